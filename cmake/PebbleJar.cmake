@@ -1,0 +1,35 @@
+# Shared build helpers. Every folder of src/ is one static library whose
+# sources are the .cpp files in it; a library links only the layers it may use.
+
+add_library(pj_warnings INTERFACE)
+target_compile_options(pj_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+
+# pj_library(<target> DEPS <public deps...> PRIVATE_DEPS <private deps...>)
+# Sources: every .cpp in the calling folder.
+function(pj_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} pj_warnings)
+endfunction()
+
+# pj_test(<target> DEPS <libraries...>)
+# One GoogleTest executable from every .cpp in the calling folder, registered with CTest.
+function(pj_test target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} pj_test_support GTest::gtest GTest::gmock GTest::gtest_main pj_warnings)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# pj_bench(<target> DEPS <libraries...>)
+function(pj_bench target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main pj_warnings)
+endfunction()

@@ -1,0 +1,35 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+Scene& Component::scene() const { return owner_->scene(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    scene().syncEnabled(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && alive() && owner_->activeInHierarchy();
+}
+
+void Component::invoke(std::string name, float delay, std::function<void()> call) {
+    Scene& s = scene();
+    s.scheduler().schedule(*this, std::move(name), s.clocks().time + delay, std::move(call));
+}
+
+void Component::cancelInvoke(std::string_view name) { scene().scheduler().cancel(*this, name); }
+void Component::cancelInvoke() { scene().scheduler().cancelAll(*this); }
+bool Component::isInvoking(std::string_view name) const {
+    return scene().scheduler().isPending(*this, name);
+}
+
+void Component::startRoutine(Routine routine) { scene().scheduler().start(*this, std::move(routine)); }
+void Component::stopAllRoutines() { scene().scheduler().stopAll(*this); }
+
+}  // namespace engine

@@ -1,0 +1,241 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::vector<Scene*>& liveScenes() {
+    static std::vector<Scene*> scenes;
+    return scenes;
+}
+
+}  // namespace
+
+Scene::Scene() { liveScenes().push_back(this); }
+
+Scene::~Scene() {
+    for (auto& o : objects_) destroy(*o);
+    flushDestroys();
+    scheduler_.clear();
+    while (!services_.empty()) services_.pop_back();
+    std::erase(liveScenes(), this);
+}
+
+Scene& Scene::current() {
+    if (liveScenes().empty()) throw std::logic_error("no scene exists");
+    return *liveScenes().back();
+}
+
+Scene* Scene::currentOrNull() { return liveScenes().empty() ? nullptr : liveScenes().back(); }
+
+GameObject& Scene::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    if (parent) o.transform().setParent(parent, false);
+    return o;
+}
+
+GameObject& Scene::instantiate(const Template& recipe, Transform* parent) {
+    ++instantiating_;
+    GameObject& root = createObject(recipe.name, parent);
+    if (recipe.build) recipe.build(root);
+    if (--instantiating_ == 0) {
+        std::vector<Component*> waiting;
+        waiting.swap(pendingAwake_);
+        for (Component* c : waiting)
+            if (c->alive()) runAwake(*c);
+    }
+    return root;
+}
+
+GameObject& Scene::instantiate(const Template& recipe, Vec3 worldPosition, Transform* parent) {
+    GameObject& root = instantiate(recipe, parent);
+    root.transform().setPosition(worldPosition);
+    return root;
+}
+
+void Scene::registerComponent(Component& c) {
+    components_.push_back(&c);
+    pendingStart_.push_back(&c);
+    if (instantiating_ > 0)
+        pendingAwake_.push_back(&c);
+    else
+        runAwake(c);
+}
+
+void Scene::runAwake(Component& c) {
+    c.awoken_ = true;
+    c.awake();
+    syncEnabled(c);
+}
+
+void Scene::syncEnabled(Component& c) {
+    if (!c.awoken_) return;
+    const bool want = c.isActiveAndEnabled();
+    if (want == c.enabledCalled_) return;
+    c.enabledCalled_ = want;
+    if (want)
+        c.onEnable();
+    else
+        c.onDisable();
+}
+
+void Scene::runStarts() {
+    // Starts may create objects; their components start in the same pass.
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        std::vector<Component*> waiting;
+        bool ranAny = false;
+        for (Component* c : batch) {
+            if (!c->alive()) continue;
+            if (!c->awoken_ || !c->isActiveAndEnabled()) {
+                waiting.push_back(c);
+                continue;
+            }
+            c->started_ = true;
+            c->start();
+            ranAny = true;
+        }
+        pendingStart_.insert(pendingStart_.begin(), waiting.begin(), waiting.end());
+        if (!ranAny) break;
+    }
+}
+
+void Scene::runUpdates() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->update();
+    }
+}
+
+void Scene::destroy(GameObject& object) {
+    if (!object.alive()) return;
+    object.visit(true, [this](const GameObject& o) {
+        for (const auto& c : o.components()) destroy(*c);
+        const_cast<GameObject&>(o).markDestroyed();
+        return true;
+    });
+    destroysPending_ = true;
+}
+
+void Scene::destroy(Component& component) {
+    if (!component.alive()) return;
+    component.markDestroyed();
+    scheduler_.cancelAll(component);
+    scheduler_.stopAll(component);
+    destroysPending_ = true;
+}
+
+void Scene::flushDestroys() {
+    while (destroysPending_) {
+        destroysPending_ = false;
+        // Last calls first; they may request further destroys (handled by the next round).
+        std::vector<Component*> dying;
+        for (Component* c : components_)
+            if (!c->alive() && c->awoken_) dying.push_back(c);
+        for (Component* c : dying) {
+            c->awoken_ = false;
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->onDisable();
+            }
+            c->onDestroy();
+        }
+        collectDestroyed();
+    }
+}
+
+void Scene::collectDestroyed() {
+    std::erase_if(components_, [](Component* c) { return !c->alive() && !c->awoken_; });
+    std::erase_if(pendingStart_, [](Component* c) { return !c->alive(); });
+    std::erase_if(pendingAwake_, [](Component* c) { return !c->alive(); });
+    for (auto& o : objects_) {
+        auto& comps = o->components_;
+        std::erase_if(comps, [](const std::unique_ptr<Component>& c) {
+            return !c->alive() && !c->awoken_;
+        });
+    }
+    for (auto& o : objects_) {
+        if (o->alive()) continue;
+        Transform& t = o->transform();
+        if (Transform* p = t.parent(); p && p->gameObject().alive()) std::erase(p->children_, &t);
+        std::erase(kept_, o.get());
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+}
+
+void Scene::keepAcrossLoads(GameObject& root) {
+    if (root.transform().parent()) root.transform().setParent(nullptr, true);
+    if (std::find(kept_.begin(), kept_.end(), &root) == kept_.end()) kept_.push_back(&root);
+}
+
+bool Scene::isKeptAcrossLoads(const GameObject& object) const {
+    const GameObject* root = &object;
+    while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+    return std::find(kept_.begin(), kept_.end(), root) != kept_.end();
+}
+
+void Scene::load(const std::function<void(Scene&)>& build) {
+    for (auto& o : objects_)
+        if (!o->transform().parent() && !isKeptAcrossLoads(*o)) destroy(*o);
+    flushDestroys();
+    if (build) build(*this);
+}
+
+std::vector<GameObject*> Scene::objects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (const auto& o : objects_)
+        if (o->alive()) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Scene::find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->alive() && o->name() == name) return o.get();
+    return nullptr;
+}
+
+int Scene::layerFromName(std::string_view name) {
+    for (std::size_t i = 0; i < layers_.size(); ++i)
+        if (layers_[i] == name) return static_cast<int>(i);
+    layers_.emplace_back(name);
+    return static_cast<int>(layers_.size() - 1);
+}
+
+std::string Scene::layerName(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
+    return layers_[static_cast<std::size_t>(layer)];
+}
+
+void Scene::advanceClocks(float unscaledDeltaTime) {
+    Clocks& c = clocks_;
+    c.unscaledDeltaTime = unscaledDeltaTime;
+    c.realtime += unscaledDeltaTime;
+    ++c.frameCount;
+    c.deltaTime = std::min(unscaledDeltaTime, c.maximumDeltaTime) * c.timeScale;
+    c.time += c.deltaTime;
+    // A tiny tolerance so that 50 frames of 0.02 s hold exactly 50 steps.
+    while (c.fixedTime + c.fixedDeltaTime <= c.time + 1e-7) {
+        c.fixedTime += c.fixedDeltaTime;
+        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep(c.fixedDeltaTime);
+    }
+}
+
+void Scene::frame(float unscaledDeltaTime) {
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->beginFrame();
+    advanceClocks(unscaledDeltaTime);
+    runStarts();
+    runUpdates();
+    scheduler_.resumeRoutines();
+    scheduler_.runDueCalls(clocks_.time);
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->lateUpdate(clocks_.deltaTime, clocks_.unscaledDeltaTime);
+    flushDestroys();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->endFrame();
+}
+
+}  // namespace engine

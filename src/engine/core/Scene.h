@@ -1,0 +1,130 @@
+#pragma once
+// The scene: every object, its components' lifecycle, the clocks, delayed
+// calls and routines, named layers, and the services that run in its frame.
+//
+// One frame, in order (frame()):
+//   1. services read platform events (beginFrame)
+//   2. the clocks advance; fixed steps of 0.02 s run while the game time holds one
+//   3. start() for components that have not had it, then update() for all
+//   4. routines resume, due delayed calls run, then services' lateUpdate (tweens)
+//   5. deferred destroys are carried out; services' endFrame (drawing)
+//
+// The newest scene is the current one (Scene::current()); system code that has
+// no object at hand reaches the scene through it.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Service.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene& current();
+    static Scene* currentOrNull();
+
+    GameObject& createObject(std::string name = "GameObject", Transform* parent = nullptr);
+    // Builds an object tree from a template; its components get awake() once the
+    // whole tree is built.
+    GameObject& instantiate(const Template& recipe, Transform* parent = nullptr);
+    GameObject& instantiate(const Template& recipe, Vec3 worldPosition, Transform* parent = nullptr);
+
+    // Deferred destroy: the object (with its subtree) or component stops counting
+    // as alive at once and is removed at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+
+    // Root objects kept across scene loads.
+    void keepAcrossLoads(GameObject& root);
+    bool isKeptAcrossLoads(const GameObject& object) const;
+    // Destroys every object not kept, at once, then builds the new scene.
+    void load(const std::function<void(Scene&)>& build);
+
+    // Every live object in creation order, inactive ones included.
+    std::vector<GameObject*> objects() const;
+    GameObject* find(std::string_view name) const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // Named layers: "Default" is 0; a new name gets the next number.
+    int layerFromName(std::string_view name);
+    std::string layerName(int layer) const;
+
+    Clocks& clocks() { return clocks_; }
+    const Clocks& clocks() const { return clocks_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    template <class S, class... Args>
+    S& addService(Args&&... args) {
+        auto owned = std::make_unique<S>(std::forward<Args>(args)...);
+        S& s = *owned;
+        services_.push_back(std::move(owned));
+        serviceIndex_[std::type_index(typeid(S))] = &s;
+        return s;
+    }
+    template <class S>
+    S* findService() const {
+        auto it = serviceIndex_.find(std::type_index(typeid(S)));
+        return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+    // Registers an existing service under another type (an interface it implements).
+    template <class Interface, class S>
+    void exposeService(S& s) {
+        serviceIndex_[std::type_index(typeid(Interface))] = static_cast<Interface*>(&s);
+    }
+    // The service of that type; a missing one is a wiring error.
+    template <class S>
+    S& service() const {
+        S* s = findService<S>();
+        if (!s) throw std::logic_error(std::string("scene has no service ") + typeid(S).name());
+        return *s;
+    }
+
+    // One whole frame of `unscaledDeltaTime` seconds.
+    void frame(float unscaledDeltaTime);
+    // The frame's steps, for callers that drive them one by one.
+    void advanceClocks(float unscaledDeltaTime);
+    void runStarts();
+    void runUpdates();
+    void flushDestroys();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void registerComponent(Component& c);
+    void syncEnabled(Component& c);
+    void runAwake(Component& c);
+    void destroyNow(GameObject& object);
+    void collectDestroyed();
+
+    Clocks clocks_;
+    Scheduler scheduler_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order: the update order
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    int instantiating_ = 0;
+    bool destroysPending_ = false;
+    std::vector<const GameObject*> kept_;
+    std::vector<std::string> layers_{"Default"};
+    std::vector<std::unique_ptr<Service>> services_;
+    std::map<std::type_index, void*> serviceIndex_;
+    Scene* previousCurrent_ = nullptr;
+};
+
+}  // namespace engine

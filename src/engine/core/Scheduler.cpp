@@ -1,0 +1,80 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+void Scheduler::schedule(Component& owner, std::string name, double dueTime,
+                         std::function<void()> call) {
+    calls_.push_back({&owner, Ref<Component>(owner), std::move(name), dueTime, nextOrder_++,
+                      std::move(call)});
+}
+
+void Scheduler::cancel(const Component& owner, std::string_view name) {
+    std::erase_if(calls_, [&](const Call& c) { return c.owner == &owner && c.name == name; });
+}
+
+void Scheduler::cancelAll(const Component& owner) {
+    std::erase_if(calls_, [&](const Call& c) { return c.owner == &owner; });
+}
+
+bool Scheduler::isPending(const Component& owner, std::string_view name) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
+        return c.owner == &owner && c.name == name && c.alive;
+    });
+}
+
+void Scheduler::start(Component& owner, Routine routine) {
+    routine.resume();
+    if (routine.done()) return;
+    routines_.push_back({&owner, Ref<Component>(owner), std::move(routine), resuming_, false});
+}
+
+void Scheduler::stopAll(const Component& owner) {
+    for (Entry& e : routines_)
+        if (e.owner == &owner) e.stopped = true;
+    // A routine may stop itself (or its owner) while it runs: it is destroyed after the pass.
+    if (!resuming_) std::erase_if(routines_, [](const Entry& e) { return e.stopped; });
+}
+
+void Scheduler::resumeRoutines() {
+    resuming_ = true;
+    // Index loop: a resumed routine may start others (appended, resumed next frame).
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].fresh || routines_[i].stopped || !routines_[i].alive) continue;
+        // Resumed from a local: the vector may grow while the routine runs.
+        Routine r = std::move(routines_[i].routine);
+        r.resume();
+        routines_[i].routine = std::move(r);
+    }
+    resuming_ = false;
+    std::erase_if(routines_,
+                  [](const Entry& e) { return e.stopped || e.routine.done() || !e.alive; });
+    for (Entry& e : routines_) e.fresh = false;
+}
+
+void Scheduler::runDueCalls(double now) {
+    std::vector<Call> due;
+    for (auto it = calls_.begin(); it != calls_.end();) {
+        if (it->due <= now || !it->alive) {
+            due.push_back(std::move(*it));
+            it = calls_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
+        return a.due < b.due || (a.due == b.due && a.order < b.order);
+    });
+    for (Call& c : due)
+        if (c.alive && c.owner->alive()) c.fn();
+}
+
+void Scheduler::clear() {
+    calls_.clear();
+    routines_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// A service: an engine module that a scene runs at fixed points of its frame
+// (physics, tweens, input, drawing, audio). Services are found by type.
+
+namespace engine {
+
+class Service {
+public:
+    virtual ~Service() = default;
+
+    // 1. Read platform events into this frame's state.
+    virtual void beginFrame() {}
+    // 2. One fixed step of `dt` seconds (game time), as many as the frame holds.
+    virtual void fixedStep(float /*dt*/) {}
+    // 4. After the every-frame calls, routines and delayed calls.
+    virtual void lateUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
+    // 5. After deferred destroys: draw or present.
+    virtual void endFrame() {}
+};
+
+}  // namespace engine

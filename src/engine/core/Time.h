@@ -1,0 +1,33 @@
+#pragma once
+// The clocks of one scene. The frame loop advances them; tests step them by hand.
+// Times are kept in double so that long runs do not drift; readers get floats.
+
+namespace engine {
+
+struct Clocks {
+    double time = 0;          // game time: scaled frame times summed
+    double fixedTime = 0;     // game time at the latest fixed step
+    double realtime = 0;      // seconds since start, unscaled, running through pauses
+    float deltaTime = 0;      // this frame's scaled time
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 0.3333333f;
+    long frameCount = 0;
+};
+
+// Read access for system code (the clocks of the current scene).
+class Time {
+public:
+    static float time();
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float fixedTime();
+    static float fixedDeltaTime();
+    static float realtimeSinceStartup();
+    static float timeScale();
+    static void setTimeScale(float scale);
+    static long frameCount();
+};
+
+}  // namespace engine

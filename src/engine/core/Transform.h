@@ -1,0 +1,62 @@
+#pragma once
+// Position, z rotation and scale of a scene object, local to its parent.
+// World values are derived through the parent chain on every read (figures
+// sit only a few levels deep, so nothing is cached).
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    // Rotation about z in degrees, counter-clockwise positive.
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 localEulerAngles() const { return {0, 0, localRotation_}; }
+    void setLocalEulerAngles(Vec3 e) { localRotation_ = e.z; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    float rotation() const;
+    void setRotation(float worldDegrees);
+    Vec3 eulerAngles() const { return {0, 0, rotation()}; }
+    void setEulerAngles(Vec3 e) { setRotation(e.z); }
+    // Product of the scales up the chain (exact without rotated non-uniform parents).
+    Vec3 lossyScale() const;
+
+    // Local point of this object to world, and back.
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    Transform* parent() const { return parent_; }
+    // Moves the object under `parent` (none: to the root). With worldPositionStays
+    // the world position, rotation and scale are kept; otherwise the local ones.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    bool isChildOf(const Transform& ancestor) const;
+
+private:
+    friend class Scene;
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_;
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

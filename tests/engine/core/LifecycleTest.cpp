@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct Recorder : Component {
+    std::string tag;
+    explicit Recorder(std::string t) : tag(std::move(t)) {}
+    void awake() override { calls.push_back(tag + ".awake"); }
+    void onEnable() override { calls.push_back(tag + ".enable"); }
+    void start() override { calls.push_back(tag + ".start"); }
+    void update() override { calls.push_back(tag + ".update"); }
+    void onDisable() override { calls.push_back(tag + ".disable"); }
+    void onDestroy() override { calls.push_back(tag + ".destroy"); }
+};
+
+struct Spawner : Component {
+    void update() override {
+        if (!spawned) {
+            spawned = true;
+            scene().createObject("spawned").addComponent<Recorder>("new");
+        }
+    }
+    bool spawned = false;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    Scene scene;
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, OrderAcrossFramesAndDestroy) {
+    GameObject& o = scene.createObject("o");
+    o.addComponent<Recorder>("r");
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.awake", "r.enable"}));
+    scene.frame(0.02f);
+    scene.frame(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update", "r.update"}));
+
+    calls.clear();
+    scene.destroy(o);
+    EXPECT_FALSE(o.alive());
+    EXPECT_EQ(scene.find("o"), nullptr);
+    EXPECT_TRUE(calls.empty());  // carried out at the end of the frame
+    scene.flushDestroys();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.disable", "r.destroy"}));
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ObjectMadeDuringAFrameStartsOnceBeforeItsFirstUpdate) {
+    scene.createObject("spawner").addComponent<Spawner>();
+    scene.frame(0.02f);  // spawner updates and makes the new object: no calls for it but creation
+    EXPECT_EQ(calls, (std::vector<std::string>{"new.awake", "new.enable"}));
+    scene.frame(0.02f);
+    scene.frame(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new.awake", "new.enable", "new.start", "new.update",
+                                               "new.update"}));
+}
+
+TEST_F(LifecycleTest, InactiveComponentStartsWhenFirstActive) {
+    GameObject& o = scene.createObject("o");
+    o.setActive(false);
+    o.addComponent<Recorder>("r");
+    scene.frame(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.awake"}));
+    o.setActive(true);
+    scene.frame(0.02f);
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update",
+                                               "r.disable", "r.enable"}));
+}
+
+TEST_F(LifecycleTest, TemplateTreeIsWholeBeforeAwake) {
+    struct Reader : Component {
+        int seen = -1;
+        void awake() override { seen = static_cast<int>(gameObject().transform().children().size()); }
+    };
+    const TemplateRef t = makeTemplate("figure", [](GameObject& root) {
+        root.addComponent<Reader>();
+        root.scene().createObject("child", &root.transform());
+    });
+    GameObject& a = scene.instantiate(*t, Vec3{5, 6, 0});
+    EXPECT_EQ(a.name(), "figure");
+    EXPECT_EQ(a.getComponent<Reader>()->seen, 1);
+    EXPECT_EQ(a.transform().position(), (Vec3{5, 6, 0}));
+}
+
+TEST_F(LifecycleTest, WeakHandlesKnowWhenTheObjectIsGone) {
+    GameObject& o = scene.createObject("o");
+    Recorder& r = o.addComponent<Recorder>("r");
+    Ref<GameObject> ho(o);
+    Ref<Recorder> hr(r);
+    Ref<Component> hc = hr;
+    EXPECT_EQ(ho.get(), &o);
+    EXPECT_TRUE(hc);
+    scene.destroy(r);
+    EXPECT_FALSE(hr);
+    EXPECT_FALSE(hc);
+    EXPECT_TRUE(ho);
+    EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+    scene.destroy(o);
+    scene.flushDestroys();
+    EXPECT_FALSE(ho);
+    EXPECT_EQ(Ref<GameObject>().get(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysItsSubtree) {
+    GameObject& parent = scene.createObject("parent");
+    GameObject& child = scene.createObject("child", &parent.transform());
+    child.addComponent<Recorder>("c");
+    Ref<GameObject> hc(child);
+    scene.destroy(parent);
+    scene.flushDestroys();
+    EXPECT_FALSE(hc);
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsMarkedObjects) {
+    GameObject& kept = scene.createObject("kept");
+    scene.createObject("child", &kept.transform());
+    scene.createObject("gone");
+    scene.keepAcrossLoads(kept);
+    bool built = false;
+    scene.load([&](Scene& s) {
+        built = true;
+        s.createObject("new");
+    });
+    EXPECT_TRUE(built);
+    EXPECT_NE(scene.find("kept"), nullptr);
+    EXPECT_NE(scene.find("child"), nullptr);
+    EXPECT_EQ(scene.find("gone"), nullptr);
+    EXPECT_NE(scene.find("new"), nullptr);
+}
+
+TEST_F(LifecycleTest, SendMessageReachesNamedOperation) {
+    struct Listener : Component {
+        int count = 0;
+        bool receiveMessage(std::string_view name) override {
+            if (name != "OnFadeDone") return false;
+            ++count;
+            return true;
+        }
+    };
+    GameObject& o = scene.createObject("o");
+    Listener& l = o.addComponent<Listener>();
+    EXPECT_TRUE(o.sendMessage("OnFadeDone"));
+    EXPECT_FALSE(o.sendMessage("Other"));
+    EXPECT_EQ(l.count, 1);
+}
