@@ -1,0 +1,88 @@
+#pragma once
+// One frame of input: mouse, touches, keys held, the accelerometer and the
+// device kind. A backend (the SDL window) or a test fills the next frame;
+// the scene takes it over at the start of the frame (beginFrame), so every
+// reader sees the same state for the whole frame.
+
+#include <bitset>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+
+namespace engine {
+
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancelled = 4 };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // pixels, origin bottom left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class DeviceType { Desktop, Handheld };
+
+enum class Key {
+    Left, Right, Up, Down,
+    Escape, Space, Enter, Tab, Backspace,
+    LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt, Super,
+    F1, F4, F11,
+    Q, W,
+    Other,
+    Count
+};
+
+struct InputFrame {
+    Vec2 mousePosition;
+    bool mouseDown = false;  // the left button went down in this frame
+    bool mouseUp = false;    // the left button went up in this frame
+    bool mouseHeld = false;
+    std::vector<Touch> touches;
+    std::bitset<static_cast<std::size_t>(Key::Count)> keysHeld;
+    std::bitset<static_cast<std::size_t>(Key::Count)> keysDown;  // went down in this frame
+    Vec3 acceleration;  // in g, x right, y up, z out of the screen
+
+    void setKey(Key k, bool held) { keysHeld[static_cast<std::size_t>(k)] = held; }
+};
+
+// Fills the next frame from the platform (called once per frame in beginFrame).
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void poll(InputFrame& next) = 0;
+};
+
+class Input : public Service {
+public:
+    explicit Input(DeviceType device = DeviceType::Desktop) : device_(device) {}
+
+    void setSource(InputSource* source) { source_ = source; }
+    // The frame that beginFrame will publish (tests write here before scene.frame()).
+    InputFrame& next() { return next_; }
+    const InputFrame& frame() const { return frame_; }
+    DeviceType device() const { return device_; }
+    void setDevice(DeviceType d) { device_ = d; }
+
+    void beginFrame() override;
+
+    // Readers for system code: the input of the current scene this frame.
+    static Vec2 mousePosition();
+    static bool getMouseButtonDown();
+    static bool getMouseButtonUp();
+    static bool getMouseButton();
+    static int touchCount();
+    static const Touch& getTouch(int index);
+    static bool getKey(Key key);
+    static bool getKeyDown(Key key);
+    static Vec3 acceleration();
+    static DeviceType deviceType();
+
+private:
+    DeviceType device_;
+    InputSource* source_ = nullptr;
+    InputFrame next_;
+    InputFrame frame_;
+};
+
+}  // namespace engine
