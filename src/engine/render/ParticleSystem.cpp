@@ -49,21 +49,23 @@ float ParticleSystem::draw(ParticleRange r) {
     return r.min + (r.max - r.min) * unit;
 }
 
-void ParticleSystem::emit(int count, Vec2 from, Vec2 to) {
+void ParticleSystem::emit(int count, Vec2 from, Vec2 to, float oldestAge, float youngestAge) {
     for (int i = 0; i < count; ++i) {
         if (static_cast<int>(particles_.size()) >= def_.maxParticles) return;
+        // Births spread over the step: the first is the oldest, the last is born where the emitter is now.
+        const float along = static_cast<float>(i + 1) / static_cast<float>(count);
         Particle p;
-        const float along = count > 1 ? static_cast<float>(i + 1) / static_cast<float>(count) : 1;
         const float bornAngle = draw({0, 360});
         const float bornDistance = def_.shapeRadius * std::sqrt(draw({0, 1}));
-        p.position = lerp(from, to, along) + rotate({0, bornDistance}, bornAngle);
         p.velocity = rotate({0, draw(def_.startSpeed)}, draw({0, 360}));
         p.rotation = draw(def_.startRotation);
         p.angularVelocity = draw(def_.angularVelocity);
-        p.age = 0;
+        p.age = lerp(oldestAge, youngestAge, along);
         p.lifetime = std::max(draw(def_.startLifetime), 1e-3f);
         p.size = draw(def_.startSize);
         p.color = startColor_;
+        p.position = lerp(from, to, along) + rotate({0, bornDistance}, bornAngle) + p.velocity * p.age;
+        p.rotation += p.angularVelocity * p.age;
         particles_.push_back(p);
     }
 }
@@ -83,18 +85,17 @@ void ParticleSystem::simulate(float dt) {
         p.position += p.velocity * dt;
         p.rotation += p.angularVelocity * dt;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
     const Vec2 here = transform().position().xy();
     if (emitting_) {
         const float before = cycleTime_;
         const float after = std::min(before + dt, def_.duration);
         for (const ParticleBurst& b : def_.bursts)
-            if (b.time >= before && b.time < after) emit(b.count, here, here);
+            if (b.time >= before && b.time < after) emit(b.count, here, here, after - b.time, after - b.time);
         rateCarry_ += def_.rateOverTime * (after - before);
         const int n = static_cast<int>(rateCarry_);
         rateCarry_ -= static_cast<float>(n);
-        emit(n, lastEmitterPosition_, here);
+        emit(n, lastEmitterPosition_, here, after - before, 0);
         cycleTime_ = after;
         if (cycleTime_ >= def_.duration) {
             if (looping_)
@@ -103,6 +104,7 @@ void ParticleSystem::simulate(float dt) {
                 emitting_ = false;
         }
     }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     lastEmitterPosition_ = here;
 }
 

@@ -90,7 +90,8 @@ private:
     };
 
     float draw(ParticleRange r);
-    void emit(int count, Vec2 from, Vec2 to);
+    // `count` particles born along from -> to during the last step, aged oldestAge .. youngestAge.
+    void emit(int count, Vec2 from, Vec2 to, float oldestAge, float youngestAge);
 
     ParticleSystemDef def_;
     bool looping_;
