@@ -118,7 +118,7 @@ TEST_F(SmoothMoviesControllerTest, ABonesAtlasIsNamedByItsMaterialsTexture) {
 }
 
 TEST_F(SmoothMoviesControllerTest, ABonesTextureIsItsFirstKeyInTheFirstClip) {
-    EXPECT_EQ(SMC::GetBoneTexture(anim, "Arm"), "a");  // keyed without a texture: the bind one
+    EXPECT_EQ(SMC::GetBoneTexture(anim, "Arm"), std::nullopt);  // its first key names none
     EXPECT_EQ(SMC::GetBoneTexture(anim, "Hand"), "a");
     EXPECT_EQ(SMC::GetBoneTexture(anim, "Root"), std::nullopt);
     EXPECT_EQ(SMC::GetBoneTexture(anim, "Missing"), std::nullopt);

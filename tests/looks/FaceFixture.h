@@ -70,12 +70,12 @@ inline constexpr std::string_view kSmallFace = R"({
     {"name": "OneEye", "fps": 10, "frames": 10, "loop": true, "layer": 1,
      "bones": {"EyeL": [{"frame": 0, "position": [0, 40]}], "EyeR": [{"frame": 0, "scale": 0}]}},
     {"name": "Eye_Clip", "fps": 10, "frames": 4, "layer": 2,
-     "bones": {"EyeL": [{"frame": 0}, {"frame": 1, "texture": "eye_close"},
+     "bones": {"EyeL": [{"frame": 0, "texture": "white_eye_small"}, {"frame": 1, "texture": "eye_close"},
                         {"frame": 3, "texture": "white_eye_small"}],
-               "EyeR": [{"frame": 0}, {"frame": 1, "texture": "eye_close"},
+               "EyeR": [{"frame": 0, "texture": "white_eye_small"}, {"frame": 1, "texture": "eye_close"},
                         {"frame": 3, "texture": "white_eye_small"}]}},
     {"name": "OneEye_Clip", "fps": 10, "frames": 4, "layer": 2,
-     "bones": {"EyeL": [{"frame": 0}, {"frame": 1, "texture": "eye_close"},
+     "bones": {"EyeL": [{"frame": 0, "texture": "white_eye_small"}, {"frame": 1, "texture": "eye_close"},
                         {"frame": 3, "texture": "white_eye_small"}]}}
   ]
 })";

@@ -34,7 +34,7 @@ inline std::shared_ptr<const engine::BoneAnimationData> boneData(std::string_vie
 //   Move  10 fps, 10 frames: Arm from (0, 0) to (10, 20) turning 0 -> 90 degrees
 //         and showing "c" at frame 10; Hand "a", then "b" doubled in size from
 //         frame 5; triggers "Half" at 5 and "End" (with depth 9) at 10.
-//   Nudge 10 fps, 4 frames, layer 0: Arm at (-5, -5).
+//   Nudge 10 fps, 4 frames, layer 0: Arm at (-5, -5) showing "a".
 //   Hold  10 fps, 4 frames, layer 1: Arm rotated 30 degrees.
 //   Spin  10 fps, 4 frames, looping: trigger "Tick" at 0; Hand turns 0 -> 40.
 //   Odd   12.5 frames; Even 13.5 frames; Empty 0 frames.
@@ -59,7 +59,7 @@ inline constexpr std::string_view kArmAnimation = R"({
      "triggers": [{"frame": 5, "bone": "Hand", "tag": "Half"},
                   {"frame": 10, "bone": "Hand", "tag": "End", "depth": 9}]},
     {"name": "Nudge", "fps": 10, "frames": 4,
-     "bones": {"Arm": [{"frame": 0, "position": [-5, -5]}]}},
+     "bones": {"Arm": [{"frame": 0, "position": [-5, -5], "texture": "a"}]}},
     {"name": "Hold", "fps": 10, "frames": 4, "layer": 1,
      "bones": {"Arm": [{"frame": 0, "rotation": 30}]}},
     {"name": "Spin", "fps": 10, "frames": 4, "loop": true,

@@ -113,7 +113,7 @@ private:
 
     BoneTrack readTrack(int bone, const json& keys) const {
         BoneTrack track{bone, {}};
-        int texture = out_.bones[static_cast<std::size_t>(bone)].texture;
+        int texture = -1;
         for (const json& k : keys) {
             BoneKeyframe key;
             key.frame = k.at("frame").get<float>();

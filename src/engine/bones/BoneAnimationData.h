@@ -17,8 +17,8 @@
 //               "triggers": [{"frame": 7, "bone": "EyeL", "tag": "OnBlinkEnd", "depth": 5}]}]}
 // Everything but names is optional. A bone without "parent" hangs from the
 // animation's object; one without "material" only carries its children. A key
-// without "texture" keeps the texture of the key before it (the first key: the
-// bind texture). Positions are in local units, rotations in degrees; a texture's
+// without "texture" keeps the texture of the key before it; keys before a
+// bone's first texture key leave its texture alone. Positions are in local units, rotations in degrees; a texture's
 // size in local units is its pixel size over pixelsPerUnit. A trigger with "tag"
 // raises a user trigger event; one with "depth" changes the bone's depth (0..32).
 
@@ -54,7 +54,7 @@ struct BoneData {
 // first or after the last it holds that key's value. Textures switch at keys.
 struct BoneKeyframe {
     float frame = 0;
-    int texture = -1;  // index into the bone's atlas; -1 for a bone without one
+    int texture = -1;  // index into the bone's atlas; -1: the texture is not keyed
     std::optional<Vec2> position;
     std::optional<float> rotation;
     std::optional<Vec2> scale;

@@ -8,7 +8,7 @@
 namespace engine::bones {
 
 struct SampledPose {
-    int texture = -1;
+    int texture = -1;  // -1: not keyed
     std::optional<Vec2> position;
     std::optional<float> rotation;
     std::optional<Vec2> scale;

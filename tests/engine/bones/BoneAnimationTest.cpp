@@ -95,7 +95,7 @@ TEST(BoneAnimationData, LoadsFromAResourcePath) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->clips[0].fps, 30);
     EXPECT_EQ(data->clips[0].tracks[0].keys[0].scale, (Vec2{2, 2}));
-    EXPECT_EQ(data->clips[0].tracks[0].keys[0].texture, 0);
+    EXPECT_EQ(data->clips[0].tracks[0].keys[0].texture, -1);  // not keyed
 
     Log::clear();
     EXPECT_EQ(BoneAnimationData::load("Animations/missing"), nullptr);
@@ -124,6 +124,10 @@ TEST_F(BoneAnimationTest, ClipsInterpolateTransformsStepTexturesAndStopAtTheirEn
     EXPECT_FLOAT_EQ(anim.state("Move")->frame, 10);
     expectNear(bone("Arm").localPosition(), {10, 20});
     EXPECT_EQ(shown("Arm"), "c");
+    anim.play("Hold");  // keys no texture: the bone keeps "c"
+    anim.advance(0.1f);
+    EXPECT_EQ(shown("Arm"), "c");
+    anim.stop("Hold");
 
     // Nothing writes the bones now: they keep their last pose.
     bone("Arm").setLocalPosition({1, 1, 0});
@@ -281,20 +285,23 @@ TEST_F(BoneAnimationTest, ReplacementsFollowTheBoneThroughEveryClipUntilRestored
 
     // Within one clip: only where that clip keyed the texture, on the first bone of the name.
     BoneAnimation& fresh = scene.createObject("Fresh").addComponent<BoneAnimation>(data);
-    fresh.replaceTextureInClip("Move", "Arm", parts, id(parts, "a"), parts, id(parts, "b"));
+    fresh.replaceTextureInClip("Nudge", "Arm", parts, id(parts, "a"), parts, id(parts, "b"));
     const int arm = fresh.boneIndex("Arm");
     EXPECT_EQ(fresh.shownTexture(arm).name(), "a");  // the bind texture
-    fresh.play("Move");
-    fresh.advance(0.1f);
-    EXPECT_EQ(fresh.shownTexture(arm).name(), "b");
     fresh.play("Nudge");
     fresh.advance(0.1f);
-    EXPECT_EQ(fresh.shownTexture(arm).name(), "a");
+    EXPECT_EQ(fresh.shownTexture(arm).name(), "b");
+    fresh.play("Move");
+    fresh.advance(1.1f);  // Move keys "c" at its end
+    EXPECT_EQ(fresh.shownTexture(arm).name(), "c");
+    fresh.play("Nudge");
+    fresh.advance(0.1f);
+    EXPECT_EQ(fresh.shownTexture(arm).name(), "b");
     EXPECT_EQ(fresh.shownTexture(3).name(), "c");
 
-    fresh.replaceTextureInClip("Missing", "Arm", parts, id(parts, "a"), parts, id(parts, "c"));
-    fresh.replaceTexture("Missing", parts, id(parts, "a"), parts, id(parts, "c"));
-    EXPECT_EQ(fresh.shownTexture(arm).name(), "a");
+    fresh.replaceTextureInClip("Missing", "Arm", parts, id(parts, "b"), parts, id(parts, "c"));
+    fresh.replaceTexture("Missing", parts, id(parts, "b"), parts, id(parts, "c"));
+    EXPECT_EQ(fresh.shownTexture(arm).name(), "b");
 }
 
 namespace {
