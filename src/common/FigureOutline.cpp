@@ -34,8 +34,12 @@ struct Stretch {
 // points where the outline bends. In units of the unit box.
 constexpr float kBendWeight = 0.08f;
 
-Vec2 leftNormal(Vec2 v) { return {-v.y, v.x}; }
-Vec2 normalised(Vec2 v) { return v / v.magnitude(); }
+Vec2 leftNormal(Vec2 v) {
+    return {-v.y, v.x};
+}
+Vec2 normalised(Vec2 v) {
+    return v / v.magnitude();
+}
 Vec2 onCircle(Vec2 centre, float radius, float angle) {
     return centre + Vec2(std::cos(angle), std::sin(angle)) * radius;
 }
@@ -52,7 +56,8 @@ Vec2 tangentNormal(const Circle& a, const Circle& b) {
 std::vector<Stretch> stretchesOf(const std::vector<Circle>& chain) {
     if (chain.size() == 1) {
         const Circle& c = chain.front();
-        return {{c.centre, std::abs(c.radius), -engine::kPi / 2, kTwoPi, {}, {}}};
+        const Vec2 bottom = onCircle(c.centre, std::abs(c.radius), -engine::kPi / 2);
+        return {{c.centre, std::abs(c.radius), -engine::kPi / 2, kTwoPi, bottom, bottom}};
     }
     const std::size_t n = chain.size();
     std::vector<Vec2> normals(n);  // normals[i]: tangent from circle i to circle i + 1
@@ -115,7 +120,8 @@ std::vector<Circle> fitToUnitBox(std::vector<Circle> chain) {
 // Corners of a counter-clockwise polygon rounded by circles of the given
 // radius, each tangent to the corner's two edges: inside at a convex corner,
 // outside (a hollow) at a reflex one.
-std::vector<Circle> roundedPolygon(const std::vector<Vec2>& corners, const std::vector<float>& radii) {
+std::vector<Circle> roundedPolygon(const std::vector<Vec2>& corners,
+                                   const std::vector<float>& radii) {
     const std::size_t n = corners.size();
     std::vector<Circle> chain;
     for (std::size_t i = 0; i < n; ++i) {
@@ -124,8 +130,10 @@ std::vector<Circle> roundedPolygon(const std::vector<Vec2>& corners, const std::
         const Vec2 toNext = normalised(corners[(i + 1) % n] - v);
         const float halfAngle = std::acos(std::clamp(engine::dot(toPrev, toNext), -1.0f, 1.0f)) / 2;
         const Vec2 bisector = normalised(toPrev + toNext);
-        const bool convex = engine::cross(v - corners[(i + n - 1) % n], corners[(i + 1) % n] - v) > 0;
-        chain.push_back({v + bisector * (radii[i] / std::sin(halfAngle)), convex ? radii[i] : -radii[i]});
+        const bool convex =
+            engine::cross(v - corners[(i + n - 1) % n], corners[(i + 1) % n] - v) > 0;
+        chain.push_back(
+            {v + bisector * (radii[i] / std::sin(halfAngle)), convex ? radii[i] : -radii[i]});
     }
     return chain;
 }
@@ -146,7 +154,10 @@ std::vector<Circle> heartChain() {
     const float notch = 0.12f;
     // The notch circle touches both lobes from above.
     const float notchY = lobeY + std::sqrt((lobe + notch) * (lobe + notch) - lobeX * lobeX);
-    return {{{0, -0.78f}, 0.2f}, {{lobeX, lobeY}, lobe}, {{0, notchY}, -notch}, {{-lobeX, lobeY}, lobe}};
+    return {{{0, -0.78f}, 0.2f},
+            {{lobeX, lobeY}, lobe},
+            {{0, notchY}, -notch},
+            {{-lobeX, lobeY}, lobe}};
 }
 
 // A bent capsule: two round ends on an arc around a point above, joined by a
@@ -169,27 +180,56 @@ std::vector<Circle> flowerChain() {
     for (int i = 0; i < petals; ++i) {
         const float angle = engine::kPi / 2 + 2 * i * halfStep;
         chain.push_back({Vec2(std::cos(angle), std::sin(angle)) * reach, petal});
-        chain.push_back({Vec2(std::cos(angle + halfStep), std::sin(angle + halfStep)) * notchReach, -notch});
+        chain.push_back(
+            {Vec2(std::cos(angle + halfStep), std::sin(angle + halfStep)) * notchReach, -notch});
     }
     return chain;
 }
 
 std::vector<Circle> chainOf(FIGURE_TYPE type) {
     switch (type) {
-        case FIGURE_TYPE::circle: return {{{0, 0}, 0.5f}};
-        case FIGURE_TYPE::hart: return heartChain();
-        case FIGURE_TYPE::triangle: return roundedPolygon(cornersAround(3, 90, {1}), {0.34f, 0.34f, 0.34f});
-        case FIGURE_TYPE::square: return roundedPolygon(cornersAround(4, 45, {1}), {0.3f, 0.3f, 0.3f, 0.3f});
+        case FIGURE_TYPE::circle:
+            return {{{0, 0}, 0.5f}};
+        case FIGURE_TYPE::hart:
+            return heartChain();
+        case FIGURE_TYPE::triangle:
+            return roundedPolygon(cornersAround(3, 90, {1}), {0.34f, 0.34f, 0.34f});
+        case FIGURE_TYPE::square:
+            return roundedPolygon(cornersAround(4, 45, {1}), {0.3f, 0.3f, 0.3f, 0.3f});
         case FIGURE_TYPE::star:
-            return roundedPolygon(cornersAround(10, 90, {1, 0.55f}),
-                                  {0.16f, 0.12f, 0.16f, 0.12f, 0.16f, 0.12f, 0.16f, 0.12f, 0.16f, 0.12f});
-        case FIGURE_TYPE::bean: return beanChain();
-        case FIGURE_TYPE::flower: return flowerChain();
+            return roundedPolygon(
+                cornersAround(10, 90, {1, 0.55f}),
+                {0.16f, 0.12f, 0.16f, 0.12f, 0.16f, 0.12f, 0.16f, 0.12f, 0.16f, 0.12f});
+        case FIGURE_TYPE::bean:
+            return beanChain();
+        case FIGURE_TYPE::flower:
+            return flowerChain();
     }
     return {};
 }
 
-float measureOfArc(const Stretch& s) { return std::abs(s.sweep) * (s.arcRadius + kBendWeight); }
+// The outline as arcs and lines in order, each with its share of the
+// sampling measure: length, plus kBendWeight per radian on arcs.
+struct Piece {
+    const Stretch* stretch;
+    bool isArc;
+    float measure;
+
+    Vec2 at(float u) const {
+        const Stretch& s = *stretch;
+        return isArc ? onCircle(s.centre, s.arcRadius, s.startAngle + s.sweep * u)
+                     : lerp(s.lineFrom, s.lineTo, u);
+    }
+};
+
+std::vector<Piece> piecesOf(const std::vector<Stretch>& stretches) {
+    std::vector<Piece> pieces;
+    for (const Stretch& s : stretches) {
+        pieces.push_back({&s, true, std::abs(s.sweep) * (s.arcRadius + kBendWeight)});
+        pieces.push_back({&s, false, distance(s.lineFrom, s.lineTo)});
+    }
+    return pieces;
+}
 
 }  // namespace
 
@@ -197,26 +237,25 @@ std::vector<Vec2> FigureOutline(FIGURE_TYPE type, int detail) {
     std::vector<Circle> chain = chainOf(type);
     if (chain.empty()) return {};
     const std::vector<Stretch> stretches = stretchesOf(fitToUnitBox(std::move(chain)));
-
+    const std::vector<Piece> pieces = piecesOf(stretches);
     float total = 0;
-    for (const Stretch& s : stretches) total += measureOfArc(s) + distance(s.lineFrom, s.lineTo);
+    for (const Piece& p : pieces) total += p.measure;
 
-    // Evenly spaced in the measure, one point in the middle of the first arc
-    // (the top of most shapes) so that symmetric shapes get symmetric loops.
+    // Evenly spaced in the measure, one point in the middle of the first arc,
+    // which lies on the shape's mirror axis, so that the loop is symmetric too.
     const int count = std::max(detail, 3);
     const float step = total / count;
+    const float first = std::fmod(pieces.front().measure / 2, step);
     std::vector<Vec2> points;
     points.reserve(count);
-    float start = 0;
-    float next = std::fmod(measureOfArc(stretches.front()) / 2, step);
-    for (const Stretch& s : stretches) {
-        const float arc = measureOfArc(s), line = distance(s.lineFrom, s.lineTo);
-        for (; next < start + arc && static_cast<int>(points.size()) < count; next += step)
-            points.push_back(onCircle(s.centre, s.arcRadius, s.startAngle + s.sweep * (next - start) / arc));
-        start += arc;
-        for (; next < start + line && static_cast<int>(points.size()) < count; next += step)
-            points.push_back(lerp(s.lineFrom, s.lineTo, (next - start) / line));
-        start += line;
+    std::size_t k = 0;
+    float start = 0;  // measure where piece k begins
+    for (int j = 0; j < count; ++j) {
+        const float target = first + j * step;
+        while (k + 1 < pieces.size() && target >= start + pieces[k].measure)
+            start += pieces[k++].measure;
+        const float u = pieces[k].measure > 0 ? (target - start) / pieces[k].measure : 0;
+        points.push_back(pieces[k].at(std::min(u, 1.0f)));
     }
     return points;
 }

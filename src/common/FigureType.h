@@ -25,13 +25,20 @@ inline constexpr std::array<FIGURE_TYPE, 7> kFigureTypes = {
 // string for any other value.
 constexpr std::string_view FigureArtName(FIGURE_TYPE type) {
     switch (type) {
-        case FIGURE_TYPE::circle: return "circle";
-        case FIGURE_TYPE::hart: return "heart";
-        case FIGURE_TYPE::triangle: return "triangle";
-        case FIGURE_TYPE::square: return "square";
-        case FIGURE_TYPE::star: return "star";
-        case FIGURE_TYPE::bean: return "bean";
-        case FIGURE_TYPE::flower: return "flower";
+        case FIGURE_TYPE::circle:
+            return "circle";
+        case FIGURE_TYPE::hart:
+            return "heart";
+        case FIGURE_TYPE::triangle:
+            return "triangle";
+        case FIGURE_TYPE::square:
+            return "square";
+        case FIGURE_TYPE::star:
+            return "star";
+        case FIGURE_TYPE::bean:
+            return "bean";
+        case FIGURE_TYPE::flower:
+            return "flower";
     }
     return "";
 }

@@ -24,7 +24,8 @@ public:
     int width() const { return cairo_image_surface_get_width(surface_.get()); }
     int height() const { return cairo_image_surface_get_height(surface_.get()); }
     std::uint32_t pixel(int x, int y) const {
-        return reinterpret_cast<const std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_)[x];
+        return reinterpret_cast<const std::uint32_t*>(data_ +
+                                                      static_cast<std::ptrdiff_t>(y) * stride_)[x];
     }
     int alpha(int x, int y) const { return static_cast<int>(pixel(x, y) >> 24); }
 
@@ -74,9 +75,17 @@ std::vector<std::string> figureTextureNames() {
 }
 
 std::vector<std::string> faceTextureNames() {
-    return {"white_eye_small", "white_eye_small_female", "eye_close", "eye_close_female", "pupil_1", "pupil_2",
-            "pupil_3", "pupil_4", "pupil_5", "pupil_6", "pupil_7", "happy_1", "happy_2", "happy_3", "happy_4",
-            "sad_2", "sad_3", "agly", "think_1", "think_2", "think_3", "eat_2"};
+    return {"white_eye_small", "white_eye_small_female",
+            "eye_close",       "eye_close_female",
+            "pupil_1",         "pupil_2",
+            "pupil_3",         "pupil_4",
+            "pupil_5",         "pupil_6",
+            "pupil_7",         "happy_1",
+            "happy_2",         "happy_3",
+            "happy_4",         "sad_2",
+            "sad_3",           "agly",
+            "think_1",         "think_2",
+            "think_3",         "eat_2"};
 }
 
 // The smallest rectangle of `within` holding every pixel with alpha; empty if none.
@@ -85,7 +94,8 @@ Rect opaqueBounds(const Png& png, const Rect& within) {
     for (int y = within.y; y < within.y + within.h; ++y)
         for (int x = within.x; x < within.x + within.w; ++x)
             if (png.alpha(x, y) > 0) {
-                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x),
+                y1 = std::max(y1, y);
             }
     return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
@@ -110,7 +120,8 @@ void expectCleanLayout(const Atlas& atlas, const Png& png, int scale) {
     int stray = 0;
     for (int y = 0; y < png.height(); ++y)
         for (int x = 0; x < png.width(); ++x)
-            if (!covered[static_cast<std::size_t>(y) * png.width() + x] && png.alpha(x, y) != 0) ++stray;
+            if (!covered[static_cast<std::size_t>(y) * png.width() + x] && png.alpha(x, y) != 0)
+                ++stray;
     EXPECT_EQ(stray, 0) << atlas.name << " x" << scale << " has pixels outside its textures";
 }
 
@@ -134,11 +145,13 @@ TEST_P(AtlasTest, DataAndBothImagesAgree) {
     // At least 4 clear pixels between textures and around the edge.
     for (std::size_t i = 0; i < atlas.textures.size(); ++i) {
         const auto& [name, r] = atlas.textures[i];
-        EXPECT_TRUE(r.x >= 4 && r.y >= 4 && r.x + r.w + 4 <= atlas.width && r.y + r.h + 4 <= atlas.height) << name;
+        EXPECT_TRUE(r.x >= 4 && r.y >= 4 && r.x + r.w + 4 <= atlas.width &&
+                    r.y + r.h + 4 <= atlas.height)
+            << name;
         for (std::size_t j = i + 1; j < atlas.textures.size(); ++j) {
             const Rect& o = atlas.textures[j].second;
-            const bool apart = r.x + r.w + 4 <= o.x || o.x + o.w + 4 <= r.x || r.y + r.h + 4 <= o.y ||
-                               o.y + o.h + 4 <= r.y;
+            const bool apart = r.x + r.w + 4 <= o.x || o.x + o.w + 4 <= r.x ||
+                               r.y + r.h + 4 <= o.y || o.y + o.h + 4 <= r.y;
             EXPECT_TRUE(apart) << name << " and " << atlas.textures[j].first;
         }
     }
@@ -181,7 +194,8 @@ TEST(FigureAtlas, AFiguresImagesShareOneCanvas) {
             int outside = 0;
             for (int y = 0; y < r.h; ++y)
                 for (int x = 0; x < r.w; ++x)
-                    if (png.alpha(r.x + x, r.y + y) > 0 && png.alpha(body.x + x, body.y + y) == 0) ++outside;
+                    if (png.alpha(r.x + x, r.y + y) > 0 && png.alpha(body.x + x, body.y + y) == 0)
+                        ++outside;
             EXPECT_EQ(outside, 0) << part;
         }
         // The body is light so that a tint colours it.
@@ -210,8 +224,9 @@ TEST(SingleImages, ExistAtTheirSizes) {
         std::string path;
         bool withDouble;
     };
-    for (const Case& c : {Case{"Images/Atlas/particle_puff", true}, Case{"Images/Atlas/particle_sparkle", true},
-                          Case{"Images/Atlas/particle_burst", true}, Case{"Images/icon", false}}) {
+    for (const Case& c :
+         {Case{"Images/Atlas/particle_puff", true}, Case{"Images/Atlas/particle_sparkle", true},
+          Case{"Images/Atlas/particle_burst", true}, Case{"Images/icon", false}}) {
         SCOPED_TRACE(c.path);
         const Png plain(kResources / (c.path + ".png"));
         ASSERT_TRUE(plain.ok());
@@ -234,5 +249,6 @@ TEST(SingleImages, EmptyIsOpaqueWhite) {
     const Png empty(kResources / "Empty.png");
     ASSERT_TRUE(empty.ok());
     for (int y = 0; y < empty.height(); ++y)
-        for (int x = 0; x < empty.width(); ++x) ASSERT_EQ(empty.pixel(x, y), 0xffffffffu) << x << "," << y;
+        for (int x = 0; x < empty.width(); ++x)
+            ASSERT_EQ(empty.pixel(x, y), 0xffffffffu) << x << "," << y;
 }

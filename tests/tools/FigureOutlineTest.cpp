@@ -12,11 +12,14 @@ namespace {
 
 constexpr int kFine = 720;
 
-std::string nameOf(FIGURE_TYPE type) { return std::string(FigureArtName(type)); }
+std::string nameOf(FIGURE_TYPE type) {
+    return std::string(FigureArtName(type));
+}
 
 float signedArea(const std::vector<Vec2>& loop) {
     float twice = 0;
-    for (std::size_t i = 0; i < loop.size(); ++i) twice += engine::cross(loop[i], loop[(i + 1) % loop.size()]);
+    for (std::size_t i = 0; i < loop.size(); ++i)
+        twice += engine::cross(loop[i], loop[(i + 1) % loop.size()]);
     return twice / 2;
 }
 
@@ -24,13 +27,14 @@ float signedArea(const std::vector<Vec2>& loop) {
 bool segmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     const auto side = [](Vec2 p, Vec2 q, Vec2 r) { return engine::cross(q - p, r - p); };
     const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
     const auto onSegment = [](Vec2 p, Vec2 q, Vec2 r) {
-        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
-               r.y <= std::max(p.y, q.y);
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) &&
+               std::min(p.y, q.y) <= r.y && r.y <= std::max(p.y, q.y);
     };
-    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) || (d3 == 0 && onSegment(a, b, c)) ||
-           (d4 == 0 && onSegment(a, b, d));
+    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) ||
+           (d3 == 0 && onSegment(a, b, c)) || (d4 == 0 && onSegment(a, b, d));
 }
 
 // Index pair of the first two non-neighbouring edges that meet, or none.
@@ -39,7 +43,8 @@ std::optional<std::pair<std::size_t, std::size_t>> firstCrossing(const std::vect
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;  // neighbours across the closing edge
-            if (segmentsMeet(loop[i], loop[(i + 1) % n], loop[j], loop[(j + 1) % n])) return std::pair{i, j};
+            if (segmentsMeet(loop[i], loop[(i + 1) % n], loop[j], loop[(j + 1) % n]))
+                return std::pair{i, j};
         }
     return std::nullopt;
 }
@@ -73,7 +78,8 @@ TEST_P(FigureOutlineTest, IsASimpleCounterClockwiseLoopInTheUnitBox) {
             EXPECT_LE(std::abs(p.y), 0.5f + 1e-5f);
         }
         const auto crossing = firstCrossing(loop);
-        EXPECT_FALSE(crossing) << "edges " << crossing->first << " and " << crossing->second << " meet";
+        EXPECT_FALSE(crossing) << "edges " << crossing->first << " and " << crossing->second
+                               << " meet";
     }
 }
 
@@ -92,7 +98,8 @@ TEST_P(FigureOutlineTest, FillsTheBoxAlongItsLongerSideAndIsCentred) {
 // The collider and the drawing must be the same shape.
 TEST_P(FigureOutlineTest, CoarsePointsLieOnTheFineCurve) {
     const std::vector<Vec2> fine = FigureOutline(GetParam(), 4000);
-    for (Vec2 p : FigureOutline(GetParam(), kFigureColliderDetail)) EXPECT_LT(distanceToLoop(fine, p), 1e-4f);
+    for (Vec2 p : FigureOutline(GetParam(), kFigureColliderDetail))
+        EXPECT_LT(distanceToLoop(fine, p), 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFigure, FigureOutlineTest, ::testing::ValuesIn(kFigureTypes),

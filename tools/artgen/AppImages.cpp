@@ -11,20 +11,23 @@ namespace artgen {
 namespace {
 
 const Image& named(const std::vector<Image>& images, std::string_view name) {
-    const auto it = std::find_if(images.begin(), images.end(), [&](const Image& i) { return i.name == name; });
+    const auto it =
+        std::find_if(images.begin(), images.end(), [&](const Image& i) { return i.name == name; });
     if (it == images.end()) throw std::runtime_error("no image " + std::string(name));
     return *it;
 }
 
 // Draws `image` tinted, centred on `centre`, at `scale` times its plain size.
-void paintTinted(cairo_t* cr, const Image& image, engine::Vec2 centre, double scale, engine::Color color) {
+void paintTinted(cairo_t* cr, const Image& image, engine::Vec2 centre, double scale,
+                 engine::Color color) {
     constexpr int kDetail = 2;  // drawn finer than needed, then scaled down
     const Surface surface = render(image, kDetail);
     tint(surface.get(), color);
     cairo_save(cr);
     cairo_translate(cr, centre.x, centre.y);
     cairo_scale(cr, scale / kDetail, scale / kDetail);
-    cairo_set_source_surface(cr, surface.get(), -image.width * kDetail / 2.0, -image.height * kDetail / 2.0);
+    cairo_set_source_surface(cr, surface.get(), -image.width * kDetail / 2.0,
+                             -image.height * kDetail / 2.0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -70,8 +73,12 @@ void empty(cairo_t* cr) {
 
 }  // namespace
 
-Image emptyImage() { return {"Empty", kEmptySide, kEmptySide, empty}; }
+Image emptyImage() {
+    return {"Empty", kEmptySide, kEmptySide, empty};
+}
 
-Image iconImage() { return {"icon", kIconSide, kIconSide, icon}; }
+Image iconImage() {
+    return {"icon", kIconSide, kIconSide, icon};
+}
 
 }  // namespace artgen

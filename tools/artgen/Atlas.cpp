@@ -12,7 +12,8 @@ AtlasLayout packAtlas(std::string name, std::vector<Image> images, int maxWidth)
     int x = 0, y = 0, rowHeight = 0;
     for (Image& image : images) {
         const int w = image.width + 2 * kAtlasPadding, h = image.height + 2 * kAtlasPadding;
-        if (w > maxWidth) throw std::runtime_error(image.name + " is wider than atlas " + atlas.name);
+        if (w > maxWidth)
+            throw std::runtime_error(image.name + " is wider than atlas " + atlas.name);
         if (x + w > maxWidth) {
             x = 0;
             y += rowHeight;
@@ -50,10 +51,15 @@ void writeAtlas(const AtlasLayout& atlas, const std::filesystem::path& resources
 
     nlohmann::ordered_json textures = nlohmann::ordered_json::array();
     for (const PlacedImage& p : atlas.placed)
-        textures.push_back(
-            {{"name", p.image.name}, {"x", p.x}, {"y", p.y}, {"w", p.image.width}, {"h", p.image.height}});
-    const nlohmann::ordered_json data = {
-        {"name", atlas.name}, {"width", atlas.width}, {"height", atlas.height}, {"textures", textures}};
+        textures.push_back({{"name", p.image.name},
+                            {"x", p.x},
+                            {"y", p.y},
+                            {"w", p.image.width},
+                            {"h", p.image.height}});
+    const nlohmann::ordered_json data = {{"name", atlas.name},
+                                         {"width", atlas.width},
+                                         {"height", atlas.height},
+                                         {"textures", textures}};
 
     const std::filesystem::path file = resources / "Atlases" / (atlas.name + ".json");
     std::filesystem::create_directories(file.parent_path());

@@ -7,7 +7,8 @@
 namespace artgen {
 
 Surface createSurface(int width, int height) {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+                    &cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot create a surface of " + std::to_string(width) + "x" +
                                  std::to_string(height));
@@ -28,7 +29,8 @@ Surface render(const Image& image, int scale) {
     cairo_scale(cr.get(), scale, scale);
     image.draw(cr.get());
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("drawing " + image.name + ": " + cairo_status_to_string(cairo_status(cr.get())));
+        throw std::runtime_error("drawing " + image.name + ": " +
+                                 cairo_status_to_string(cairo_status(cr.get())));
     cairo_surface_flush(surface.get());
     return surface;
 }
@@ -37,7 +39,8 @@ void writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
     if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("writing " + file.string() + ": " + cairo_status_to_string(status));
+        throw std::runtime_error("writing " + file.string() + ": " +
+                                 cairo_status_to_string(status));
 }
 
 void tint(cairo_surface_t* surface, engine::Color tint) {
@@ -63,7 +66,9 @@ void tint(cairo_surface_t* surface, engine::Color tint) {
     cairo_surface_mark_dirty(surface);
 }
 
-void setColor(cairo_t* cr, engine::Color color) { cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a); }
+void setColor(cairo_t* cr, engine::Color color) {
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+}
 
 void addLoop(cairo_t* cr, const std::vector<engine::Vec2>& points) {
     cairo_new_sub_path(cr);
@@ -82,22 +87,22 @@ void addSparkle(cairo_t* cr, engine::Vec2 centre, double radius, double waist) {
     for (int i = 1; i <= 4; ++i) {
         const double a = i * M_PI / 2, middle = a - M_PI / 4;
         const double w = radius * waist;
-        cairo_curve_to(cr, centre.x + w * std::cos(middle - 0.4), centre.y + w * std::sin(middle - 0.4),
-                       centre.x + w * std::cos(middle + 0.4), centre.y + w * std::sin(middle + 0.4),
-                       centre.x + radius * std::cos(a), centre.y + radius * std::sin(a));
+        cairo_curve_to(cr, centre.x + w * std::cos(middle - 0.4),
+                       centre.y + w * std::sin(middle - 0.4), centre.x + w * std::cos(middle + 0.4),
+                       centre.y + w * std::sin(middle + 0.4), centre.x + radius * std::cos(a),
+                       centre.y + radius * std::sin(a));
     }
     cairo_close_path(cr);
 }
 
-void softBlob(cairo_t* cr, const std::vector<engine::Vec2>& loop, engine::Vec2 centre, double outer,
-              double inner, double coreAlpha, int layers) {
+void softBlob(cairo_t* cr, const std::vector<engine::Vec2>& loop, double outer, double inner,
+              double coreAlpha, int layers) {
     const double alpha = 1 - std::pow(1 - coreAlpha, 1.0 / layers);
     cairo_save(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, alpha);
     for (int i = 0; i < layers; ++i) {
         const double scale = outer + (inner - outer) * i / (layers - 1);
         cairo_save(cr);
-        cairo_translate(cr, centre.x, centre.y);
         cairo_scale(cr, scale, scale);
         addLoop(cr, loop);
         cairo_restore(cr);

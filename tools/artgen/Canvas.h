@@ -53,10 +53,10 @@ void useUnitBox(cairo_t* cr, double side, double fraction);
 // to `waist` × radius between them. Appended as one closed sub-path.
 void addSparkle(cairo_t* cr, engine::Vec2 centre, double radius, double waist);
 
-// A white blob with a soft edge: `layers` fills of `loop`, scaled from `outer`
-// down to `inner` and moved to `centre`, each adding a little alpha, so that
+// A white blob with a soft edge: `layers` fills of `loop`, scaled about the
+// origin from `outer` down to `inner`, each adding a little alpha, so that
 // opacity rises from 0 at `outer` to `coreAlpha` inside `inner`.
-void softBlob(cairo_t* cr, const std::vector<engine::Vec2>& loop, engine::Vec2 centre, double outer,
-              double inner, double coreAlpha, int layers);
+void softBlob(cairo_t* cr, const std::vector<engine::Vec2>& loop, double outer, double inner,
+              double coreAlpha, int layers);
 
 }  // namespace artgen

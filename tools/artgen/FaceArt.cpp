@@ -8,9 +8,12 @@
 namespace artgen {
 namespace {
 
-constexpr double kLine = 5;          // mouth and lid strokes
-constexpr double kOutline = 4;       // outline of the eye's white
-constexpr double kEyeRadius = 30;    // centre line of the eye's outline
+// Line weights, pixels: open lines (smiles, lids); outlines of white parts;
+// details (lashes, teeth, the rim of an open mouth).
+constexpr double kLine = 6;
+constexpr double kOutline = 4;
+constexpr double kDetail = 3.5;
+constexpr double kEyeRadius = 30;  // centre line of the eye's outline
 constexpr engine::Color kTongue{0.96f, 0.45f, 0.52f};
 
 // Every part is drawn around its cell's centre.
@@ -27,18 +30,14 @@ void strokeInk(cairo_t* cr, double width) {
     cairo_stroke(cr);
 }
 
-// Three lashes fanning out from the rim around `angle` (degrees, 0 right,
-// 90 down), curling away from the middle one.
-void lashes(cairo_t* cr, double radius, double angle) {
+// Three lashes fanning up from the top of the rim, the outer ones leaning out.
+void lashes(cairo_t* cr, double rim) {
     for (int i = -1; i <= 1; ++i) {
-        const double a = (angle + i * 28) * M_PI / 180;
-        const double curl = i * 0.25;
-        const double x0 = radius * std::cos(a), y0 = radius * std::sin(a);
-        const double x1 = (radius + 11) * std::cos(a + curl * 0.5), y1 = (radius + 11) * std::sin(a + curl * 0.5);
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
+        const double root = (-90 + i * 28) * M_PI / 180, tip = root + i * 0.12;
+        cairo_move_to(cr, rim * std::cos(root), rim * std::sin(root));
+        cairo_line_to(cr, (rim + 11) * std::cos(tip), (rim + 11) * std::sin(tip));
     }
-    strokeInk(cr, 3.5);
+    strokeInk(cr, kDetail);
 }
 
 void openEye(cairo_t* cr, bool female) {
@@ -46,21 +45,21 @@ void openEye(cairo_t* cr, bool female) {
     setColor(cr, kWhite);
     cairo_fill_preserve(cr);
     strokeInk(cr, kOutline);
-    if (female) lashes(cr, kEyeRadius + kOutline / 2 - 1, -90);
+    if (female) lashes(cr, kEyeRadius + kOutline / 2 - 1);
 }
 
 // A closed lid: a gentle curve across the eye, sagging like a content smile.
 void closedEye(cairo_t* cr, bool female) {
     cairo_move_to(cr, -24, -2);
     cairo_curve_to(cr, -12, 12, 12, 12, 24, -2);
-    strokeInk(cr, kLine + 1);
+    strokeInk(cr, kLine);
     if (female) {
         for (int i = -1; i <= 1; ++i) {
             const double x = i * 11, y = 8.5 - std::abs(i) * 2.2;
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x * 1.35, y + 9);
         }
-        strokeInk(cr, 3.5);
+        strokeInk(cr, kDetail);
     }
 }
 
@@ -135,14 +134,15 @@ void addOpening(cairo_t* cr, double halfWidth, double top, double bottom, double
     cairo_move_to(cr, -halfWidth, top);
     cairo_curve_to(cr, -halfWidth / 3, top + sag, halfWidth / 3, top + sag, halfWidth, top);
     cairo_curve_to(cr, halfWidth * 0.98, top + h * 0.7, halfWidth * 0.55, bottom, 0, bottom);
-    cairo_curve_to(cr, -halfWidth * 0.55, bottom, -halfWidth * 0.98, top + h * 0.7, -halfWidth, top);
+    cairo_curve_to(cr, -halfWidth * 0.55, bottom, -halfWidth * 0.98, top + h * 0.7, -halfWidth,
+                   top);
     cairo_close_path(cr);
 }
 
 struct Opening {
-    double halfWidth, top, bottom, sag;
-    double tongueY, tongueWidth;
-    bool teeth;  // a white row of teeth under the top edge
+    double halfWidth = 30, top = -9, bottom = 22, sag = 3;  // see addOpening
+    double tongueY = 22, tongueWidth = 15;                  // the tongue's middle and half width
+    bool teeth = false;  // a white row of teeth under the top edge
 };
 
 // A dark open mouth with a pink tongue at its bottom, outlined in ink.
@@ -163,15 +163,15 @@ void openMouth(cairo_t* cr, const Opening& m) {
         cairo_move_to(cr, -m.halfWidth, m.top - 10);
         cairo_line_to(cr, m.halfWidth, m.top - 10);
         cairo_line_to(cr, m.halfWidth, m.top + 2);
-        cairo_curve_to(cr, m.halfWidth / 3, m.top + m.sag + 16, -m.halfWidth / 3, m.top + m.sag + 16,
-                       -m.halfWidth, m.top + 2);
+        cairo_curve_to(cr, m.halfWidth / 3, m.top + m.sag + 16, -m.halfWidth / 3,
+                       m.top + m.sag + 16, -m.halfWidth, m.top + 2);
         cairo_close_path(cr);
         setColor(cr, kWhite);
         cairo_fill(cr);
     }
     cairo_restore(cr);
     addOpening(cr, m.halfWidth, m.top, m.bottom, m.sag);
-    strokeInk(cr, 3.5);
+    strokeInk(cr, kDetail);
 }
 
 // A curved line from (-halfWidth, endY) to (halfWidth, endY) through (0, middleY).
@@ -179,7 +179,7 @@ void curveLine(cairo_t* cr, double halfWidth, double endY, double middleY) {
     const double c = endY + (middleY - endY) * 4 / 3;  // cubic with its middle at middleY
     cairo_move_to(cr, -halfWidth, endY);
     cairo_curve_to(cr, -halfWidth / 2, c, halfWidth / 2, c, halfWidth, endY);
-    strokeInk(cr, kLine + 1);
+    strokeInk(cr, kLine);
 }
 
 // Clenched teeth in a wide, slightly crooked grin.
@@ -204,9 +204,9 @@ void grimace(cairo_t* cr) {
         cairo_move_to(cr, i * 16, -h);
         cairo_line_to(cr, i * 16, h);
     }
-    strokeInk(cr, 3);
+    strokeInk(cr, kDetail);
     cairo_restore(cr);
-    strokeInk(cr, kLine);
+    strokeInk(cr, kOutline);
     cairo_restore(cr);
 }
 
@@ -222,10 +222,10 @@ void tongueOut(cairo_t* cr) {
     cairo_restore(cr);
     setColor(cr, kTongue);
     cairo_fill_preserve(cr);
-    strokeInk(cr, 3.5);
+    strokeInk(cr, kDetail);
     cairo_move_to(cr, 6, 6);
     cairo_line_to(cr, 6, 11);
-    strokeInk(cr, 2.5);
+    strokeInk(cr, kDetail - 1);
     curveLine(cr, 30, -6, 9);
 }
 
@@ -236,17 +236,34 @@ struct Mouth {
 
 const Mouth kMouths[] = {
     {"happy_1", [](cairo_t* cr) { curveLine(cr, 28, -6, 12); }},
-    {"happy_2", [](cairo_t* cr) { openMouth(cr, {30, -9, 22, 3, 22, 15, false}); }},
+    {"happy_2", [](cairo_t* cr) { openMouth(cr, {}); }},
     {"happy_3", tongueOut},
-    {"happy_4", [](cairo_t* cr) { openMouth(cr, {36, -12, 24, 4, 25, 17, true}); }},
+    {"happy_4",
+     [](cairo_t* cr) {
+         openMouth(cr, {.halfWidth = 36,
+                        .top = -12,
+                        .bottom = 24,
+                        .sag = 4,
+                        .tongueY = 25,
+                        .tongueWidth = 17,
+                        .teeth = true});
+     }},
     {"sad_2", [](cairo_t* cr) { curveLine(cr, 26, 10, -8); }},
-    {"sad_3", [](cairo_t* cr) { openMouth(cr, {22, 11, -14, -2, 12, 11, false}); }},
+    {"sad_3",
+     [](cairo_t* cr) {
+         openMouth(cr, {.halfWidth = 22,
+                        .top = 11,
+                        .bottom = -14,
+                        .sag = -2,
+                        .tongueY = 12,
+                        .tongueWidth = 11});
+     }},
     {"agly", grimace},
     {"think_1",
      [](cairo_t* cr) {
          cairo_move_to(cr, -16, 5);
          cairo_curve_to(cr, -6, 4, 8, 0, 18, -5);
-         strokeInk(cr, kLine + 1);
+         strokeInk(cr, kLine);
      }},
     {"think_2",
      [](cairo_t* cr) {
@@ -260,24 +277,39 @@ const Mouth kMouths[] = {
      }},
     {"think_3",
      [](cairo_t* cr) {
-         for (double x = -24; x <= 24; x += 1) cairo_line_to(cr, x, 2 + 5 * std::sin((x + 24) / 48 * 3 * M_PI));
+         for (double x = -24; x <= 24; x += 1)
+             cairo_line_to(cr, x, 2 + 5 * std::sin((x + 24) / 48 * 3 * M_PI));
          strokeInk(cr, kLine);
      }},
-    {"eat_2", [](cairo_t* cr) { openMouth(cr, {40, -15, 32, 2, 32, 20, true}); }},
+    {"eat_2",
+     [](cairo_t* cr) {
+         openMouth(cr, {.halfWidth = 40,
+                        .top = -15,
+                        .bottom = 32,
+                        .sag = 2,
+                        .tongueY = 32,
+                        .tongueWidth = 20,
+                        .teeth = true});
+     }},
 };
 
 }  // namespace
 
 std::vector<Image> faceImages() {
     std::vector<Image> images;
-    images.push_back(part("white_eye_small", kEyeCell, kEyeCell, [](cairo_t* cr) { openEye(cr, false); }));
-    images.push_back(part("white_eye_small_female", kEyeCell, kEyeCell, [](cairo_t* cr) { openEye(cr, true); }));
-    images.push_back(part("eye_close", kEyeCell, kEyeCell, [](cairo_t* cr) { closedEye(cr, false); }));
-    images.push_back(part("eye_close_female", kEyeCell, kEyeCell, [](cairo_t* cr) { closedEye(cr, true); }));
+    images.push_back(
+        part("white_eye_small", kEyeCell, kEyeCell, [](cairo_t* cr) { openEye(cr, false); }));
+    images.push_back(
+        part("white_eye_small_female", kEyeCell, kEyeCell, [](cairo_t* cr) { openEye(cr, true); }));
+    images.push_back(
+        part("eye_close", kEyeCell, kEyeCell, [](cairo_t* cr) { closedEye(cr, false); }));
+    images.push_back(
+        part("eye_close_female", kEyeCell, kEyeCell, [](cairo_t* cr) { closedEye(cr, true); }));
     for (int n = 1; n <= 7; ++n)
         images.push_back(part("pupil_" + std::to_string(n), kPupilCell, kPupilCell,
                               [n](cairo_t* cr) { pupil(cr, n); }));
-    for (const Mouth& m : kMouths) images.push_back(part(m.name, kMouthWidth, kMouthHeight, m.draw));
+    for (const Mouth& m : kMouths)
+        images.push_back(part(m.name, kMouthWidth, kMouthHeight, m.draw));
     return images;
 }
 

@@ -34,7 +34,9 @@ void drawBody(cairo_t* cr, const Loop& outline) {
 
 // A soft white blob: the outline shrunk about the centre, which keeps it
 // inside every figure, hollows included.
-void drawSpot(cairo_t* cr, const Loop& outline) { softBlob(cr, outline, {0, 0}, 0.74, 0.46, 0.95, 24); }
+void drawSpot(cairo_t* cr, const Loop& outline) {
+    softBlob(cr, outline, 0.74, 0.46, 0.95, 24);
+}
 
 void drawBorder(cairo_t* cr, const Loop& outline) {
     addLoop(cr, outline);
@@ -74,9 +76,12 @@ std::vector<Image> figureImages() {
     for (FIGURE_TYPE type : kFigureTypes) {
         const std::string name(FigureArtName(type));
         const Loop outline = FigureOutline(type, kFigureDrawDetail);
-        images.push_back(figureImage(name + "_body", [outline](cairo_t* cr) { drawBody(cr, outline); }));
-        images.push_back(figureImage(name + "_spot", [outline](cairo_t* cr) { drawSpot(cr, outline); }));
-        images.push_back(figureImage(name + "_border", [outline](cairo_t* cr) { drawBorder(cr, outline); }));
+        images.push_back(
+            figureImage(name + "_body", [outline](cairo_t* cr) { drawBody(cr, outline); }));
+        images.push_back(
+            figureImage(name + "_spot", [outline](cairo_t* cr) { drawSpot(cr, outline); }));
+        images.push_back(
+            figureImage(name + "_border", [outline](cairo_t* cr) { drawBorder(cr, outline); }));
         for (int number = 1; number <= kPatternsPerFigure; ++number)
             images.push_back(figureImage(name + "_pattern_" + std::to_string(number),
                                          [outline, type, number](cairo_t* cr) {

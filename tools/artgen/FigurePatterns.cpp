@@ -27,7 +27,8 @@ double signedDistance(const Loop& loop, engine::Vec2 p) {
         const engine::Vec2 ab = b - a;
         const float t = std::clamp(engine::dot(p - a, ab) / ab.sqrMagnitude(), 0.0f, 1.0f);
         nearest = std::min(nearest, static_cast<double>(distance(p, a + ab * t)));
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * ab.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * ab.x)
+            inside = !inside;
     }
     return inside ? nearest : -nearest;
 }
@@ -35,7 +36,8 @@ double signedDistance(const Loop& loop, engine::Vec2 p) {
 // Centres of a lattice through the origin where a mark of `radius` shows
 // whole inside `outline`; every other row shifted by half a step when
 // `staggered`, with rows closer so that the marks sit evenly.
-std::vector<engine::Vec2> lattice(const Loop& outline, double spacing, bool staggered, double radius) {
+std::vector<engine::Vec2> lattice(const Loop& outline, double spacing, bool staggered,
+                                  double radius) {
     const double rowStep = staggered ? spacing * std::sqrt(3.0) / 2 : spacing;
     const int rows = static_cast<int>(kReach / rowStep) + 1;
     const int columns = static_cast<int>(kReach / spacing) + 1;
@@ -43,8 +45,10 @@ std::vector<engine::Vec2> lattice(const Loop& outline, double spacing, bool stag
     for (int j = -rows; j <= rows; ++j) {
         const double shift = staggered && j % 2 != 0 ? spacing / 2 : 0;
         for (int i = -columns; i <= columns; ++i) {
-            const engine::Vec2 c(static_cast<float>(i * spacing + shift), static_cast<float>(j * rowStep));
-            if (signedDistance(outline, c) >= radius + kPatternEdge / 2 + kMarkGap) centres.push_back(c);
+            const engine::Vec2 c(static_cast<float>(i * spacing + shift),
+                                 static_cast<float>(j * rowStep));
+            if (signedDistance(outline, c) >= radius + kPatternEdge / 2 + kMarkGap)
+                centres.push_back(c);
         }
     }
     return centres;
@@ -84,7 +88,8 @@ void stripes(cairo_t* cr, double degrees, double period, double width) {
 // Horizontal lines every `rowSpacing`, symmetric about the middle, each bent
 // by `shape(x)` (x in periods).
 template <class Shape>
-void bentLines(cairo_t* cr, double rowSpacing, double period, double amplitude, double width, Shape shape) {
+void bentLines(cairo_t* cr, double rowSpacing, double period, double amplitude, double width,
+               Shape shape) {
     const int rows = static_cast<int>(kReach / rowSpacing) + 1;
     for (int j = -rows; j < rows; ++j) {
         cairo_new_sub_path(cr);
@@ -104,7 +109,8 @@ void zigzags(cairo_t* cr, double rowSpacing, double period, double amplitude, do
 }
 
 void waves(cairo_t* cr, double rowSpacing, double period, double amplitude, double width) {
-    bentLines(cr, rowSpacing, period, amplitude, width, [](double t) { return std::sin(2 * M_PI * t); });
+    bentLines(cr, rowSpacing, period, amplitude, width,
+              [](double t) { return std::sin(2 * M_PI * t); });
 }
 
 // A checkerboard of `size` squares, one centred on the origin, turned by `degrees`.
@@ -114,7 +120,8 @@ void checks(cairo_t* cr, double size, double degrees) {
     const int count = static_cast<int>(kReach * 1.5 / size) + 1;
     for (int j = -count; j <= count; ++j)
         for (int i = -count; i <= count; ++i)
-            if ((i + j) % 2 == 0) cairo_rectangle(cr, (i - 0.5) * size, (j - 0.5) * size, size, size);
+            if ((i + j) % 2 == 0)
+                cairo_rectangle(cr, (i - 0.5) * size, (j - 0.5) * size, size, size);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -144,32 +151,46 @@ void drawPattern(cairo_t* cr, FIGURE_TYPE type, int number) {
     const bool first = number == 1;
     switch (type) {
         case FIGURE_TYPE::circle:
-            if (first) dots(cr, outline, 0.17, 0.05, true);
-            else stripes(cr, 45, 0.18, 0.075);
+            if (first)
+                dots(cr, outline, 0.17, 0.05, true);
+            else
+                stripes(cr, 45, 0.18, 0.075);
             break;
         case FIGURE_TYPE::hart:
-            if (first) motifs(cr, outline, FIGURE_TYPE::hart, 0.18, 0.12);
-            else zigzags(cr, 0.19, 0.16, 0.04, 0.05);
+            if (first)
+                motifs(cr, outline, FIGURE_TYPE::hart, 0.18, 0.12);
+            else
+                zigzags(cr, 0.19, 0.16, 0.04, 0.05);
             break;
         case FIGURE_TYPE::triangle:
-            if (first) stripes(cr, 90, 0.16, 0.07);
-            else motifs(cr, outline, FIGURE_TYPE::star, 0.18, 0.13);
+            if (first)
+                stripes(cr, 90, 0.16, 0.07);
+            else
+                motifs(cr, outline, FIGURE_TYPE::star, 0.18, 0.13);
             break;
         case FIGURE_TYPE::square:
-            if (first) checks(cr, (1 - kPatternEdge) / 7, 0);  // edges meet the band: no slivers
-            else checks(cr, 0.15, 45);
+            if (first)
+                checks(cr, (1 - kPatternEdge) / 7, 0);  // edges meet the band: no slivers
+            else
+                checks(cr, 0.15, 45);
             break;
         case FIGURE_TYPE::star:
-            if (first) ripples(cr, FIGURE_TYPE::star, 4, 0.05);
-            else dots(cr, outline, 0.115, 0.03, true);
+            if (first)
+                ripples(cr, FIGURE_TYPE::star, 4, 0.05);
+            else
+                dots(cr, outline, 0.115, 0.03, true);
             break;
         case FIGURE_TYPE::bean:
-            if (first) waves(cr, 0.15, 0.22, 0.03, 0.05);
-            else stripes(cr, -30, 0.22, 0.1);
+            if (first)
+                waves(cr, 0.15, 0.22, 0.03, 0.05);
+            else
+                stripes(cr, -30, 0.22, 0.1);
             break;
         case FIGURE_TYPE::flower:
-            if (first) ripples(cr, FIGURE_TYPE::circle, 4, 0.055);
-            else checks(cr, 0.11, 0);
+            if (first)
+                ripples(cr, FIGURE_TYPE::circle, 4, 0.055);
+            else
+                checks(cr, 0.11, 0);
             break;
     }
 }

@@ -10,15 +10,19 @@ constexpr double kMiddle = kParticleCell / 2.0;
 // White fading out from `centre` to nothing at `radius`, following `stops`
 // of (offset, alpha).
 void glow(cairo_t* cr, double radius, std::initializer_list<std::pair<double, double>> stops) {
-    cairo_pattern_t* gradient = cairo_pattern_create_radial(kMiddle, kMiddle, 0, kMiddle, kMiddle, radius);
-    for (auto [offset, alpha] : stops) cairo_pattern_add_color_stop_rgba(gradient, offset, 1, 1, 1, alpha);
+    cairo_pattern_t* gradient =
+        cairo_pattern_create_radial(kMiddle, kMiddle, 0, kMiddle, kMiddle, radius);
+    for (auto [offset, alpha] : stops)
+        cairo_pattern_add_color_stop_rgba(gradient, offset, 1, 1, 1, alpha);
     cairo_set_source(cr, gradient);
     cairo_arc(cr, kMiddle, kMiddle, radius, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(gradient);
 }
 
-void puff(cairo_t* cr) { glow(cr, 31, {{0, 1}, {0.35, 0.85}, {0.7, 0.35}, {1, 0}}); }
+void puff(cairo_t* cr) {
+    glow(cr, 31, {{0, 1}, {0.35, 0.85}, {0.7, 0.35}, {1, 0}});
+}
 
 void sparkle(cairo_t* cr) {
     glow(cr, 24, {{0, 0.55}, {0.5, 0.18}, {1, 0}});
