@@ -13,8 +13,6 @@ namespace {
 
 // Marks are laid out over a little more than the unit box; the clip trims them.
 constexpr double kReach = 0.6;
-// Space kept between a whole mark and the cleared band along the outline.
-constexpr double kMarkGap = 0.0;
 
 using Loop = std::vector<engine::Vec2>;
 
@@ -33,29 +31,27 @@ double signedDistance(const Loop& loop, engine::Vec2 p) {
     return inside ? nearest : -nearest;
 }
 
-// Centres of a lattice through the origin where a mark of `radius` shows
-// whole inside `outline`; every other row shifted by half a step when
-// `staggered`, with rows closer so that the marks sit evenly.
-std::vector<engine::Vec2> lattice(const Loop& outline, double spacing, bool staggered,
-                                  double radius) {
-    const double rowStep = staggered ? spacing * std::sqrt(3.0) / 2 : spacing;
+// Centres of a triangular lattice through the origin (every other row shifted
+// by half a step, rows closer, so that the marks sit evenly) where a mark of
+// `radius` shows whole, clear of the band along the outline.
+std::vector<engine::Vec2> lattice(const Loop& outline, double spacing, double radius) {
+    const double rowStep = spacing * std::sqrt(3.0) / 2;
     const int rows = static_cast<int>(kReach / rowStep) + 1;
     const int columns = static_cast<int>(kReach / spacing) + 1;
     std::vector<engine::Vec2> centres;
     for (int j = -rows; j <= rows; ++j) {
-        const double shift = staggered && j % 2 != 0 ? spacing / 2 : 0;
+        const double shift = j % 2 != 0 ? spacing / 2 : 0;
         for (int i = -columns; i <= columns; ++i) {
             const engine::Vec2 c(static_cast<float>(i * spacing + shift),
                                  static_cast<float>(j * rowStep));
-            if (signedDistance(outline, c) >= radius + kPatternEdge / 2 + kMarkGap)
-                centres.push_back(c);
+            if (signedDistance(outline, c) >= radius + kPatternEdge / 2) centres.push_back(c);
         }
     }
     return centres;
 }
 
-void dots(cairo_t* cr, const Loop& outline, double spacing, double radius, bool staggered) {
-    for (engine::Vec2 c : lattice(outline, spacing, staggered, radius)) {
+void dots(cairo_t* cr, const Loop& outline, double spacing, double radius) {
+    for (engine::Vec2 c : lattice(outline, spacing, radius)) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, c.x, c.y, radius, 0, 2 * M_PI);
     }
@@ -65,7 +61,7 @@ void dots(cairo_t* cr, const Loop& outline, double spacing, double radius, bool 
 // Little copies of a figure's own outline, upright, `size` across.
 void motifs(cairo_t* cr, const Loop& outline, FIGURE_TYPE shape, double spacing, double size) {
     const Loop loop = FigureOutline(shape, 96);
-    for (engine::Vec2 c : lattice(outline, spacing, true, size / 2)) {
+    for (engine::Vec2 c : lattice(outline, spacing, size / 2)) {
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
         cairo_scale(cr, size, size);
@@ -152,7 +148,7 @@ void drawPattern(cairo_t* cr, FIGURE_TYPE type, int number) {
     switch (type) {
         case FIGURE_TYPE::circle:
             if (first)
-                dots(cr, outline, 0.17, 0.05, true);
+                dots(cr, outline, 0.17, 0.05);
             else
                 stripes(cr, 45, 0.18, 0.075);
             break;
@@ -178,7 +174,7 @@ void drawPattern(cairo_t* cr, FIGURE_TYPE type, int number) {
             if (first)
                 ripples(cr, FIGURE_TYPE::star, 4, 0.05);
             else
-                dots(cr, outline, 0.115, 0.03, true);
+                dots(cr, outline, 0.115, 0.03);
             break;
         case FIGURE_TYPE::bean:
             if (first)
