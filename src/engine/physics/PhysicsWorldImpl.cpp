@@ -88,6 +88,14 @@ private:
     std::vector<b2Fixture*>& out_;
 };
 
+class WakeBodies final : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* f) override {
+        f->GetBody()->SetAwake(true);
+        return true;
+    }
+};
+
 }  // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl(const PhysicsWorldDef& def) : def_(def), world_(toBox2D(def.gravity)) {
@@ -222,6 +230,15 @@ void PhysicsWorldImpl::rebuild(ColliderRecord& r, const Affine2& shape) {
     def.userData.pointer = makeId(r);
     FixtureSink sink(*anchor, shape.then(Affine2::scaling({kMetresPerUnit, kMetresPerUnit})), def, r.fixtures);
     c.buildShapes(sink);
+
+    // Box2D updates no contact between bodies that all sleep: a new fixture on a
+    // sleeping body, or a static one beside sleeping bodies, would never touch.
+    if (anchor != ground_) {
+        anchor->SetAwake(true);
+        return;
+    }
+    WakeBodies wake;
+    for (b2Fixture* f : r.fixtures) world_.QueryAABB(&wake, f->GetAABB(0));
 }
 
 void PhysicsWorldImpl::destroyFixtures(ColliderRecord& r) {
