@@ -22,7 +22,9 @@ std::vector<Vec2> CheckIntersection::GetPointArray(const engine::PolygonCollider
     return out;
 }
 
-Polygon CheckIntersection::InitPolygon(const engine::PolygonCollider2D& col) { return Polygon(GetPointArray(col)); }
+Polygon CheckIntersection::InitPolygon(const engine::PolygonCollider2D& col) {
+    return Polygon(GetPointArray(col));
+}
 
 bool CheckIntersection::CheckPointInside(const Polygon& p1, const Polygon& p2) {
     for (Vec2 q : p2.points())
@@ -40,7 +42,8 @@ bool CheckIntersection::CheckSegmentIntersect(const Polygon& p1, const Polygon& 
     return false;
 }
 
-bool CheckIntersection::Check(const engine::PolygonCollider2D& col1, const engine::PolygonCollider2D& col2) {
+bool CheckIntersection::Check(const engine::PolygonCollider2D& col1,
+                              const engine::PolygonCollider2D& col2) {
     const Polygon p1 = InitPolygon(col1);
     const Polygon p2 = InitPolygon(col2);
     return CheckPointInside(p1, p2) || CheckSegmentIntersect(p1, p2);

@@ -30,8 +30,8 @@ protected:
         cam.setAspect(1.5f);  // W = 1152, H = 768
         border = &scene.createObject("Border").addComponent<BorderController>();
         const int layer = scene.layerFromName("Border");
-        BoxCollider2D** walls[] = {&border->upCollider2D, &border->downCollider2D, &border->leftCollider2D,
-                                   &border->rightCollider2D};
+        BoxCollider2D** walls[] = {&border->upCollider2D, &border->downCollider2D,
+                                   &border->leftCollider2D, &border->rightCollider2D};
         for (BoxCollider2D** wall : walls) {
             GameObject& o = scene.createObject("wall", &border->transform());
             o.setLayer(layer);
@@ -71,7 +71,8 @@ TEST_F(BorderControllerTest, WallsTouchTheViewFromOutside) {
 
 TEST_F(BorderControllerTest, ABodyPushedAtAWallBouncesBackInside) {
     GameObject& figure = scene.createObject("figure");
-    Rigidbody2D& rb = figure.addComponent<Rigidbody2D>(Rigidbody2DDef{.sharedMaterial = {.bounciness = 0.8f}});
+    Rigidbody2D& rb =
+        figure.addComponent<Rigidbody2D>(Rigidbody2DDef{.sharedMaterial = {.bounciness = 0.8f}});
     scene.createObject("solid", &figure.transform()).addComponent<CircleCollider2D>(100.0f);
     HitLog& log = figure.addComponent<HitLog>();
     scene.frame(0.02f);
@@ -86,7 +87,8 @@ TEST_F(BorderControllerTest, ABodyPushedAtAWallBouncesBackInside) {
             const Vec2 p = rb.transform().position().xy();
             farthest = std::max({farthest, std::abs(p.x) + 100 - 576, std::abs(p.y) + 100 - 384});
         }
-        EXPECT_LT(farthest, 2) << push.x << "," << push.y;  // never past a wall (Box2D's skin allowed)
+        EXPECT_LT(farthest, 2) << push.x << ","
+                               << push.y;  // never past a wall (Box2D's skin allowed)
         const Vec2 p = rb.transform().position().xy();
         EXPECT_LT(std::abs(p.x), 576 - 99);
         EXPECT_LT(std::abs(p.y), 384 - 99);

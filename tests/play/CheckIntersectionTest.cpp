@@ -62,7 +62,14 @@ TEST_F(CheckIntersectionTest, OverlapCases) {
         bool overlap;
     };
     const Case cases[] = {
-        {"a corner of the second inside the first", {0, 0}, {2, 2}, 0, {1.5f, 0.5f}, {2, 2}, 0, true},
+        {"a corner of the second inside the first",
+         {0, 0},
+         {2, 2},
+         0,
+         {1.5f, 0.5f},
+         {2, 2},
+         0,
+         true},
         {"apart", {0, 0}, {2, 2}, 0, {2.5f, 0.5f}, {2, 2}, 0, false},
         {"plus sign: edges cross, no corner inside", {0, 0}, {6, 1}, 0, {0, 0}, {1, 6}, 0, true},
         {"a corner of a turned square reaching in", {0, 0}, {2, 2}, 0, {2.3f, 0}, {2, 2}, 45, true},

@@ -22,8 +22,8 @@ struct Affine2 {
 
     // this ∘ inner: inner first.
     Affine2 then(const Affine2& outer) const {
-        return {outer.col0 * col0.x + outer.col1 * col0.y, outer.col0 * col1.x + outer.col1 * col1.y,
-                outer.apply(offset)};
+        return {outer.col0 * col0.x + outer.col1 * col0.y,
+                outer.col0 * col1.x + outer.col1 * col1.y, outer.apply(offset)};
     }
 
     // A transform's local-to-parent map: scale, rotate, translate.

@@ -10,6 +10,8 @@ void CircleCollider2D::setRadius(float radius) {
     shapeChanged();
 }
 
-void CircleCollider2D::buildShapes(ShapeSink& sink) const { sink.circle(offset(), radius_); }
+void CircleCollider2D::buildShapes(ShapeSink& sink) const {
+    sink.circle(offset(), radius_);
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace {
 
 using Piece = std::vector<int>;
 
-float turn(Vec2 o, Vec2 a, Vec2 b) { return cross(a - o, b - o); }
+float turn(Vec2 o, Vec2 a, Vec2 b) {
+    return cross(a - o, b - o);
+}
 
 // Straight within rounding: the sine of the angle at o below 1e-6.
 bool isStraight(Vec2 o, Vec2 a, Vec2 b) {
@@ -90,7 +92,8 @@ std::vector<Piece> earClip(const std::vector<Vec2>& pts) {
         }
         if (!clipped) break;
     }
-    if (ring.size() == 3 && turn(at(ring[0]), at(ring[1]), at(ring[2])) > 0) triangles.push_back(ring);
+    if (ring.size() == 3 && turn(at(ring[0]), at(ring[1]), at(ring[2])) > 0)
+        triangles.push_back(ring);
     return triangles;
 }
 
@@ -162,7 +165,8 @@ std::vector<std::vector<Vec2>> decomposeConvex(std::span<const Vec2> outline, in
         // A fan of pieces around the first corner.
         for (std::size_t first = 1; first + 1 < pts.size(); first += limit - 2) {
             Piece p{0};
-            for (std::size_t k = first; k < std::min(first + limit - 1, pts.size()); ++k) p.push_back(static_cast<int>(k));
+            for (std::size_t k = first; k < std::min(first + limit - 1, pts.size()); ++k)
+                p.push_back(static_cast<int>(k));
             pieces.push_back(std::move(p));
         }
     } else {

@@ -48,9 +48,10 @@ void PhysicsWorldImpl::collectTouching() {
     }
     // Several pieces of one collider pair touch as one pair.
     std::sort(touching_.begin(), touching_.end());
-    touching_.erase(std::unique(touching_.begin(), touching_.end(),
-                                [](const TouchingPair& x, const TouchingPair& y) { return x.key == y.key; }),
-                    touching_.end());
+    touching_.erase(
+        std::unique(touching_.begin(), touching_.end(),
+                    [](const TouchingPair& x, const TouchingPair& y) { return x.key == y.key; }),
+        touching_.end());
 
     entered_.clear();
     exited_.clear();
@@ -75,7 +76,8 @@ void PhysicsWorldImpl::deliverEvents() {
     std::stable_sort(begins_.begin(), begins_.end(),
                      [](const ContactBegin& x, const ContactBegin& y) { return x.key < y.key; });
 
-    auto trigger = [this](ColliderId receiver, ColliderId other, void (CollisionListener::*event)(Collider2D&)) {
+    auto trigger = [this](ColliderId receiver, ColliderId other,
+                          void (CollisionListener::*event)(Collider2D&)) {
         Collider2D* o = collider(other);
         if (!o) return;
         notify(receiver, [&](CollisionListener& l) {
@@ -102,8 +104,9 @@ void PhysicsWorldImpl::deliverEvents() {
             trigger(high, low, &CollisionListener::onTriggerEnter2D);
             continue;
         }
-        auto begin = std::lower_bound(begins_.begin(), begins_.end(), p.key,
-                                      [](const ContactBegin& b, std::uint64_t key) { return b.key < key; });
+        auto begin =
+            std::lower_bound(begins_.begin(), begins_.end(), p.key,
+                             [](const ContactBegin& b, std::uint64_t key) { return b.key < key; });
         b2Vec2 vLow{0, 0}, vHigh{0, 0};
         if (begin != begins_.end() && begin->key == p.key) {
             vLow = begin->lowVelocity;

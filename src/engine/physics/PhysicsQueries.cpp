@@ -22,7 +22,8 @@ struct Found {
 
 class ContainsPoint final : public b2QueryCallback {
 public:
-    ContainsPoint(b2Vec2 p, Vec2 point, std::vector<Found>& out) : p_(p), point_(point), out_(out) {}
+    ContainsPoint(b2Vec2 p, Vec2 point, std::vector<Found>& out)
+        : p_(p), point_(point), out_(out) {}
     bool ReportFixture(b2Fixture* f) override {
         if (f->TestPoint(p_)) out_.push_back({idOf(f), point_, 0});
         return true;
@@ -70,9 +71,11 @@ std::vector<RaycastHit2D> PhysicsWorldImpl::raycastAll(Vec2 origin, Vec2 directi
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.id != b.id ? a.id < b.id : a.distance < b.distance;
     });
-    found.erase(std::unique(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.id == b.id; }),
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Found& a, const Found& b) { return a.id == b.id; }),
                 found.end());
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.distance < b.distance; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found& a, const Found& b) { return a.distance < b.distance; });
 
     std::vector<RaycastHit2D> hits;
     hits.reserve(found.size());
@@ -128,6 +131,8 @@ void PhysicsWorldImpl::setIgnore(ColliderId a, ColliderId b, bool ignore) {
     if (!ignore) markShapeDirty(a);
 }
 
-bool PhysicsWorldImpl::ignores(ColliderId a, ColliderId b) const { return ignored_.contains(pairKey(a, b)); }
+bool PhysicsWorldImpl::ignores(ColliderId a, ColliderId b) const {
+    return ignored_.contains(pairKey(a, b));
+}
 
 }  // namespace engine

@@ -8,10 +8,16 @@ PhysicsWorld::PhysicsWorld(PhysicsWorldDef def) : impl_(std::make_unique<Physics
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec2 PhysicsWorld::gravity() const { return impl_->def().gravity; }
+Vec2 PhysicsWorld::gravity() const {
+    return impl_->def().gravity;
+}
 
-void PhysicsWorld::setGravity(Vec2 unitsPerSecondSquared) { impl_->setGravity(unitsPerSecondSquared); }
+void PhysicsWorld::setGravity(Vec2 unitsPerSecondSquared) {
+    impl_->setGravity(unitsPerSecondSquared);
+}
 
-void PhysicsWorld::fixedStep(float dt) { impl_->step(dt); }
+void PhysicsWorld::fixedStep(float dt) {
+    impl_->step(dt);
+}
 
 }  // namespace engine

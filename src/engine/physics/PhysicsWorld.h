@@ -23,7 +23,7 @@ namespace engine {
 class PhysicsWorldImpl;
 
 struct PhysicsWorldDef {
-    Vec2 gravity{0, -9.81f};     // world units/s²
+    Vec2 gravity{0, -9.81f};  // world units/s²
     int velocityIterations = 8;
     int positionIterations = 3;
     float velocityThreshold = 1;  // world units/s: slower contacts do not bounce

@@ -23,8 +23,12 @@ struct RaycastHit2D;
 
 constexpr float kMetresPerUnit = 1.0f / PhysicsWorld::kUnitsPerMetre;
 
-inline b2Vec2 toBox2D(Vec2 v) { return {v.x * kMetresPerUnit, v.y * kMetresPerUnit}; }
-inline Vec2 fromBox2D(b2Vec2 v) { return {v.x * PhysicsWorld::kUnitsPerMetre, v.y * PhysicsWorld::kUnitsPerMetre}; }
+inline b2Vec2 toBox2D(Vec2 v) {
+    return {v.x * kMetresPerUnit, v.y * kMetresPerUnit};
+}
+inline Vec2 fromBox2D(b2Vec2 v) {
+    return {v.x * PhysicsWorld::kUnitsPerMetre, v.y * PhysicsWorld::kUnitsPerMetre};
+}
 
 // A collider's identity: its record's slot in the low bits, the slot's generation
 // above, so that a reused slot never passes for the collider that held it before.
@@ -40,8 +44,12 @@ inline ColliderId idOf(const b2Fixture* f) {
 inline std::uint64_t pairKey(ColliderId a, ColliderId b) {
     return a < b ? std::uint64_t{a} << 32 | b : std::uint64_t{b} << 32 | a;
 }
-inline ColliderId lowerOf(std::uint64_t key) { return static_cast<ColliderId>(key >> 32); }
-inline ColliderId higherOf(std::uint64_t key) { return static_cast<ColliderId>(key & 0xffffffffu); }
+inline ColliderId lowerOf(std::uint64_t key) {
+    return static_cast<ColliderId>(key >> 32);
+}
+inline ColliderId higherOf(std::uint64_t key) {
+    return static_cast<ColliderId>(key & 0xffffffffu);
+}
 
 struct BodyRecord {
     Rigidbody2D* component = nullptr;  // null: a free slot

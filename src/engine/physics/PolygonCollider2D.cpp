@@ -9,7 +9,9 @@
 
 namespace engine {
 
-PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> path) { paths_.push_back(std::move(path)); }
+PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> path) {
+    paths_.push_back(std::move(path));
+}
 
 void PolygonCollider2D::setPathCount(std::size_t count) {
     if (count == paths_.size()) return;

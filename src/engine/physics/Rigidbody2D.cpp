@@ -10,13 +10,19 @@ namespace {
 
 constexpr float kMinimumMass = 0.0001f;
 
-b2Body* bodyIn(PhysicsWorldImpl* world, int slot) { return world ? world->body(slot) : nullptr; }
+b2Body* bodyIn(PhysicsWorldImpl* world, int slot) {
+    return world ? world->body(slot) : nullptr;
+}
 
 }  // namespace
 
-PhysicsWorldImpl* Rigidbody2D::physics() const { return world_ && slot_ >= 0 ? world_->impl_.get() : nullptr; }
+PhysicsWorldImpl* Rigidbody2D::physics() const {
+    return world_ && slot_ >= 0 ? world_->impl_.get() : nullptr;
+}
 
-Rigidbody2D::Rigidbody2D(Rigidbody2DDef def) : def_(def) { def_.mass = std::max(def_.mass, kMinimumMass); }
+Rigidbody2D::Rigidbody2D(Rigidbody2DDef def) : def_(def) {
+    def_.mass = std::max(def_.mass, kMinimumMass);
+}
 
 void Rigidbody2D::awake() {
     world_ = &scene().service<PhysicsWorld>();

@@ -52,11 +52,13 @@ TEST_F(ColliderTest, NearlyNothingHoldsNoFixtureUntilItGrows) {
     }
     steps(1);
     for (const Case& c : cases)
-        EXPECT_EQ(Physics2D::overlapPoint(c.collider->transform().position().xy()), nullptr) << c.what;
+        EXPECT_EQ(Physics2D::overlapPoint(c.collider->transform().position().xy()), nullptr)
+            << c.what;
     for (const Case& c : cases) c.collider->transform().setLocalScale({1, 1, 1});
     steps(1);
     for (const Case& c : cases)
-        EXPECT_EQ(Physics2D::overlapPoint(c.collider->transform().position().xy()), c.collider) << c.what;
+        EXPECT_EQ(Physics2D::overlapPoint(c.collider->transform().position().xy()), c.collider)
+            << c.what;
 }
 
 TEST_F(ColliderTest, BelongsToTheNearestBodyAcrossReparentingAndDestroy) {
@@ -107,7 +109,7 @@ TEST_F(ColliderTest, PolygonKeepsItsPaths) {
     EXPECT_EQ(p.pathCount(), 2u);
     EXPECT_EQ(Physics2D::overlapPoint({0, 0}), &p);
     EXPECT_EQ(Physics2D::overlapPoint({390, 10}), &p);
-    EXPECT_EQ(Physics2D::overlapPoint({0, 60}), &p);   // inside the upper tip
+    EXPECT_EQ(Physics2D::overlapPoint({0, 60}), &p);        // inside the upper tip
     EXPECT_EQ(Physics2D::overlapPoint({35, 60}), nullptr);  // between two tips
     p.setPathCount(1);
     EXPECT_EQ(Physics2D::overlapPoint({390, 10}), nullptr);

@@ -29,7 +29,9 @@ protected:
 TEST_F(ContactEventTest, RelativeVelocityIsTheReceiversMinusTheOthersBeforeImpact) {
     Approach a = approach(500);
     Rigidbody2D& rb = rigidbodyOf(*a.ball);
-    a.ballLog->onEnter = [&](const Collision2D& c) { rb.addForce(c.relativeVelocity * -0.25f, ForceMode2D::Impulse); };
+    a.ballLog->onEnter = [&](const Collision2D& c) {
+        rb.addForce(c.relativeVelocity * -0.25f, ForceMode2D::Impulse);
+    };
     steps(40);
 
     ASSERT_EQ(a.ballLog->enters.size(), 1u);  // once, though it keeps resting against the wall
@@ -46,7 +48,8 @@ TEST_F(ContactEventTest, RelativeVelocityIsTheReceiversMinusTheOthersBeforeImpac
     const Collision2D& theirs = a.wallLog->enters[0];
     EXPECT_NEAR(theirs.relativeVelocity.x, -500, 1);
     EXPECT_EQ(theirs.ownRigidbody, nullptr);
-    EXPECT_EQ(&theirs.otherGameObject(), &rb.gameObject());  // the body's object, not the collider's
+    EXPECT_EQ(&theirs.otherGameObject(),
+              &rb.gameObject());  // the body's object, not the collider's
 
     // −0.25 × the relative velocity sent it back from the wall.
     EXPECT_LT(rb.velocity().x, -100);
@@ -114,8 +117,8 @@ TEST_F(ContactEventTest, IgnoringWorksOnPairsThatAlreadyTouch) {
 }
 
 TEST_F(ContactEventTest, AFigureSizedStarDoesNotTunnelThroughAWall) {
-    PolygonCollider2D& star =
-        body<PolygonCollider2D>({0, 0}, {.sharedMaterial = {.bounciness = 1}}, starOutline(250, 100));
+    PolygonCollider2D& star = body<PolygonCollider2D>({0, 0}, {.sharedMaterial = {.bounciness = 1}},
+                                                      starOutline(250, 100));
     star.transform().setLocalScale({0.5f, 0.5f, 1});  // 250 units across, as figures are sized
     fixed<BoxCollider2D>({650, 0}, Vec2{100, 2000});
     Rigidbody2D& rb = rigidbodyOf(star);
@@ -126,7 +129,7 @@ TEST_F(ContactEventTest, AFigureSizedStarDoesNotTunnelThroughAWall) {
         steps(1);
         farthest = std::max(farthest, rb.transform().position().x);
     }
-    EXPECT_LT(farthest, 600);             // the star's centre never reached the wall's face
-    EXPECT_LT(rb.velocity().x, -1000);    // it bounced
+    EXPECT_LT(farthest, 600);           // the star's centre never reached the wall's face
+    EXPECT_LT(rb.velocity().x, -1000);  // it bounced
     EXPECT_LT(rb.transform().position().x, 0);
 }

@@ -25,7 +25,8 @@ std::vector<Vec2> heart(int n) {
     for (int i = 0; i < n; ++i) {
         const float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
         const float s = std::sin(t);
-        out.push_back({16 * s * s * s, 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t)});
+        out.push_back({16 * s * s * s, 13 * std::cos(t) - 5 * std::cos(2 * t) -
+                                           2 * std::cos(3 * t) - std::cos(4 * t)});
     }
     return out;
 }
@@ -77,7 +78,8 @@ TEST(ConvexDecomposition, PiecesAreSmallConvexAndCoverTheOutline) {
             EXPECT_LE(piece.size(), 8u);
             EXPECT_GT(area(piece), 0);  // counter-clockwise
             for (std::size_t i = 0; i < piece.size(); ++i) {
-                const Vec2 a = piece[i], o = piece[(i + 1) % piece.size()], b = piece[(i + 2) % piece.size()];
+                const Vec2 a = piece[i], o = piece[(i + 1) % piece.size()],
+                           b = piece[(i + 2) % piece.size()];
                 EXPECT_GE(cross(o - a, b - o), -1e-3f * (o - a).magnitude() * (b - o).magnitude());
                 EXPECT_NE(std::find(c.outline.begin(), c.outline.end(), o), c.outline.end());
             }
@@ -85,7 +87,8 @@ TEST(ConvexDecomposition, PiecesAreSmallConvexAndCoverTheOutline) {
         }
         EXPECT_NEAR(sum, std::abs(area(c.outline)), 1e-4 * std::abs(area(c.outline)));
     }
-    EXPECT_LE(decomposeConvex(physics_test::starOutline(125, 50)).size(), 5u);  // merged, not 8 triangles
+    EXPECT_LE(decomposeConvex(physics_test::starOutline(125, 50)).size(),
+              5u);  // merged, not 8 triangles
     EXPECT_EQ(decomposeConvex(std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}).size(), 1u);
 }
 

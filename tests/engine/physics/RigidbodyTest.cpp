@@ -9,7 +9,8 @@ class RigidbodyTest : public PhysicsTest {};
 }  // namespace
 
 TEST_F(RigidbodyTest, VelocitiesAndPushesAreInWorldUnitsAndDegrees) {
-    Rigidbody2D& a = rigidbodyOf(body<CircleCollider2D>({0, 0}, {.drag = 0, .angularDrag = 0}, 50.0f));
+    Rigidbody2D& a =
+        rigidbodyOf(body<CircleCollider2D>({0, 0}, {.drag = 0, .angularDrag = 0}, 50.0f));
     a.setVelocity({100, -50});
     a.setAngularVelocity(90);
     steps(50);  // one second
@@ -29,8 +30,10 @@ TEST_F(RigidbodyTest, VelocitiesAndPushesAreInWorldUnitsAndDegrees) {
 TEST_F(RigidbodyTest, GravityScaleAndDrag) {
     world.setGravity({0, -9.81f});
     Rigidbody2D& falling = rigidbodyOf(body<CircleCollider2D>({0, 0}, {}, 50.0f));
-    Rigidbody2D& floating = rigidbodyOf(body<CircleCollider2D>({500, 0}, {.gravityScale = 0}, 50.0f));
-    Rigidbody2D& slowed = rigidbodyOf(body<CircleCollider2D>({1000, 0}, {.gravityScale = 0, .drag = 1}, 50.0f));
+    Rigidbody2D& floating =
+        rigidbodyOf(body<CircleCollider2D>({500, 0}, {.gravityScale = 0}, 50.0f));
+    Rigidbody2D& slowed =
+        rigidbodyOf(body<CircleCollider2D>({1000, 0}, {.gravityScale = 0, .drag = 1}, 50.0f));
     slowed.setVelocity({100, 0});
     steps(50);
     EXPECT_NEAR(falling.velocity().y, -9.81f, 0.01f);
@@ -51,11 +54,25 @@ TEST_F(RigidbodyTest, SetMassSurvivesEveryRebuild) {
     EXPECT_NEAR(kickGives(), 50, 1e-3f);
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"rescaled collider", [&] { c.transform().setLocalScale({0.5f, 0.5f, 1}); }},
-        {"kinematic and back", [&] { rb.setKinematic(true); rb.setKinematic(false); }},
-        {"collider off and on", [&] { c.gameObject().setActive(false); c.gameObject().setActive(true); }},
+        {"rescaled collider",
+         [&] {
+             c.transform().setLocalScale({0.5f, 0.5f, 1});
+         }},
+        {"kinematic and back",
+         [&] {
+             rb.setKinematic(true);
+             rb.setKinematic(false);
+         }},
+        {"collider off and on",
+         [&] {
+             c.gameObject().setActive(false);
+             c.gameObject().setActive(true);
+         }},
         {"second collider", [&] { rb.gameObject().addComponent<CircleCollider2D>(300.0f); }},
-        {"moved collider", [&] { c.transform().setLocalPosition({40, 0, 0}); }},
+        {"moved collider",
+         [&] {
+             c.transform().setLocalPosition({40, 0, 0});
+         }},
     };
     for (const auto& [what, change] : changes) {
         change();
