@@ -88,6 +88,12 @@ TEST_F(ColliderTest, BelongsToTheNearestBodyAcrossReparentingAndDestroy) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].rigidbody, nullptr);  // static now
     EXPECT_EQ(hits[0].transform, &c.transform());
+
+    // A body added above a static collider takes it.
+    Rigidbody2D& third = other.addComponent<Rigidbody2D>();
+    hits = Physics2D::raycastAll({2, 0}, {0, 0});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].rigidbody, &third);
 }
 
 TEST_F(ColliderTest, BoundsAreEmptyWhileSwitchedOff) {
