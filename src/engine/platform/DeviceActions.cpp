@@ -13,7 +13,7 @@ std::unique_ptr<DeviceActions>& currentActions() {
 DeviceActions& DeviceActions::current() { return *currentActions(); }
 
 void DeviceActions::installOwned(std::unique_ptr<DeviceActions> actions) {
-    currentActions() = actions ? std::move(actions) : std::make_unique<RecordingDeviceActions>();
+    currentActions() = std::move(actions);
 }
 
 }  // namespace engine

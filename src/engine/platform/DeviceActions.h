@@ -21,7 +21,7 @@ public:
     virtual void vibrate() = 0;
 
     static DeviceActions& current();
-    // Makes `actions` the current implementation and returns it.
+    // Makes `actions` (not null) the current implementation and returns it.
     template <class T>
     static T& install(std::unique_ptr<T> actions) {
         T& installed = *actions;
