@@ -38,6 +38,8 @@ public:
     void play();
     void stop();
     bool isPlaying() const;
+    // The backend voice it sounds on; 0 when it has not played since its last stop.
+    AudioBackend::Voice voice() const { return voice_; }
 
     void onEnable() override;
     void onDisable() override;

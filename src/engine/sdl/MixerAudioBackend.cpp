@@ -45,8 +45,7 @@ public:
         if (!chunk) return 0;
         int channel = freeChannel();
         if (channel < 0) {
-            channel = Mix_GroupOldest(-1);
-            if (channel < 0) return 0;
+            channel = oldestChannel();
             Mix_HaltChannel(channel);
         }
         // Volume before start, so the first samples already sound at it.
@@ -100,6 +99,16 @@ private:
         for (int c = 0; c < kChannels; ++c)
             if (!Mix_Playing(c)) return c;
         return -1;
+    }
+
+    // Voices are numbered in start order, so the oldest holds the smallest number.
+    // (Mix_GroupOldest compares millisecond start ticks and picks the newest of a
+    // tie, which is wrong for voices started in the same frame.)
+    int oldestChannel() const {
+        int oldest = 0;
+        for (int c = 1; c < kChannels; ++c)
+            if (owners_[static_cast<std::size_t>(c)] < owners_[static_cast<std::size_t>(oldest)]) oldest = c;
+        return oldest;
     }
 
     Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip) {
