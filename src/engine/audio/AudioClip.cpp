@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/Decoders.h"
 #include "engine/core/Log.h"
@@ -33,8 +32,12 @@ std::shared_ptr<const AudioClip> AudioClip::decode(std::span<const std::uint8_t>
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
     const auto file = Resources::resolve(path, {"wav", "ogg"});
     if (!file) return nullptr;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*file, ec);
+    std::vector<std::uint8_t> bytes(ec ? 0 : static_cast<std::size_t>(size));
     std::ifstream in(*file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     std::string error;
     auto clip = decode(bytes, file->stem().string(), error);
     if (!clip) Log::error("Audio clip " + file->string() + " does not decode: " + error);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -117,6 +118,10 @@ std::optional<Decoded> decodeWav(std::span<const std::uint8_t> bytes, std::strin
             out.samples.resize(frames * static_cast<std::size_t>(format.channels));
             const std::size_t width = static_cast<std::size_t>(format.bits / 8);
             const std::uint8_t* p = chunk + 8;
+            if (format.bits == 16 && std::endian::native == std::endian::little && !out.samples.empty()) {
+                std::memcpy(out.samples.data(), p, out.samples.size() * sizeof(std::int16_t));
+                return out;
+            }
             for (std::size_t i = 0; i < out.samples.size(); ++i, p += width)
                 out.samples[i] = toInt16(p, format);
             return out;

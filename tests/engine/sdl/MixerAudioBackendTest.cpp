@@ -18,10 +18,12 @@ std::shared_ptr<const AudioClip> clipOf(int rate, int channels, double seconds) 
         std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate) * static_cast<std::size_t>(channels), 1000));
 }
 
-// Runs with the dummy audio driver (set for every test), which plays in real time without a device.
+// Runs on SDL's dummy audio driver, which plays in real time without a device,
+// unless a driver was chosen in the environment.
 class MixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         Log::clear();
         backend = createMixerAudioBackend();
         ASSERT_STREQ(backend->name(), "mixer") << (Log::lines().empty() ? "" : Log::lines().back().text);
