@@ -1,6 +1,8 @@
 #include "audio/VoiceDefines.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cctype>
 #include <cstdio>
 #include <optional>
@@ -120,10 +122,9 @@ std::string VoiceDefines::GetVoiceStrByType(VOICE_TYPE type) {
     const Counts counts = countsFor(*language);
 
     std::string name;
-    const Exception* exception = nullptr;
-    for (const Exception& e : kExceptions)
-        if (e.type == type) exception = &e;
-    if (!exception) {
+    const auto* exception = std::find_if(std::begin(kExceptions), std::end(kExceptions),
+                                         [type](const Exception& e) { return e.type == type; });
+    if (exception == std::end(kExceptions)) {
         name = lowerCaseMemberName(type).value_or("");
     } else if (!exception->group) {
         name = exception->name;

@@ -1,7 +1,10 @@
 #pragma once
 // Shared steps of the effect recipes.
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <numbers>
 
 #include "Effects.h"
 #include "synth/Filter.h"
@@ -37,7 +40,8 @@ inline float swell(double t, double seconds, double peakAt) {
     const double x = t / seconds;
     if (x <= 0 || x >= 1) return 0.0f;
     const double y = x < peakAt ? x / peakAt : (1 - x) / (1 - peakAt);
-    return static_cast<float>(std::sin(y * 1.5707963267948966) * std::sin(y * 1.5707963267948966));
+    const double rise = std::sin(y * std::numbers::pi / 2);
+    return static_cast<float>(rise * rise);
 }
 
 }  // namespace soundgen

@@ -143,13 +143,14 @@ Sound compose(const Style& style) {
     // Phrases A B A C …: the tune comes back every other phrase.
     const std::vector<Note> phrases[] = {composePhrase(style, random), composePhrase(style, random),
                                          composePhrase(style, random)};
+    const float leadGain = style.lead == Lead::Flute ? 0.4f : 0.5f;  // a held flute sounds louder than a struck bar
     for (int p = 0; p < style.bars / 4; ++p) {
         const auto& phrase = phrases[p % 2 == 0 ? 0 : (p % 4 == 1 ? 1 : 2)];
         for (const Note& n : phrase) {
             const float accent = std::fmod(n.beat, 2.0) == 0 ? 1.0f : 0.85f;
             const float velocity = static_cast<float>(random.between(0.75, 1.0)) * accent;
             mixWrapped(loop, notes.lead(style.lead, style.tonic + n.semitone, n.beats * beat),
-                       (p * 16 + n.beat) * beat, 0.5f * (style.lead == Lead::Flute ? 0.8f : 1.0f) * velocity);
+                       (p * 16 + n.beat) * beat, leadGain * velocity);
         }
     }
 
