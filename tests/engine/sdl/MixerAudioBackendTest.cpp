@@ -18,12 +18,11 @@ std::shared_ptr<const AudioClip> clipOf(int rate, int channels, double seconds) 
         std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate) * static_cast<std::size_t>(channels), 1000));
 }
 
-// Runs on SDL's dummy audio driver, which plays in real time without a device,
-// unless a driver was chosen in the environment.
+// Runs on SDL's dummy audio driver (set for every test program), which plays in
+// real time without a device, unless a driver was chosen in the environment.
 class MixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         Log::clear();
         backend = createMixerAudioBackend();
         ASSERT_STREQ(backend->name(), "mixer") << (Log::lines().empty() ? "" : Log::lines().back().text);
