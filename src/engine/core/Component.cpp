@@ -29,7 +29,10 @@ bool Component::isInvoking(std::string_view name) const {
     return scene().scheduler().isPending(*this, name);
 }
 
-void Component::startRoutine(Routine routine) { scene().scheduler().start(*this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    Scene& s = scene();
+    s.scheduler().start(*this, std::move(routine), s.clocks().frameCount);
+}
 void Component::stopAllRoutines() { scene().scheduler().stopAll(*this); }
 
 }  // namespace engine

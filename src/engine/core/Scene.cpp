@@ -230,7 +230,7 @@ void Scene::frame(float unscaledDeltaTime) {
     advanceClocks(unscaledDeltaTime);
     runStarts();
     runUpdates();
-    scheduler_.resumeRoutines();
+    scheduler_.resumeRoutines(clocks_.frameCount);
     scheduler_.runDueCalls(clocks_.time);
     for (std::size_t i = 0; i < services_.size(); ++i)
         services_[i]->lateUpdate(clocks_.deltaTime, clocks_.unscaledDeltaTime);

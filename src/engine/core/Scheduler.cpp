@@ -26,10 +26,10 @@ bool Scheduler::isPending(const Component& owner, std::string_view name) const {
     });
 }
 
-void Scheduler::start(Component& owner, Routine routine) {
+void Scheduler::start(Component& owner, Routine routine, long frame) {
     routine.resume();
     if (routine.done()) return;
-    routines_.push_back({&owner, Ref<Component>(owner), std::move(routine), resuming_, false});
+    routines_.push_back({&owner, Ref<Component>(owner), std::move(routine), frame, false});
 }
 
 void Scheduler::stopAll(const Component& owner) {
@@ -39,11 +39,11 @@ void Scheduler::stopAll(const Component& owner) {
     if (!resuming_) std::erase_if(routines_, [](const Entry& e) { return e.stopped; });
 }
 
-void Scheduler::resumeRoutines() {
+void Scheduler::resumeRoutines(long frame) {
     resuming_ = true;
     // Index loop: a resumed routine may start others (appended, resumed next frame).
     for (std::size_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i].fresh || routines_[i].stopped || !routines_[i].alive) continue;
+        if (routines_[i].startFrame >= frame || routines_[i].stopped || !routines_[i].alive) continue;
         // Resumed from a local: the vector may grow while the routine runs.
         Routine r = std::move(routines_[i].routine);
         r.resume();
@@ -52,7 +52,6 @@ void Scheduler::resumeRoutines() {
     resuming_ = false;
     std::erase_if(routines_,
                   [](const Entry& e) { return e.stopped || e.routine.done() || !e.alive; });
-    for (Entry& e : routines_) e.fresh = false;
 }
 
 void Scheduler::runDueCalls(double now) {

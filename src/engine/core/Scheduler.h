@@ -25,13 +25,15 @@ public:
     bool isPending(const Component& owner, std::string_view name) const;
     std::size_t pendingCount() const { return calls_.size(); }
 
-    // Runs the routine to its first wait, then keeps it for the per-frame resumes.
-    void start(Component& owner, Routine routine);
+    // Runs the routine to its first wait, then keeps it for the per-frame resumes,
+    // the first of which comes in the frame after `frame` (the current frame number).
+    void start(Component& owner, Routine routine, long frame);
     void stopAll(const Component& owner);
     std::size_t routineCount() const { return routines_.size(); }
 
-    // Frame steps: resume each routine once; then run the calls that are due.
-    void resumeRoutines();
+    // Frame steps: resume each routine once (not those started in this frame);
+    // then run the calls that are due.
+    void resumeRoutines(long frame);
     void runDueCalls(double now);
 
     void clear();
@@ -49,7 +51,7 @@ private:
         const Component* owner;
         Ref<Component> alive;
         Routine routine;
-        bool fresh;    // started during this frame's resume pass: waits for the next frame
+        long startFrame;
         bool stopped;  // stopped while routines were being resumed: dropped after the pass
     };
     std::vector<Call> calls_;

@@ -1,13 +1,13 @@
-#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/render/offscreen/SoftwareRasterizer.h"
 
 namespace engine {
@@ -31,8 +31,7 @@ struct UploadedTexture {
 
 }  // namespace
 
-struct SdlWindow::Impl {
-    SDL_Window* window = nullptr;
+struct SdlRenderBackend::Impl {
     SDL_Renderer* renderer = nullptr;
     bool gpu = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -47,8 +46,6 @@ struct SdlWindow::Impl {
         for (auto& [_, u] : uploads) release(u);
         if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     static void release(UploadedTexture& u) {
@@ -147,62 +144,45 @@ struct SdlWindow::Impl {
     }
 };
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const WindowDef& def) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::error(std::string("Could not start SDL video: ") + SDL_GetError());
-        return nullptr;
-    }
-    auto impl = std::make_unique<Impl>();
+SdlRenderBackend::SdlRenderBackend(SdlWindow& window, bool vsync) : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-    if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl->window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    def.width, def.height, flags);
-    if (!impl->window) {
-        Log::error(std::string("Could not open the window: ") + SDL_GetError());
-        return nullptr;
-    }
-    const Uint32 vsync = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer) {
-        Log::error(std::string("Could not create a renderer: ") + SDL_GetError());
-        return nullptr;
-    }
+    auto* w = static_cast<SDL_Window*>(window.nativeHandle());
+    impl_->renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl_->renderer) throw std::runtime_error(std::string("SDL renderer: ") + SDL_GetError());
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(impl->renderer, &info);
+    SDL_GetRendererInfo(impl_->renderer, &info);
     // The GPU path needs premultiplied blending; SDL's software renderer has none.
     const SDL_BlendMode pm = premultipliedBlend();
-    impl->gpu = (info.flags & SDL_RENDERER_ACCELERATED) != 0 && SDL_SetRenderDrawBlendMode(impl->renderer, pm) == 0;
-    if (impl->gpu) impl->blend = pm;
-    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
+    impl_->gpu = (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                 SDL_SetRenderDrawBlendMode(impl_->renderer, pm) == 0;
+    if (impl_->gpu) impl_->blend = pm;
 }
 
-SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-SdlWindow::~SdlWindow() = default;
+SdlRenderBackend::~SdlRenderBackend() = default;
 
-int SdlWindow::width() const {
+int SdlRenderBackend::width() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     return w;
 }
 
-int SdlWindow::height() const {
+int SdlRenderBackend::height() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     return h;
 }
 
-void SdlWindow::render(Color background, std::span<const ScreenQuad> quads) {
+void SdlRenderBackend::render(Color background, std::span<const ScreenQuad> quads) {
     if (impl_->gpu)
         impl_->renderGpu(background, quads);
     else
         impl_->renderSoftware(background, quads);
 }
 
-bool SdlWindow::accelerated() const { return impl_->gpu; }
+bool SdlRenderBackend::accelerated() const { return impl_->gpu; }
 
-std::string SdlWindow::rendererName() const {
+std::string SdlRenderBackend::rendererName() const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl_->renderer, &info);
     return info.name ? info.name : "";

@@ -1,5 +1,5 @@
 #pragma once
-// The SDL2 window as a drawing backend. With a GPU renderer, quads go to
+// Drawing into the SDL2 window. With a GPU renderer, quads go to
 // SDL_RenderGeometry as tinted textured triangles: premultiplied-alpha
 // blending, linear filtering, and each texture's pre-scaled levels uploaded on
 // first use, so figures stay smooth at any size. When SDL offers only its
@@ -7,28 +7,22 @@
 // blending), frames are drawn by our own rasteriser and shown as one image.
 // Presenting waits for vertical sync when asked.
 //
-// The window does not read events; the input backend pumps them.
-
 #include <memory>
 #include <string>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/sdl/SdlWindow.h"
 
 namespace engine {
 
-struct WindowDef {
-    std::string title = "Pebble Jar";
-    int width = 1280;  // windowed size in screen coordinates
-    int height = 720;
-    bool fullscreen = true;  // the desktop's full screen
-    bool vsync = true;
-};
-
-class SdlWindow : public RenderBackend {
+class SdlRenderBackend : public RenderBackend {
 public:
-    // None, with an error line, when SDL cannot open a window.
-    static std::unique_ptr<SdlWindow> open(const WindowDef& def);
-    ~SdlWindow() override;
+    // Draws into `window`, which must outlive the backend. Throws
+    // std::runtime_error with SDL's message when no renderer can be made.
+    SdlRenderBackend(SdlWindow& window, bool vsync);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
     // The drawable size in pixels (it follows resizes).
     int width() const override;
@@ -42,7 +36,6 @@ public:
 
 private:
     struct Impl;
-    explicit SdlWindow(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
 

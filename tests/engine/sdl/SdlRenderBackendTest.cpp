@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 using namespace engine;
 
 // Runs on SDL's dummy video driver (set for every test), which offers only the
-// software renderer: the window must fall back to drawing with our rasteriser.
-TEST(SdlWindow, OpensWithoutADisplayAndDrawsThroughTheSoftwareFallback) {
-    auto window = SdlWindow::open({.width = 64, .height = 48, .fullscreen = false, .vsync = false});
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->width(), 64);
-    EXPECT_EQ(window->height(), 48);
-    EXPECT_FALSE(window->accelerated());
-    EXPECT_EQ(window->rendererName(), "software");
+// software renderer: the backend must fall back to drawing with our rasteriser.
+TEST(SdlRenderBackend, DrawsWithoutADisplayThroughTheSoftwareFallback) {
+    SdlWindow window({.fullscreen = false, .width = 64, .height = 48, .vsync = false});
+    SdlRenderBackend backend(window, false);
+    EXPECT_EQ(backend.width(), 64);
+    EXPECT_EQ(backend.height(), 48);
+    EXPECT_FALSE(backend.accelerated());
+    EXPECT_EQ(backend.rendererName(), "software");
 
     auto texture = Texture::create(8, 8);
     ScreenQuad q;
@@ -20,7 +20,7 @@ TEST(SdlWindow, OpensWithoutADisplayAndDrawsThroughTheSoftwareFallback) {
     q.uv = {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
     q.texture = texture.get();
     const ScreenQuad frame[] = {q};
-    window->render(Color::black(), frame);
+    backend.render(Color::black(), frame);
     texture->destroy();
-    window->render(Color::black(), frame);
+    backend.render(Color::black(), frame);
 }

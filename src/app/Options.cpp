@@ -1,0 +1,87 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool parseNumber(std::string_view text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseSize(std::string_view text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w >= 160 &&
+           h >= 120 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: pebblejar [options]\n"
+           "\n"
+           "A touch toy for small children: touch, drag, tilt or use the arrow keys.\n"
+           "\n"
+           "Options:\n"
+           "  --windowed           play in a window instead of full screen\n"
+           "  --size WxH           window size for --windowed (default 1280x720)\n"
+           "  --headless           run without a display or sound device\n"
+           "  --frames N           stop after N frames\n"
+           "  --seed S             seed of the random generator (default: from the clock)\n"
+           "  --verbose            print debug log lines\n"
+           "  --help               show this text\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--windowed") {
+            o.windowed = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--size") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (!parseSize(*v, o.width, o.height)) {
+                error = "--size wants WIDTHxHEIGHT, for example 800x600";
+                return std::nullopt;
+            }
+        } else if (arg == "--frames") {
+            const auto v = value();
+            long n = 0;
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, n) || n < 0) {
+                error = "--frames wants a whole number of frames";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (arg == "--seed") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, o.seed)) {
+                error = "--seed wants a whole number";
+                return std::nullopt;
+            }
+            o.seedGiven = true;
+        } else {
+            error = "unknown option " + std::string(arg);
+            return std::nullopt;
+        }
+    }
+    return o;
+}

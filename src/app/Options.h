@@ -1,0 +1,22 @@
+#pragma once
+// The command line of pebblejar.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool help = false;
+    bool windowed = false;
+    int width = 1280;
+    int height = 720;
+    bool headless = false;
+    std::optional<long> frames;  // stop after this many frames
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    bool verbose = false;
+};
+
+// Parses argv; on a bad argument returns nothing and writes the reason to `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();

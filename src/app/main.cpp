@@ -1,0 +1,86 @@
+// pebblejar: the toy in a window, or headless for tests, soaks and benchmarks.
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/Options.h"
+#include "app/PlayScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+struct Summary {
+    long frames = 0;
+};
+
+Summary runHeadless(engine::Scene& scene, const Options& options) {
+    Summary s;
+    const long frames = options.frames.value_or(600);
+    for (; s.frames < frames; ++s.frames) scene.frame(kHeadlessFrameTime);
+    return s;
+}
+
+Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& options) {
+    engine::WindowSettings settings;
+    settings.fullscreen = !options.windowed;
+    settings.width = options.width;
+    settings.height = options.height;
+    engine::SdlWindow window(settings);
+    input.setSource(&window);
+    Summary s;
+    window.frameSeconds();
+    while (!window.quitRequested() && (!options.frames || s.frames < *options.frames)) {
+        scene.frame(window.frameSeconds());
+        if (const engine::Camera* cam = engine::Camera::main()) window.presentClear(cam->backgroundColor());
+        ++s.frames;
+    }
+    input.setSource(nullptr);
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = ParseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "pebblejar: %s\n\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    engine::Log::setEcho(true, options->verbose);
+    const std::uint64_t seed =
+        options->seedGiven ? options->seed
+                           : static_cast<std::uint64_t>(
+                                 std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::seed(seed);
+
+    try {
+        engine::Scene scene;
+        engine::Input& input = scene.addService<engine::Input>();
+        BuildPlayScene(scene);
+        const Summary s = options->headless ? runHeadless(scene, *options)
+                                            : runWindow(scene, input, *options);
+        if (options->headless) {
+            std::printf("pebblejar: %ld frames, %.2f s of game time, seed %llu, %zu objects\n",
+                        s.frames, scene.clocks().time, static_cast<unsigned long long>(seed),
+                        scene.objectCount());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pebblejar: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,183 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+namespace {
+
+Key keyFromSdl(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Enter;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_LCTRL: return Key::LeftCtrl;
+        case SDLK_RCTRL: return Key::RightCtrl;
+        case SDLK_LALT: return Key::LeftAlt;
+        case SDLK_RALT: return Key::RightAlt;
+        case SDLK_LGUI:
+        case SDLK_RGUI: return Key::Super;
+        case SDLK_F1: return Key::F1;
+        case SDLK_F4: return Key::F4;
+        case SDLK_F11: return Key::F11;
+        case SDLK_q: return Key::Q;
+        case SDLK_w: return Key::W;
+        default: return Key::Other;
+    }
+}
+
+}  // namespace
+
+struct SdlWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Sensor* accelerometer = nullptr;
+    bool quit = false;
+    Uint64 lastTicks = 0;
+    int otherKeysHeld = 0;
+};
+
+SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Impl>()) {
+    // A touch is read as a touch only, not also as a mouse click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
+        for (int i = 0; i < SDL_NumSensors(); ++i) {
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+                impl_->accelerometer = SDL_SensorOpen(i);
+                break;
+            }
+        }
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl_->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    if (!impl_->window) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(impl_->window, &w, &h);
+    Screen::setSize(w, h);
+}
+
+SdlWindow::~SdlWindow() {
+    if (impl_->accelerometer) SDL_SensorClose(impl_->accelerometer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+void* SdlWindow::nativeHandle() const { return impl_->window; }
+bool SdlWindow::quitRequested() const { return impl_->quit; }
+
+void SdlWindow::presentClear(Color c) {
+    SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
+    if (!surface) return;
+    auto byte = [](float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); };
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, byte(c.r), byte(c.g), byte(c.b)));
+    SDL_UpdateWindowSurface(impl_->window);
+}
+
+bool SdlWindow::hasTouchScreen() const {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    return false;
+}
+
+float SdlWindow::frameSeconds() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 last = impl_->lastTicks;
+    impl_->lastTicks = now;
+    if (last == 0) return 0;
+    return static_cast<float>(static_cast<double>(now - last) /
+                              static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+void SdlWindow::poll(InputFrame& next) {
+    const float h = static_cast<float>(Screen::height());
+    const float w = static_cast<float>(Screen::width());
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: impl_->quit = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int pw = 0, ph = 0;
+                    SDL_GetWindowSizeInPixels(impl_->window, &pw, &ph);
+                    Screen::setSize(pw, ph);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    next.mousePosition = {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)};
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                next.mousePosition = {static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)};
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    next.mouseDown = true;
+                    next.mouseHeld = true;
+                } else {
+                    next.mouseUp = true;
+                    next.mouseHeld = false;
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                const Key k = keyFromSdl(e.key.keysym.sym);
+                const bool down = e.type == SDL_KEYDOWN;
+                if (k == Key::Other) {
+                    impl_->otherKeysHeld += down ? 1 : -1;
+                    if (impl_->otherKeysHeld < 0) impl_->otherKeysHeld = 0;
+                    next.setKey(k, impl_->otherKeysHeld > 0);
+                } else {
+                    next.setKey(k, down);
+                }
+                if (down) next.keysDown[static_cast<std::size_t>(k)] = true;
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const int id = static_cast<int>(e.tfinger.fingerId);
+                const Vec2 pos{e.tfinger.x * w, h - e.tfinger.y * h};
+                Touch* touch = nullptr;
+                for (Touch& t : next.touches)
+                    if (t.fingerId == id) touch = &t;
+                if (!touch) {
+                    if (e.type != SDL_FINGERDOWN) break;
+                    next.touches.push_back({id, pos, TouchPhase::Began});
+                    break;
+                }
+                touch->position = pos;
+                if (e.type == SDL_FINGERUP)
+                    touch->phase = TouchPhase::Ended;
+                else if (touch->phase != TouchPhase::Began)
+                    touch->phase = TouchPhase::Moved;
+                break;
+            }
+            default: break;
+        }
+    }
+    if (impl_->accelerometer) {
+        float data[3] = {0, 0, 0};
+        if (SDL_SensorGetData(impl_->accelerometer, data, 3) == 0)
+            next.acceleration = Vec3{data[0], data[1], data[2]} / SDL_STANDARD_GRAVITY;
+    }
+}
+
+}  // namespace engine

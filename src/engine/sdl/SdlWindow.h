@@ -1,0 +1,47 @@
+#pragma once
+// The desktop window on SDL2: opens full screen or windowed, pumps platform
+// events into the next input frame, tracks the screen size and measures the
+// real frame time. SDL types stay in the .cpp; drawing backends reach the SDL
+// window through the opaque handle.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Pebble Jar";
+    bool fullscreen = true;
+    int width = 1280;  // windowed size
+    int height = 720;
+    bool vsync = true;
+};
+
+class SdlWindow : public InputSource {
+public:
+    // Throws std::runtime_error with SDL's message when no window can be opened.
+    explicit SdlWindow(const WindowSettings& settings);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void poll(InputFrame& next) override;
+    // True once the window manager asked the window to close.
+    bool quitRequested() const;
+    // Seconds since the previous call (the first call gives 0).
+    float frameSeconds();
+    // Fills the window with one colour and shows it (until a drawing backend takes over).
+    void presentClear(Color color);
+    // The SDL_Window*, for drawing backends.
+    void* nativeHandle() const;
+    bool hasTouchScreen() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
