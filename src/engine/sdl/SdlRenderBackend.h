@@ -6,7 +6,7 @@
 // software renderer (which samples nearest-neighbour and has no premultiplied
 // blending), frames are drawn by our own rasteriser and shown as one image.
 // Presenting waits for vertical sync when asked.
-//
+
 #include <memory>
 #include <string>
 
