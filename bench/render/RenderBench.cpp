@@ -50,7 +50,8 @@ std::shared_ptr<Texture> figureAtlasImage(int cell) {
 void BM_DrawFigures(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     Scene scene;
-    Graphics& graphics = scene.addService<Graphics>(scene, std::make_unique<OffscreenBackend>(width, height));
+    Graphics& graphics =
+        scene.addService<Graphics>(scene, std::make_unique<OffscreenBackend>(width, height));
     auto& camera = scene.createObject("Main Camera").addComponent<Camera>();
     camera.transform().setPosition({0, 0, -10});
     camera.setOrthographicSize(384);
@@ -61,14 +62,17 @@ void BM_DrawFigures(benchmark::State& state) {
                                          {"spot", "", 256, 0, 256, 256},
                                          {"border", "", 512, 0, 256, 256},
                                          {"pattern", "", 768, 0, 256, 256}});
-    const auto material = Material::create(kSpriteShader, figureAtlasImage(height > 768 ? 512 : 256));
+    const auto material =
+        Material::create(kSpriteShader, figureAtlasImage(height > 768 ? 512 : 256));
     const float sizes[8] = {0.5f, 0.35f, 0.35f, 0.25f, 0.25f, 0.18f, 0.18f, 0.18f};
-    const Color tints[4] = {{1, 0.8f, 0.15f, 1}, {1, 0.95f, 0.6f, 1}, {0.9f, 0.55f, 0, 1}, {1, 0.5f, 0.2f, 1}};
+    const Color tints[4] = {
+        {1, 0.8f, 0.15f, 1}, {1, 0.95f, 0.6f, 1}, {0.9f, 0.55f, 0, 1}, {1, 0.5f, 0.2f, 1}};
     const char* parts[4] = {"body", "spot", "border", "pattern"};
     for (int i = 0; i < 8; ++i) {
         GameObject& figure = scene.createObject("figure");
         const float angle = static_cast<float>(i) * 0.8f;
-        figure.transform().setPosition({std::cos(angle) * 380.0f * (i > 0), std::sin(angle) * 220.0f * (i > 0),
+        figure.transform().setPosition({std::cos(angle) * 380.0f * (i > 0),
+                                        std::sin(angle) * 220.0f * (i > 0),
                                         -0.001f * static_cast<float>(i)});
         figure.transform().setLocalRotation(static_cast<float>(i) * 23);
         for (int p = 0; p < 4; ++p) {

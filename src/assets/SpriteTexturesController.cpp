@@ -26,8 +26,8 @@ bool isPlaceholder(const Texture& t) {
 
 int screenSizeMeasure() {
     const auto o = engine::Screen::orientation();
-    const bool portrait =
-        o == engine::ScreenOrientation::Portrait || o == engine::ScreenOrientation::PortraitUpsideDown;
+    const bool portrait = o == engine::ScreenOrientation::Portrait ||
+                          o == engine::ScreenOrientation::PortraitUpsideDown;
     return portrait ? engine::Screen::width() : engine::Screen::height();
 }
 
@@ -127,7 +127,9 @@ void SpriteTexturesController::ChangeTextures(GameObject* obj) {
     SetMaterialByTexture(texture.get(), own);
 }
 
-void SpriteTexturesController::ChangeTextures() { ChangeTextures(&gameObject()); }
+void SpriteTexturesController::ChangeTextures() {
+    ChangeTextures(&gameObject());
+}
 
 void SpriteTexturesController::ChangeTexturesAllChild(GameObject* parent) {
     if (!parent) return;
@@ -152,15 +154,17 @@ void SpriteTexturesController::removeTexture(const Texture* texture) {
 void SpriteTexturesController::removeAllTextures() {
     for (std::size_t i = texturesContainer.size(); i-- > 0;) {
         const std::string& name = texturesContainer[i].name;
-        const bool exempt = std::any_of(ExceptionUnloadingTextures.begin(), ExceptionUnloadingTextures.end(),
-                                        [&name](const std::string& f) { return name.find(f) != std::string::npos; });
+        const bool exempt = std::any_of(
+            ExceptionUnloadingTextures.begin(), ExceptionUnloadingTextures.end(),
+            [&name](const std::string& f) { return name.find(f) != std::string::npos; });
         if (exempt) continue;
         auto& record = texturesContainer[i];
         if (record.material) record.material->destroy();
         if (record.texture) record.texture->destroy();
         texturesContainer.erase(texturesContainer.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    // Unreferenced textures and materials are freed with their last holder; no collection pass is needed.
+    // Unreferenced textures and materials are freed with their last holder; no collection pass is
+    // needed.
 }
 
 void SpriteTexturesController::updateAllTextures() {
@@ -207,7 +211,8 @@ std::vector<GameObject*> SpriteTexturesController::FindObjectsInScene(bool inclu
     for (std::size_t i = 0; i < list.size(); ++i) {
         const GameObject* current = list[i];
         current->visit(true, [&](const GameObject& o) {
-            if (&o != current && seen.insert(&o).second) list.push_back(const_cast<GameObject*>(&o));
+            if (&o != current && seen.insert(&o).second)
+                list.push_back(const_cast<GameObject*>(&o));
             return true;
         });
     }

@@ -1,9 +1,9 @@
 #include "looks/ItemColorController.h"
 
-#include <array>
 #include <string>
 
 #include "assets/SpriteTexturesController.h"
+#include "common/FigureType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
@@ -12,16 +12,12 @@ namespace {
 
 constexpr float kPatternFadeTime = 0.25f;
 
-// By FIGURE_TYPE value.
-constexpr std::array<const char*, 7> kPatternPrefixes = {
-    "circle_pattern_", "heart_pattern_", "triangle_pattern_", "square_pattern_",
-    "star_pattern_",   "bean_pattern_",  "flower_pattern_"};
-
 }  // namespace
 
-std::string ItemColorController::PatternTextureName(std::int32_t figureType, std::int32_t patternId) {
-    const bool known = figureType >= 0 && figureType < static_cast<std::int32_t>(kPatternPrefixes.size());
-    return std::string(known ? kPatternPrefixes[static_cast<std::size_t>(figureType)] : "") +
+std::string ItemColorController::PatternTextureName(std::int32_t figureType,
+                                                    std::int32_t patternId) {
+    const std::string_view art = FigureArtName(static_cast<FIGURE_TYPE>(figureType));
+    return (art.empty() ? std::string() : std::string(art) + "_pattern_") +
            std::to_string(patternId);
 }
 

@@ -22,19 +22,21 @@ std::optional<engine::Color32> color(const nlohmann::json& rgba) {
 }  // namespace
 
 std::optional<std::vector<ItemColorStruct>> ItemColorTable::Parse(std::string_view json,
-                                                                   std::string_view figureName) {
+                                                                  std::string_view figureName) {
     const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     const auto figure = doc.find(std::string(figureName));
     if (figure == doc.end() || !figure->is_array()) return std::nullopt;
     std::vector<ItemColorStruct> table;
     for (const auto& e : *figure) {
-        if (!e.is_object() || !e.contains("stringColor") || !e["stringColor"].is_string()) return std::nullopt;
+        if (!e.is_object() || !e.contains("stringColor") || !e["stringColor"].is_string())
+            return std::nullopt;
         ItemColorStruct entry{.stringColor = e["stringColor"].get<std::string>()};
-        const std::pair<const char*, engine::Color32*> fields[] = {{"outerColor", &entry.outerColor},
-                                                                   {"innerColor", &entry.innerColor},
-                                                                   {"borderColor", &entry.borderColor},
-                                                                   {"patternColor", &entry.patternColor}};
+        const std::pair<const char*, engine::Color32*> fields[] = {
+            {"outerColor", &entry.outerColor},
+            {"innerColor", &entry.innerColor},
+            {"borderColor", &entry.borderColor},
+            {"patternColor", &entry.patternColor}};
         for (const auto& [key, out] : fields) {
             const auto c = e.contains(key) ? color(e[key]) : std::nullopt;
             if (!c) return std::nullopt;
@@ -49,6 +51,7 @@ std::optional<std::vector<ItemColorStruct>> ItemColorTable::Load(std::string_vie
     const auto text = engine::Resources::loadText(kResourcePath);
     auto table = text ? Parse(*text, figureName) : std::nullopt;
     if (!table)
-        engine::Log::error("No colour table for " + std::string(figureName) + " in " + kResourcePath);
+        engine::Log::error("No colour table for " + std::string(figureName) + " in " +
+                           kResourcePath);
     return table;
 }

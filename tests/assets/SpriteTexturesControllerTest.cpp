@@ -92,7 +92,8 @@ TEST_F(TextureService, DoubleSizeImagesAreTriedFirstOnlyAboveAScreenMeasureOf768
         const auto t = STC::LoadTexture("figures", "Images/Atlas");
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->width(), 64) << "the plain image serves when @2x is missing";
-        EXPECT_EQ(Log::contains("Images/Atlas/figures@2x Load Error text"), c.triesLarge) << c.w << "x" << c.h;
+        EXPECT_EQ(Log::contains("Images/Atlas/figures@2x Load Error text"), c.triesLarge)
+            << c.w << "x" << c.h;
     }
 
     image("Images/Atlas/figures@2x", 128, 128);
@@ -284,6 +285,6 @@ TEST_F(TextureService, MemoryReportCountsWholeMegabytesPerRecordAndInTotal) {
     STC::GetLoadTextureCount();
     std::vector<std::string> lines;
     for (const auto& l : Log::lines()) lines.push_back(l.text);
-    EXPECT_EQ(lines, (std::vector<std::string>{"2", "Images/Atlas/small = 0Mb", "Images/Atlas/large = 4Mb",
-                                               "size = 4Mb"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"2", "Images/Atlas/small = 0Mb",
+                                               "Images/Atlas/large = 4Mb", "size = 4Mb"}));
 }

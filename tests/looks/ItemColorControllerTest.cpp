@@ -13,9 +13,12 @@ namespace {
 
 constexpr std::int32_t kCircle = 0, kHart = 1;
 
-const ItemColorStruct kRed{"red", {255, 0, 0, 255}, {255, 128, 128, 255}, {128, 0, 0, 200}, {0, 0, 255, 7}};
-const ItemColorStruct kGreen{"green", {0, 255, 0, 255}, {128, 255, 128, 255}, {0, 128, 0, 255}, {255, 255, 0, 9}};
-const ItemColorStruct kBlue{"blue", {0, 0, 255, 255}, {128, 128, 255, 255}, {0, 0, 128, 255}, {255, 255, 255, 255}};
+const ItemColorStruct kRed{
+    "red", {255, 0, 0, 255}, {255, 128, 128, 255}, {128, 0, 0, 200}, {0, 0, 255, 7}};
+const ItemColorStruct kGreen{
+    "green", {0, 255, 0, 255}, {128, 255, 128, 255}, {0, 128, 0, 255}, {255, 255, 0, 9}};
+const ItemColorStruct kBlue{
+    "blue", {0, 0, 255, 255}, {128, 128, 255, 255}, {0, 0, 128, 255}, {255, 255, 255, 255}};
 
 class ItemColor : public ::testing::Test {
 protected:
@@ -42,7 +45,8 @@ protected:
     }
     void TearDown() override { SpriteTexturesController::ResetState(); }
 
-    AtlasSprite& sprite(const std::string& name, const std::string& texture, Color c = Color::white()) {
+    AtlasSprite& sprite(const std::string& name, const std::string& texture,
+                        Color c = Color::white()) {
         GameObject& o = scene.createObject(name, &figure->transform());
         return o.addComponent<AtlasSprite>(AtlasSpriteDef{
             .atlas = atlas, .material = material, .textureName = texture, .color = c});
@@ -69,7 +73,8 @@ TEST_F(ItemColor, BeforeTheFirstFrameItSwapsTexturesAndPicksAColourUnlessGivenOn
     EXPECT_EQ(colors->patternSprite->sharedMaterial(), colors->selfSprite->sharedMaterial());
     const std::int32_t picked = colors->CurrentColor();
     ASSERT_GE(picked, 0);
-    EXPECT_EQ(colors->selfSprite->color(), colors->list_Colors[static_cast<std::size_t>(picked)].outerColor.toColor());
+    EXPECT_EQ(colors->selfSprite->color(),
+              colors->list_Colors[static_cast<std::size_t>(picked)].outerColor.toColor());
 
     GameObject& other = scene.createObject("given");
     auto& given = other.addComponent<ItemColorController>();

@@ -28,10 +28,12 @@ TEST(ItemColorTable, ReadsAFiguresEntriesAndRefusesMalformedOnes) {
 
     EXPECT_FALSE(ItemColorTable::Parse(json, "star"));
     EXPECT_FALSE(ItemColorTable::Parse("{oops", "circle"));
-    EXPECT_FALSE(ItemColorTable::Parse(R"({"circle": [{"stringColor": "x", "outerColor": [256, 0, 0, 255],
+    EXPECT_FALSE(
+        ItemColorTable::Parse(R"({"circle": [{"stringColor": "x", "outerColor": [256, 0, 0, 255],
         "innerColor": [1, 2, 3, 4], "borderColor": [5, 6, 7, 8], "patternColor": [9, 10, 11, 12]}]})",
-                                       "circle"));
-    EXPECT_FALSE(ItemColorTable::Parse(R"({"circle": [{"stringColor": "x", "outerColor": [1, 2, 3]}]})", "circle"));
+                              "circle"));
+    EXPECT_FALSE(ItemColorTable::Parse(
+        R"({"circle": [{"stringColor": "x", "outerColor": [1, 2, 3]}]})", "circle"));
 }
 
 TEST(ItemColorTable, TheShippedTableGivesEveryFigureAtLeastSixOpaqueEntries) {

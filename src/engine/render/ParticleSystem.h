@@ -40,10 +40,10 @@ struct ParticleSystemDef {
     bool looping = false;
     float rateOverTime = 0;  // particles per second during the cycle
     std::vector<ParticleBurst> bursts{};
-    ParticleRange startLifetime{1, 1};  // seconds
-    ParticleRange startSpeed{100, 100};  // units per second, in a random direction
-    ParticleRange startSize{20, 20};    // units
-    ParticleRange startRotation{0, 0};  // degrees
+    ParticleRange startLifetime{1, 1};    // seconds
+    ParticleRange startSpeed{100, 100};   // units per second, in a random direction
+    ParticleRange startSize{20, 20};      // units
+    ParticleRange startRotation{0, 0};    // degrees
     ParticleRange angularVelocity{0, 0};  // degrees per second
     Color startColor = Color::white();
     float shapeRadius = 0;  // particles are born within this distance of the object

@@ -33,7 +33,8 @@ struct TextureLevel {
 
     // (x, y) within the level.
     bool clearAround(int x, int y) const {
-        return clearBlocks[static_cast<std::size_t>((y >> kBlockShift) * blocksWide + (x >> kBlockShift))] != 0;
+        return clearBlocks[static_cast<std::size_t>((y >> kBlockShift) * blocksWide +
+                                                    (x >> kBlockShift))] != 0;
     }
 };
 

@@ -20,7 +20,9 @@ SDL_BlendMode premultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 // The uploaded levels of one texture, dropped when the texture dies or changes.
 struct UploadedTexture {
@@ -78,7 +80,8 @@ struct SdlRenderBackend::Impl {
         SDL_Texture*& tex = u.levels[static_cast<std::size_t>(index)];
         if (!tex) {
             const TextureLevel& l = levels[static_cast<std::size_t>(index)];
-            tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, l.width, l.height);
+            tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    l.width, l.height);
             if (!tex) return nullptr;
             SDL_UpdateTexture(tex, nullptr, l.pixels.data(), l.width * 4);
             SDL_SetTextureBlendMode(tex, blend);
@@ -90,8 +93,9 @@ struct SdlRenderBackend::Impl {
 
     void flush(SDL_Texture* texture) {
         if (!vertices.empty())
-            SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data(), static_cast<int>(indices.size()));
+            SDL_RenderGeometry(renderer, texture, vertices.data(),
+                               static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
         vertices.clear();
         indices.clear();
     }
@@ -99,7 +103,8 @@ struct SdlRenderBackend::Impl {
     void renderGpu(Color background, std::span<const ScreenQuad> quads) {
         dropDeadUploads();
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, byte(background.r), byte(background.g), byte(background.b), 255);
+        SDL_SetRenderDrawColor(renderer, byte(background.r), byte(background.g), byte(background.b),
+                               255);
         SDL_RenderClear(renderer);
         SDL_SetRenderDrawBlendMode(renderer, blend);
         // Consecutive quads of one texture level go out as one batch of triangles.
@@ -116,11 +121,14 @@ struct SdlRenderBackend::Impl {
                 batch = tex;
             }
             const float a = std::clamp(q.color.a, 0.0f, 1.0f);
-            const SDL_Color c{byte(q.color.r * a), byte(q.color.g * a), byte(q.color.b * a), byte(a)};
+            const SDL_Color c{byte(q.color.r * a), byte(q.color.g * a), byte(q.color.b * a),
+                              byte(a)};
             const int first = static_cast<int>(vertices.size());
             for (std::size_t i = 0; i < 4; ++i)
-                vertices.push_back({{q.corners[i].x, q.corners[i].y}, c,
-                                    {std::clamp(q.uv[i].x, 0.0f, 1.0f), std::clamp(q.uv[i].y, 0.0f, 1.0f)}});
+                vertices.push_back(
+                    {{q.corners[i].x, q.corners[i].y},
+                     c,
+                     {std::clamp(q.uv[i].x, 0.0f, 1.0f), std::clamp(q.uv[i].y, 0.0f, 1.0f)}});
             for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
         }
         flush(batch);
@@ -133,7 +141,8 @@ struct SdlRenderBackend::Impl {
         if (!image || image->width() != w || image->height() != h) {
             image = std::make_unique<SoftwareRasterizer>(w, h);
             if (frame) SDL_DestroyTexture(frame);
-            frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+            frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      w, h);
         }
         image->draw(background, quads);
         if (frame) {
@@ -144,10 +153,12 @@ struct SdlRenderBackend::Impl {
     }
 };
 
-SdlRenderBackend::SdlRenderBackend(SdlWindow& window, bool vsync) : impl_(std::make_unique<Impl>()) {
+SdlRenderBackend::SdlRenderBackend(SdlWindow& window, bool vsync)
+    : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     auto* w = static_cast<SDL_Window*>(window.nativeHandle());
-    impl_->renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    impl_->renderer = SDL_CreateRenderer(
+        w, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) throw std::runtime_error(std::string("SDL renderer: ") + SDL_GetError());
     SDL_RendererInfo info{};
@@ -180,7 +191,9 @@ void SdlRenderBackend::render(Color background, std::span<const ScreenQuad> quad
         impl_->renderSoftware(background, quads);
 }
 
-bool SdlRenderBackend::accelerated() const { return impl_->gpu; }
+bool SdlRenderBackend::accelerated() const {
+    return impl_->gpu;
+}
 
 std::string SdlRenderBackend::rendererName() const {
     SDL_RendererInfo info{};

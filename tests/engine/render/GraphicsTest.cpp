@@ -32,9 +32,12 @@ protected:
 
     Color32 pixelAtWorld(Vec2 world) {
         const Vec3 s = camera->worldToScreenPoint(Vec3(world));
-        return offscreen().pixel(static_cast<int>(s.x), offscreen().height() - 1 - static_cast<int>(s.y));
+        return offscreen().pixel(static_cast<int>(s.x),
+                                 offscreen().height() - 1 - static_cast<int>(s.y));
     }
-    const OffscreenBackend& offscreen() { return static_cast<const OffscreenBackend&>(graphics->backend()); }
+    const OffscreenBackend& offscreen() {
+        return static_cast<const OffscreenBackend&>(graphics->backend());
+    }
 
     Scene scene;
     Graphics* graphics = nullptr;
@@ -104,7 +107,8 @@ TEST_F(GraphicsTest, DrawnPositionsMatchTheCameraScreenToWorldConversion) {
     scene.frame(0.02f);
     // The marker's centre, seen on screen, converts back to its world position.
     const Vec3 screen = camera->worldToScreenPoint({45, 5, 0});
-    const int px = static_cast<int>(screen.x), py = offscreen().height() - 1 - static_cast<int>(screen.y);
+    const int px = static_cast<int>(screen.x),
+              py = offscreen().height() - 1 - static_cast<int>(screen.y);
     EXPECT_EQ(offscreen().pixel(px, py), kRed32);
     const Vec3 back = camera->screenToWorldPoint({screen.x, screen.y, 0});
     EXPECT_NEAR(back.x, 45, 1e-3);

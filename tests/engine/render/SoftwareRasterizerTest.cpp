@@ -86,7 +86,9 @@ TEST(SoftwareRasterizer, NeighbouringQuadsNeitherOverlapNorLeaveGaps) {
 }
 
 TEST(SoftwareRasterizer, MagnifiedTexturesAreSmoothGradients) {
-    const auto t = textureOf(2, 1, [](int x, int) { return x == 0 ? Color32{0, 0, 0, 255} : Color32{255, 255, 255, 255}; });
+    const auto t = textureOf(2, 1, [](int x, int) {
+        return x == 0 ? Color32{0, 0, 0, 255} : Color32{255, 255, 255, 255};
+    });
     SoftwareRasterizer r(100, 1);
     r.drawQuad(rect(0, 0, 100, 1, Color::white(), t.get()));
     int distinct = 0;
@@ -138,9 +140,12 @@ TEST(SoftwareRasterizer, AnyNumberOfBandsGivesTheSameImage) {
     std::vector<ScreenQuad> quads;
     for (int i = 0; i < 6; ++i) {
         auto q = rect(0, 0, 1, 1, {1, 0.6f, 0.3f, 0.8f}, t.get());
-        const float cx = 20.0f + 12.0f * static_cast<float>(i), cy = 30.0f + 45.0f * static_cast<float>(i);
-        const Vec2 ax = rotate({40, 0}, 17.0f * static_cast<float>(i)), ay = rotate({0, 55}, 17.0f * static_cast<float>(i));
-        q.corners = {Vec2{cx, cy} - ax - ay, Vec2{cx, cy} + ax - ay, Vec2{cx, cy} + ax + ay, Vec2{cx, cy} - ax + ay};
+        const float cx = 20.0f + 12.0f * static_cast<float>(i),
+                    cy = 30.0f + 45.0f * static_cast<float>(i);
+        const Vec2 ax = rotate({40, 0}, 17.0f * static_cast<float>(i)),
+                   ay = rotate({0, 55}, 17.0f * static_cast<float>(i));
+        q.corners = {Vec2{cx, cy} - ax - ay, Vec2{cx, cy} + ax - ay, Vec2{cx, cy} + ax + ay,
+                     Vec2{cx, cy} - ax + ay};
         q.texelsPerPixel = 64.0f / 80.0f;
         quads.push_back(q);
     }

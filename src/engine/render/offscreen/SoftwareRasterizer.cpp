@@ -17,7 +17,8 @@ constexpr std::uint32_t kHalf = 0x00800080;
 std::uint32_t lerpPacked(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
     const std::uint32_t g = 256 - f;
     const std::uint32_t rb = (((a & kLanes) * g + (b & kLanes) * f + kHalf) >> 8) & kLanes;
-    const std::uint32_t ag = ((((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f + kHalf) >> 8) & kLanes;
+    const std::uint32_t ag =
+        ((((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f + kHalf) >> 8) & kLanes;
     return rb | (ag << 8);
 }
 
@@ -43,22 +44,26 @@ struct Tint {
                (((((c >> 16) & 255) * b + 128) >> 8) << 16) | ((((c >> 24) * a + 128) >> 8) << 24);
     }
     std::uint32_t solid() const {
-        auto byte = [](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + 128) >> 8); };
+        auto byte = [](std::uint32_t v) {
+            return std::min<std::uint32_t>(255, (v * 255 + 128) >> 8);
+        };
         return byte(r) | (byte(g) << 8) | (byte(b) << 16) | (byte(a) << 24);
     }
 };
 
 Tint premultipliedTint(Color c) {
     const float a = std::clamp(c.a, 0.0f, 1.0f);
-    auto q = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256)); };
+    auto q = [](float v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256));
+    };
     return {q(c.r * a), q(c.g * a), q(c.b * a), q(a)};
 }
 
 // One row of a textured quad. Texel coordinates (fx, fy) are 16.16 fixed point
 // with texel centres at whole numbers; blocks of clear texels are skipped.
 template <bool kNearest, bool kPlainTexels>
-void texturedSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int32_t fy, std::int32_t stepX,
-                  std::int32_t stepY, const TextureLevel& l, Tint tint) {
+void texturedSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int32_t fy,
+                  std::int32_t stepX, std::int32_t stepY, const TextureLevel& l, Tint tint) {
     const int maxX = l.width - 1, maxY = l.height - 1;
     const std::uint32_t* texels = l.pixels.data();
     const auto stride = static_cast<std::size_t>(l.width);
@@ -86,7 +91,9 @@ void texturedSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int3
     }
 }
 
-std::int32_t fixed(float v) { return static_cast<std::int32_t>(std::lround(v * 65536.0f)); }
+std::int32_t fixed(float v) {
+    return static_cast<std::int32_t>(std::lround(v * 65536.0f));
+}
 
 }  // namespace
 
@@ -101,7 +108,9 @@ void SoftwareRasterizer::resize(int width, int height) {
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
 }
 
-void SoftwareRasterizer::clear(Color background) { clearRows(background, 0, height_); }
+void SoftwareRasterizer::clear(Color background) {
+    clearRows(background, 0, height_);
+}
 
 void SoftwareRasterizer::clearRows(Color background, int first, int last) {
     const auto begin = pixels_.begin() + static_cast<std::ptrdiff_t>(first) * width_;
@@ -135,7 +144,9 @@ void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quad
     drawBand(0);
 }
 
-void SoftwareRasterizer::drawQuad(const ScreenQuad& q) { drawQuadRows(q, 0, height_); }
+void SoftwareRasterizer::drawQuad(const ScreenQuad& q) {
+    drawQuadRows(q, 0, height_);
+}
 
 void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int lastRow) {
     const Vec2 p0 = q.corners[0];
@@ -192,7 +203,8 @@ void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int las
         const int i0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
         const int i1 = std::min(width_, static_cast<int>(std::ceil(xr - 0.5f)));
         if (i0 >= i1) continue;
-        std::uint32_t* dst = pixels_.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(width_);
+        std::uint32_t* dst =
+            pixels_.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(width_);
 
         if (!level) {
             for (int i = i0; i < i1; ++i) dst[i] = over(solid, dst[i]);
@@ -202,18 +214,21 @@ void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int las
         const std::int32_t fx = fixed(X0 + (xc - p0.x) * dXdx + (yc - p0.y) * dXdy);
         const std::int32_t fy = fixed(Y0 + (xc - p0.x) * dYdx + (yc - p0.y) * dYdy);
         if (nearest)
-            plainTexels ? texturedSpan<true, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
-                        : texturedSpan<true, false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint);
+            plainTexels
+                ? texturedSpan<true, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
+                : texturedSpan<true, false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint);
         else
-            plainTexels ? texturedSpan<false, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
-                        : texturedSpan<false, false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint);
+            plainTexels
+                ? texturedSpan<false, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
+                : texturedSpan<false, false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint);
     }
 }
 
 Color32 straightAlpha(std::uint32_t p) {
     const std::uint32_t a = p >> 24;
     auto straight = [a](std::uint32_t v) {
-        return static_cast<std::uint8_t>(a == 0 ? 0 : std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
+        return static_cast<std::uint8_t>(
+            a == 0 ? 0 : std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
     };
     return {straight(p & 255), straight((p >> 8) & 255), straight((p >> 16) & 255),
             static_cast<std::uint8_t>(a)};

@@ -5,9 +5,9 @@
 // per row, so the same input gives the same pixels on every run.
 //
 // draw() shares the rows among bands drawn side by side, one thread each
-// (stripes of 16 rows taken in turn); a pixel's value depends only on the quads in order, so the image is
-// the same for any number of bands. Cost: one pass over the pixels each quad
-// covers, shared among the bands.
+// (stripes of 16 rows taken in turn); a pixel's value depends only on the quads in order, so the
+// image is the same for any number of bands. Cost: one pass over the pixels each quad covers,
+// shared among the bands.
 
 #include <cstdint>
 #include <span>
