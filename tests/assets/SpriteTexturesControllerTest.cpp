@@ -238,6 +238,7 @@ TEST_F(TextureService, ResumingAfterAPauseRefreshesOnlyOnTheChangeFromPausedToRu
     STC::ChangeTextures(&o);
     ASSERT_NE(STC::TexturesContainer()[0].material, nullptr);
 
+    const auto texture = STC::TexturesContainer()[0].texture;
     STC::WP8UpdateAllTexturesAndMaterials(false);
     STC::WP8UpdateAllTexturesAndMaterials(true);
     EXPECT_NE(STC::TexturesContainer()[0].material, nullptr);
@@ -245,6 +246,7 @@ TEST_F(TextureService, ResumingAfterAPauseRefreshesOnlyOnTheChangeFromPausedToRu
     EXPECT_NE(STC::TexturesContainer()[0].material, nullptr);
     STC::WP8UpdateAllTexturesAndMaterials(false);
     EXPECT_EQ(STC::TexturesContainer()[0].material, nullptr) << "the refresh rebuilt the registry";
+    EXPECT_EQ(STC::TexturesContainer()[0].texture, texture) << "the empty fragment exempts every name";
     EXPECT_EQ(shownTexture(o)->width(), 40);
 }
 

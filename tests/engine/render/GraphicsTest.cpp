@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/offscreen/OffscreenBackend.h"
+#include "support/FixtureImages.h"
 
 using namespace engine;
 
@@ -119,6 +120,29 @@ TEST_F(GraphicsTest, DrawnPositionsMatchTheCameraScreenToWorldConversion) {
     // Screen y runs up: a point above the centre is drawn on a row nearer the top.
     EXPECT_EQ(pixelAtWorld({45, 5 + 3}), kRed32);
     EXPECT_EQ(pixelAtWorld({45, 5 + 8}), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(GraphicsTest, ASpriteLoadedByPathCoversItsPixelSizeOverItsDensityAndTints) {
+    fixture::TempResources res;
+    res.write("Empty.png", fixture::solidPng(128, 128, {255, 255, 255, 255}));
+    const auto empty = Sprite::load("Empty");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->texture->name(), "Empty");
+    EXPECT_FLOAT_EQ(empty->worldSize().x, 1.28f);
+    EXPECT_EQ(Sprite::load("Missing"), nullptr);
+
+    square("behind the cover", {0, 0, 0}, kRed, 40);
+    // A black cover just in front of the camera, scaled far beyond the view, half faded.
+    GameObject& cover = scene.createObject("cover");
+    cover.transform().setPosition({0, 0, camera->transform().position().z + 1});
+    cover.transform().setLocalScale({2000, 1000, 1});
+    auto& r = cover.addComponent<SpriteRenderer>();
+    r.setSprite(empty);
+    r.setColor({0, 0, 0, 0.5f});
+    scene.frame(0.02f);
+    EXPECT_NEAR(pixelAtWorld({0, 0}).r, 128, 1);
+    EXPECT_EQ(offscreen().pixel(0, 0), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(offscreen().pixel(199, 99), (Color32{0, 0, 0, 255}));
 }
 
 TEST_F(GraphicsTest, TheSameSceneGivesTheSamePixelsEveryTime) {
