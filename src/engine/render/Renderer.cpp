@@ -1,0 +1,50 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
+    material_ = std::move(m);
+    ownsMaterial_ = false;
+}
+
+std::shared_ptr<Material> Renderer::material() {
+    if (!material_ || !material_->alive()) return nullptr;
+    if (!ownsMaterial_) {
+        material_ = Material::copy(*material_);
+        material_->setName(material_->name() + " (Instance)");
+        ownsMaterial_ = true;
+    }
+    return material_;
+}
+
+void Renderer::setMaterial(std::shared_ptr<Material> m) {
+    material_ = std::move(m);
+    ownsMaterial_ = material_ != nullptr;
+}
+
+std::optional<Bounds2D> Renderer::worldBounds() const {
+    DrawList list;
+    collect(list);
+    if (list.quads().empty()) return std::nullopt;
+    Bounds2D b{list.quads()[0].corners[0], list.quads()[0].corners[0]};
+    for (const DrawQuad& q : list.quads())
+        for (Vec2 c : q.corners) {
+            b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
+            b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y)};
+        }
+    return b;
+}
+
+Renderer::Frame Renderer::worldFrame() const {
+    const Transform& t = transform();
+    const Vec3 o = t.transformPoint({0, 0, 0});
+    const Vec3 x = t.transformPoint({1, 0, 0});
+    const Vec3 y = t.transformPoint({0, 1, 0});
+    return {o.xy(), (x - o).xy(), (y - o).xy(), o.z};
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Base of everything that draws: a component with a material. The drawing
+// asks every active, enabled renderer for its quads (collect) once per frame;
+// collecting reads the scene and never changes it.
+//
+// Materials follow the engine's sharing rule: sharedMaterial() is the material
+// as assigned, possibly used by other renderers too; material() gives this
+// renderer its own copy on first read (later reads return that copy).
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class Renderer : public Component {
+public:
+    std::shared_ptr<Material> sharedMaterial() const { return material_; }
+    void setSharedMaterial(std::shared_ptr<Material> m);
+    // This renderer's own material: a copy of the shared one made on first read.
+    std::shared_ptr<Material> material();
+    // Assigns `m` as this renderer's own material (no copy is made on later reads).
+    void setMaterial(std::shared_ptr<Material> m);
+
+    // Appends this renderer's quads for the present state of the scene.
+    virtual void collect(DrawList& out) const = 0;
+    // The world rectangle around this renderer's quads; none when it draws nothing.
+    std::optional<Bounds2D> worldBounds() const;
+
+protected:
+    // The object's world frame: where its local origin and unit axes land.
+    struct Frame {
+        Vec2 origin, axisX, axisY;
+        float z;
+    };
+    Frame worldFrame() const;
+
+private:
+    std::shared_ptr<Material> material_;
+    bool ownsMaterial_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+const std::shared_ptr<Material>& defaultSpriteMaterial() {
+    static const std::shared_ptr<Material> m = Material::create(kSpriteShader);
+    return m;
+}
+
+}  // namespace
+
+SpriteRenderer::SpriteRenderer() {
+    setSharedMaterial(defaultSpriteMaterial());
+}
+
+void SpriteRenderer::collect(DrawList& out) const {
+    if (!sprite_ || !sprite_->texture || !sprite_->texture->alive()) return;
+    const Texture& tex = *sprite_->texture;
+    const Sprite& s = *sprite_;
+    const Vec2 size = s.worldSize();
+    const Vec2 centre{(0.5f - s.pivot.x) * size.x, (0.5f - s.pivot.y) * size.y};
+    const Frame f = worldFrame();
+    const float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
+    DrawQuad q;
+    q.corners = DrawList::corners(f.origin, f.axisX, f.axisY, centre, size);
+    q.uv = uvRect(s.x / tw, s.y / th, (s.x + s.width) / tw, (s.y + s.height) / th);
+    const auto m = sharedMaterial();
+    q.color = m && m->alive() ? multiply(color_, m->color()) : color_;
+    q.texture = &tex;
+    q.z = f.z;
+    out.add(q);
+}
+
+}  // namespace engine

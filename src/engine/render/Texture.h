@@ -1,0 +1,84 @@
+#pragma once
+// A 2D texture: RGBA8 pixels (straight alpha, rows top to bottom), a name and
+// a filter mode. Textures are shared between materials; destroy() releases the
+// pixels at once and every holder then sees a dead texture (alive() false).
+//
+// For drawing, a texture keeps a chain of pre-scaled levels in premultiplied
+// alpha (level 0 full size, each next level half as wide and high, down to
+// 1 x 1). The chain is rebuilt by apply() and made on first use otherwise.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+
+// One pre-scaled level: premultiplied RGBA, one 32-bit word per pixel with the
+// bytes r, g, b, a in memory order.
+struct TextureLevel {
+    static constexpr int kBlockShift = 3;  // blocks of 8 x 8 texels
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    // One flag per block: set when the block and its eight neighbours are fully
+    // transparent, so a sampler whose footprint starts in it can skip the texels.
+    std::vector<std::uint8_t> clearBlocks;
+    int blocksWide = 0;
+
+    // (x, y) within the level.
+    bool clearAround(int x, int y) const {
+        return clearBlocks[static_cast<std::size_t>((y >> kBlockShift) * blocksWide +
+                                                    (x >> kBlockShift))] != 0;
+    }
+};
+
+class Texture : public Object {
+public:
+    // A texture of width x height transparent black pixels (sizes below 1 become 1).
+    static std::shared_ptr<Texture> create(int width, int height);
+    Texture(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    FilterMode filterMode() const { return filterMode_; }
+    void setFilterMode(FilterMode mode) { filterMode_ = mode; }
+
+    // Decodes an encoded image (PNG, JPEG, BMP, TGA …); the texture takes the
+    // image's size. False, with the texture unchanged, when the bytes do not decode.
+    bool loadImage(std::span<const std::uint8_t> encoded);
+    // Straight-alpha RGBA bytes, width x height x 4, rows top to bottom.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Replaces every pixel; `rgba` must hold width x height x 4 bytes.
+    void setPixels(std::span<const std::uint8_t> rgba);
+    // Rebuilds the pre-scaled levels from the pixels (after changing them).
+    void apply();
+
+    // Changes with every new content; drawing backends re-upload on a change.
+    std::uint64_t version() const { return version_; }
+    const std::vector<TextureLevel>& levels() const;
+    // The level to sample when `texelsPerPixel` texels of level 0 fall on one
+    // screen pixel: the largest level that is still at least as fine as the screen.
+    int levelFor(float texelsPerPixel) const;
+
+    // Frees the pixels; the texture counts as destroyed from now on.
+    void destroy();
+
+private:
+    void buildLevels() const;
+
+    int width_;
+    int height_;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_;
+    mutable std::vector<TextureLevel> levels_;
+    mutable std::uint64_t levelsVersion_ = 0;
+};
+
+}  // namespace engine
