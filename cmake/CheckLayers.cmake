@@ -1,5 +1,6 @@
 # Checks that every include in src/ points down the layers, and that no header
-# shows a library type (SDL, Box2D) to the code above the engine.
+# shows a library type (SDL, Box2D) to the code above the engine. Inside the
+# engine a private header (named *Impl.h) may include a library.
 # Run: cmake -DSRC=<src dir> -P CheckLayers.cmake
 
 set(allowed_engine "engine")
@@ -29,7 +30,7 @@ foreach(f ${files})
         list(APPEND failures "${f}: ${line}")
       endif()
     endif()
-    if(f MATCHES "\\.h$" AND line MATCHES "<(SDL|box2d/)")
+    if(f MATCHES "\\.h$" AND NOT f MATCHES "^engine/.*Impl\\.h$" AND line MATCHES "<(SDL|box2d/)")
       list(APPEND failures "${f}: library header in a header: ${line}")
     endif()
     if(NOT layer STREQUAL "engine" AND line MATCHES "<(SDL|box2d/)")

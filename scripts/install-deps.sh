@@ -9,6 +9,7 @@ packages=(
   libbox2d-dev
   libcairo2-dev
   libstb-dev
+  libvorbis-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool

@@ -27,10 +27,12 @@ const char* UsageText() {
            "\n"
            "Options:\n"
            "  --windowed           play in a window instead of full screen\n"
-           "  --size WxH           window size for --windowed (default 1280x720)\n"
+           "  --size WxH           window or headless screen size (default 1280x720)\n"
            "  --headless           run without a display or sound device\n"
            "  --frames N           stop after N frames\n"
            "  --seed S             seed of the random generator (default: from the clock)\n"
+           "  --gallery            show every figure, colour and pattern instead of playing\n"
+           "  --screenshot FILE    save the last frame as a PNG\n"
            "  --verbose            print debug log lines\n"
            "  --help               show this text\n";
 }
@@ -54,6 +56,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--gallery") {
+            o.gallery = true;
+        } else if (arg == "--screenshot") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshot wants a file name";
+                return std::nullopt;
+            }
+            o.screenshot = std::string(*v);
         } else if (arg == "--size") {
             const auto v = value();
             if (!v) return std::nullopt;

@@ -15,6 +15,8 @@ struct Options {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     bool verbose = false;
+    bool gallery = false;                   // the figure gallery instead of the play scene
+    std::optional<std::string> screenshot;  // PNG of the last frame, at the window or --size
 };
 
 // Parses argv; on a bad argument returns nothing and writes the reason to `error`.

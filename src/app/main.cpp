@@ -5,13 +5,19 @@
 #include <exception>
 #include <string>
 
+#include "app/Gallery.h"
 #include "app/Options.h"
 #include "app/PlayScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/offscreen/Screenshot.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace {
@@ -22,7 +28,10 @@ struct Summary {
     long frames = 0;
 };
 
+// Headless frames are drawn nowhere; a screenshot draws the last one offscreen.
 Summary runHeadless(engine::Scene& scene, const Options& options) {
+    scene.addService<engine::Graphics>(
+        scene, std::make_unique<engine::NullBackend>(options.width, options.height));
     Summary s;
     const long frames = options.frames.value_or(600);
     for (; s.frames < frames; ++s.frames) scene.frame(kHeadlessFrameTime);
@@ -36,14 +45,19 @@ Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& opt
     settings.height = options.height;
     engine::SdlWindow window(settings);
     input.setSource(&window);
+    auto& graphics = scene.addService<engine::Graphics>(
+        scene, std::make_unique<engine::SdlRenderBackend>(window, settings.vsync));
     Summary s;
     window.frameSeconds();
     while (!window.quitRequested() && (!options.frames || s.frames < *options.frames)) {
         scene.frame(window.frameSeconds());
-        if (const engine::Camera* cam = engine::Camera::main()) window.presentClear(cam->backgroundColor());
         ++s.frames;
     }
     input.setSource(nullptr);
+    const int width = graphics.backend().width(), height = graphics.backend().height();
+    if (options.screenshot) engine::saveScreenshot(scene, *options.screenshot, width, height);
+    // The window closes with this function; the scene outlives it.
+    graphics.setBackend(std::make_unique<engine::NullBackend>(width, height));
     return s;
 }
 
@@ -70,9 +84,20 @@ int main(int argc, char** argv) {
     try {
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
-        BuildPlayScene(scene);
-        const Summary s = options->headless ? runHeadless(scene, *options)
-                                            : runWindow(scene, input, *options);
+        // The screen has its size before the scene is built (textures are chosen by it).
+        if (options->headless) engine::Screen::setSize(options->width, options->height);
+        if (!options->gallery) {
+            BuildPlayScene(scene);
+        } else if (!BuildGallery(scene)) {
+            std::fprintf(stderr, "pebblejar: the figure art is missing under %s\n",
+                         engine::Resources::root().c_str());
+            return 1;
+        }
+        const Summary s =
+            options->headless ? runHeadless(scene, *options) : runWindow(scene, input, *options);
+        if (options->headless && options->screenshot &&
+            !engine::saveScreenshot(scene, *options->screenshot, options->width, options->height))
+            return 1;
         if (options->headless) {
             std::printf("pebblejar: %ld frames, %.2f s of game time, seed %llu, %zu objects\n",
                         s.frames, scene.clocks().time, static_cast<unsigned long long>(seed),

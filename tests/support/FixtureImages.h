@@ -67,7 +67,8 @@ public:
         const std::filesystem::path file = root_ / std::string(relativePath);
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     void write(std::string_view relativePath, std::string_view text) const {
         write(relativePath, std::vector<std::uint8_t>(text.begin(), text.end()));

@@ -27,6 +27,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    ++changes_;
 }
 
 float Transform::rotation() const {
@@ -35,6 +36,7 @@ float Transform::rotation() const {
 
 void Transform::setRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    ++changes_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -57,6 +59,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++changes_;
 
     if (worldPositionStays) {
         setPosition(worldPos);

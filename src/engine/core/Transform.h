@@ -3,6 +3,7 @@
 // World values are derived through the parent chain on every read (figures
 // sit only a few levels deep, so nothing is cached).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,14 +21,14 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; ++changes_; }
     // Rotation about z in degrees, counter-clockwise positive.
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; ++changes_; }
     Vec3 localEulerAngles() const { return {0, 0, localRotation_}; }
-    void setLocalEulerAngles(Vec3 e) { localRotation_ = e.z; }
+    void setLocalEulerAngles(Vec3 e) { setLocalRotation(e.z); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) { localScale_ = s; ++changes_; }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -49,6 +50,10 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     bool isChildOf(const Transform& ancestor) const;
 
+    // Counts every change of any transform (all scenes): position, rotation, scale,
+    // parent. A cache of world poses compares it to skip a rescan when nothing moved.
+    static std::uint64_t changeCount() { return changes_; }
+
 private:
     friend class Scene;
     GameObject* owner_;
@@ -57,6 +62,7 @@ private:
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -13,11 +13,11 @@
 namespace engine {
 
 struct AtlasSpriteDef {
-    std::shared_ptr<const TextureAtlas> atlas;
-    std::shared_ptr<Material> material;  // main texture: the atlas image or its placeholder
-    std::string textureName;
+    std::shared_ptr<const TextureAtlas> atlas{};
+    std::shared_ptr<Material> material{};  // main texture: the atlas image or its placeholder
+    std::string textureName{};
     Vec2 size{1, 1};
-    Vec2 pivotOffset;  // where the quad's centre sits relative to the object
+    Vec2 pivotOffset{};  // where the quad's centre sits relative to the object
     Color color = Color::white();
 };
 

@@ -14,9 +14,9 @@ namespace engine {
 struct DrawQuad {
     std::array<Vec2, 4> corners;  // world units
     std::array<Vec2, 4> uv;
-    Color color = Color::white();  // straight alpha
+    Color color = Color::white();      // straight alpha
     const Texture* texture = nullptr;  // none: the colour alone
-    float z = 0;  // world depth; smaller is nearer the viewer
+    float z = 0;                       // world depth; smaller is nearer the viewer
 };
 
 class DrawList {
@@ -41,7 +41,9 @@ struct Bounds2D {
     Vec2 size() const { return max - min; }
 };
 
-constexpr Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+constexpr Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Texture coordinates of a whole texture or of a pixel rectangle of it, corner
 // order top-left, top-right, bottom-right, bottom-left.

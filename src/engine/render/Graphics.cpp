@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-float parallelogramArea(Vec2 a, Vec2 b, Vec2 d) { return std::abs(cross(b - a, d - a)); }
+float parallelogramArea(Vec2 a, Vec2 b, Vec2 d) {
+    return std::abs(cross(b - a, d - a));
+}
 
 float texelsPerPixel(const ScreenQuad& q) {
     if (!q.texture) return 1;
@@ -36,6 +38,11 @@ Graphics::Graphics(Scene& scene, std::unique_ptr<RenderBackend> backend)
     Screen::setSize(backend_->width(), backend_->height());
 }
 
+void Graphics::setBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = std::move(backend);
+    Screen::setSize(backend_->width(), backend_->height());
+}
+
 void Graphics::beginFrame() {
     if (Screen::width() != backend_->width() || Screen::height() != backend_->height())
         Screen::setSize(backend_->width(), backend_->height());
@@ -57,7 +64,8 @@ std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
     std::stable_sort(quads.begin(), quads.end(),
                      [](const DrawQuad& a, const DrawQuad& b) { return a.z > b.z; });
 
-    const float w = static_cast<float>(backend_->width()), h = static_cast<float>(backend_->height());
+    const float w = static_cast<float>(backend_->width()),
+                h = static_cast<float>(backend_->height());
     std::vector<ScreenQuad> out;
     out.reserve(quads.size());
     for (const DrawQuad& d : quads) {

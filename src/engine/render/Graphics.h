@@ -21,6 +21,8 @@ public:
     Graphics(Scene& scene, std::unique_ptr<RenderBackend> backend);
 
     RenderBackend& backend() const { return *backend_; }
+    // Draws into `backend` from now on; the previous one is released at once.
+    void setBackend(std::unique_ptr<RenderBackend> backend);
 
     void beginFrame() override;
     void endFrame() override { draw(); }

@@ -15,7 +15,9 @@ std::shared_ptr<Material> Material::copy(const Material& source) {
 }
 
 Material::Material(std::string shaderName, std::shared_ptr<Texture> mainTexture)
-    : Object(shaderName), shaderName_(std::move(shaderName)), mainTexture_(std::move(mainTexture)) {}
+    : Object(shaderName),
+      shaderName_(std::move(shaderName)),
+      mainTexture_(std::move(mainTexture)) {}
 
 std::shared_ptr<Texture> Material::mainTexture() const {
     return mainTexture_ && mainTexture_->alive() ? mainTexture_ : nullptr;

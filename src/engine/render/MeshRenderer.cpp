@@ -6,7 +6,9 @@ MeshRenderer::MeshRenderer(MeshShape shape, std::shared_ptr<Material> m) : shape
     setSharedMaterial(m ? std::move(m) : Material::create());
 }
 
-Vec2 MeshRenderer::meshSize() const { return shape_ == MeshShape::Plane ? Vec2{10, 10} : Vec2{1, 1}; }
+Vec2 MeshRenderer::meshSize() const {
+    return shape_ == MeshShape::Plane ? Vec2{10, 10} : Vec2{1, 1};
+}
 
 void MeshRenderer::collect(DrawList& out) const {
     const auto m = sharedMaterial();

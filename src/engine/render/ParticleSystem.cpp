@@ -52,7 +52,8 @@ float ParticleSystem::draw(ParticleRange r) {
 void ParticleSystem::emit(int count, Vec2 from, Vec2 to, float oldestAge, float youngestAge) {
     for (int i = 0; i < count; ++i) {
         if (static_cast<int>(particles_.size()) >= def_.maxParticles) return;
-        // Births spread over the step: the first is the oldest, the last is born where the emitter is now.
+        // Births spread over the step: the first is the oldest, the last is born where the emitter
+        // is now.
         const float along = static_cast<float>(i + 1) / static_cast<float>(count);
         Particle p;
         const float bornAngle = draw({0, 360});
@@ -64,13 +65,16 @@ void ParticleSystem::emit(int count, Vec2 from, Vec2 to, float oldestAge, float 
         p.lifetime = std::max(draw(def_.startLifetime), 1e-3f);
         p.size = draw(def_.startSize);
         p.color = startColor_;
-        p.position = lerp(from, to, along) + rotate({0, bornDistance}, bornAngle) + p.velocity * p.age;
+        p.position =
+            lerp(from, to, along) + rotate({0, bornDistance}, bornAngle) + p.velocity * p.age;
         p.rotation += p.angularVelocity * p.age;
         particles_.push_back(p);
     }
 }
 
-void ParticleSystem::start() { lastEmitterPosition_ = transform().position().xy(); }
+void ParticleSystem::start() {
+    lastEmitterPosition_ = transform().position().xy();
+}
 
 void ParticleSystem::update() {
     simulate(Time::deltaTime());
@@ -91,7 +95,8 @@ void ParticleSystem::simulate(float dt) {
         const float before = cycleTime_;
         const float after = std::min(before + dt, def_.duration);
         for (const ParticleBurst& b : def_.bursts)
-            if (b.time >= before && b.time < after) emit(b.count, here, here, after - b.time, after - b.time);
+            if (b.time >= before && b.time < after)
+                emit(b.count, here, here, after - b.time, after - b.time);
         rateCarry_ += def_.rateOverTime * (after - before);
         const int n = static_cast<int>(rateCarry_);
         rateCarry_ -= static_cast<float>(n);

@@ -26,7 +26,7 @@ struct ParticleBurst {
 // A piecewise linear curve over a particle's life (0 at birth, 1 at death);
 // keys are (life, value) in increasing life. No keys: 1 throughout.
 struct ParticleCurve {
-    std::vector<std::pair<float, float>> keys;
+    std::vector<std::pair<float, float>> keys{};
     float evaluate(float life) const;
 };
 
@@ -39,19 +39,19 @@ struct ParticleSystemDef {
     float duration = 1;  // seconds of one cycle
     bool looping = false;
     float rateOverTime = 0;  // particles per second during the cycle
-    std::vector<ParticleBurst> bursts;
-    ParticleRange startLifetime{1, 1};  // seconds
-    ParticleRange startSpeed{100, 100};  // units per second, in a random direction
-    ParticleRange startSize{20, 20};    // units
-    ParticleRange startRotation{0, 0};  // degrees
+    std::vector<ParticleBurst> bursts{};
+    ParticleRange startLifetime{1, 1};    // seconds
+    ParticleRange startSpeed{100, 100};   // units per second, in a random direction
+    ParticleRange startSize{20, 20};      // units
+    ParticleRange startRotation{0, 0};    // degrees
     ParticleRange angularVelocity{0, 0};  // degrees per second
     Color startColor = Color::white();
     float shapeRadius = 0;  // particles are born within this distance of the object
     float gravity = 0;      // units per second squared, pulling down
     float drag = 0;         // share of the speed lost per second
-    ParticleCurve sizeOverLifetime;
-    ParticleCurve alphaOverLifetime;
-    std::shared_ptr<Texture> texture;  // main texture of the effect's material
+    ParticleCurve sizeOverLifetime{};
+    ParticleCurve alphaOverLifetime{};
+    std::shared_ptr<Texture> texture{};  // main texture of the effect's material
     int maxParticles = 500;
     bool destroyWhenFinished = true;
     std::uint32_t seed = 1;

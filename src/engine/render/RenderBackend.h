@@ -14,7 +14,7 @@ namespace engine {
 struct ScreenQuad {
     std::array<Vec2, 4> corners;  // pixels, origin top left, y down
     std::array<Vec2, 4> uv;
-    Color color = Color::white();  // straight alpha
+    Color color = Color::white();      // straight alpha
     const Texture* texture = nullptr;  // none: the colour alone
     // Texels of the full-size texture per screen pixel, along one side (above 1:
     // the texture is drawn smaller than its size, and a smaller level serves).

@@ -10,7 +10,9 @@ const std::shared_ptr<Material>& defaultSpriteMaterial() {
 
 }  // namespace
 
-SpriteRenderer::SpriteRenderer() { setSharedMaterial(defaultSpriteMaterial()); }
+SpriteRenderer::SpriteRenderer() {
+    setSharedMaterial(defaultSpriteMaterial());
+}
 
 void SpriteRenderer::collect(DrawList& out) const {
     if (!sprite_ || !sprite_->texture || !sprite_->texture->alive()) return;

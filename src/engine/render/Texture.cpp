@@ -32,6 +32,30 @@ std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
     return out;
 }
 
+void markClearBlocks(TextureLevel& l) {
+    const int shift = TextureLevel::kBlockShift;
+    const int bw = ((l.width - 1) >> shift) + 1, bh = ((l.height - 1) >> shift) + 1;
+    std::vector<std::uint8_t> empty(static_cast<std::size_t>(bw * bh), 1);
+    for (int y = 0; y < l.height; ++y)
+        for (int x = 0; x < l.width; ++x)
+            if (l.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(l.width) +
+                         static_cast<std::size_t>(x)])
+                empty[static_cast<std::size_t>((y >> shift) * bw + (x >> shift))] = 0;
+    l.blocksWide = bw;
+    l.clearBlocks.assign(empty.size(), 0);
+    for (int by = 0; by < bh; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            bool clear = true;
+            for (int dy = -1; dy <= 1 && clear; ++dy)
+                for (int dx = -1; dx <= 1 && clear; ++dx) {
+                    const int nx = bx + dx, ny = by + dy;
+                    if (nx >= 0 && ny >= 0 && nx < bw && ny < bh)
+                        clear = empty[static_cast<std::size_t>(ny * bw + nx)] != 0;
+                }
+            l.clearBlocks[static_cast<std::size_t>(by * bw + bx)] = clear ? 1 : 0;
+        }
+}
+
 TextureLevel halve(const TextureLevel& src) {
     TextureLevel dst;
     dst.width = std::max(1, src.width / 2);
@@ -72,7 +96,8 @@ bool Texture::loadImage(std::span<const std::uint8_t> encoded) {
     if (!decoded) return false;
     width_ = w;
     height_ = h;
-    pixels_.assign(decoded, decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    pixels_.assign(decoded,
+                   decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     stbi_image_free(decoded);
     version_ = nextVersion();
     return true;
@@ -102,9 +127,12 @@ void Texture::buildLevels() const {
     base.width = width_;
     base.height = height_;
     base.pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-    for (std::size_t i = 0; i < base.pixels.size(); ++i) base.pixels[i] = premultiply(&pixels_[i * 4]);
+    for (std::size_t i = 0; i < base.pixels.size(); ++i)
+        base.pixels[i] = premultiply(&pixels_[i * 4]);
     levels_.push_back(std::move(base));
-    while (levels_.back().width > 1 || levels_.back().height > 1) levels_.push_back(halve(levels_.back()));
+    while (levels_.back().width > 1 || levels_.back().height > 1)
+        levels_.push_back(halve(levels_.back()));
+    for (TextureLevel& l : levels_) markClearBlocks(l);
 }
 
 int Texture::levelFor(float texelsPerPixel) const {

@@ -21,9 +21,21 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 // One pre-scaled level: premultiplied RGBA, one 32-bit word per pixel with the
 // bytes r, g, b, a in memory order.
 struct TextureLevel {
+    static constexpr int kBlockShift = 3;  // blocks of 8 x 8 texels
+
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    // One flag per block: set when the block and its eight neighbours are fully
+    // transparent, so a sampler whose footprint starts in it can skip the texels.
+    std::vector<std::uint8_t> clearBlocks;
+    int blocksWide = 0;
+
+    // (x, y) within the level.
+    bool clearAround(int x, int y) const {
+        return clearBlocks[static_cast<std::size_t>((y >> kBlockShift) * blocksWide +
+                                                    (x >> kBlockShift))] != 0;
+    }
 };
 
 class Texture : public Object {

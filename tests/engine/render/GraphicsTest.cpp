@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/offscreen/OffscreenBackend.h"
+#include "support/FixtureImages.h"
 
 using namespace engine;
 
@@ -32,9 +33,12 @@ protected:
 
     Color32 pixelAtWorld(Vec2 world) {
         const Vec3 s = camera->worldToScreenPoint(Vec3(world));
-        return offscreen().pixel(static_cast<int>(s.x), offscreen().height() - 1 - static_cast<int>(s.y));
+        return offscreen().pixel(static_cast<int>(s.x),
+                                 offscreen().height() - 1 - static_cast<int>(s.y));
     }
-    const OffscreenBackend& offscreen() { return static_cast<const OffscreenBackend&>(graphics->backend()); }
+    const OffscreenBackend& offscreen() {
+        return static_cast<const OffscreenBackend&>(graphics->backend());
+    }
 
     Scene scene;
     Graphics* graphics = nullptr;
@@ -104,7 +108,8 @@ TEST_F(GraphicsTest, DrawnPositionsMatchTheCameraScreenToWorldConversion) {
     scene.frame(0.02f);
     // The marker's centre, seen on screen, converts back to its world position.
     const Vec3 screen = camera->worldToScreenPoint({45, 5, 0});
-    const int px = static_cast<int>(screen.x), py = offscreen().height() - 1 - static_cast<int>(screen.y);
+    const int px = static_cast<int>(screen.x),
+              py = offscreen().height() - 1 - static_cast<int>(screen.y);
     EXPECT_EQ(offscreen().pixel(px, py), kRed32);
     const Vec3 back = camera->screenToWorldPoint({screen.x, screen.y, 0});
     EXPECT_NEAR(back.x, 45, 1e-3);
@@ -115,6 +120,29 @@ TEST_F(GraphicsTest, DrawnPositionsMatchTheCameraScreenToWorldConversion) {
     // Screen y runs up: a point above the centre is drawn on a row nearer the top.
     EXPECT_EQ(pixelAtWorld({45, 5 + 3}), kRed32);
     EXPECT_EQ(pixelAtWorld({45, 5 + 8}), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(GraphicsTest, ASpriteLoadedByPathCoversItsPixelSizeOverItsDensityAndTints) {
+    fixture::TempResources res;
+    res.write("Empty.png", fixture::solidPng(128, 128, {255, 255, 255, 255}));
+    const auto empty = Sprite::load("Empty");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->texture->name(), "Empty");
+    EXPECT_FLOAT_EQ(empty->worldSize().x, 1.28f);
+    EXPECT_EQ(Sprite::load("Missing"), nullptr);
+
+    square("behind the cover", {0, 0, 0}, kRed, 40);
+    // A black cover just in front of the camera, scaled far beyond the view, half faded.
+    GameObject& cover = scene.createObject("cover");
+    cover.transform().setPosition({0, 0, camera->transform().position().z + 1});
+    cover.transform().setLocalScale({2000, 1000, 1});
+    auto& r = cover.addComponent<SpriteRenderer>();
+    r.setSprite(empty);
+    r.setColor({0, 0, 0, 0.5f});
+    scene.frame(0.02f);
+    EXPECT_NEAR(pixelAtWorld({0, 0}).r, 128, 1);
+    EXPECT_EQ(offscreen().pixel(0, 0), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(offscreen().pixel(199, 99), (Color32{0, 0, 0, 255}));
 }
 
 TEST_F(GraphicsTest, TheSameSceneGivesTheSamePixelsEveryTime) {

@@ -86,7 +86,9 @@ TEST(SoftwareRasterizer, NeighbouringQuadsNeitherOverlapNorLeaveGaps) {
 }
 
 TEST(SoftwareRasterizer, MagnifiedTexturesAreSmoothGradients) {
-    const auto t = textureOf(2, 1, [](int x, int) { return x == 0 ? Color32{0, 0, 0, 255} : Color32{255, 255, 255, 255}; });
+    const auto t = textureOf(2, 1, [](int x, int) {
+        return x == 0 ? Color32{0, 0, 0, 255} : Color32{255, 255, 255, 255};
+    });
     SoftwareRasterizer r(100, 1);
     r.drawQuad(rect(0, 0, 100, 1, Color::white(), t.get()));
     int distinct = 0;
@@ -128,4 +130,27 @@ TEST(SoftwareRasterizer, TransparentEdgesOfTexturesStayFreeOfDarkFringes) {
         }
     }
     EXPECT_EQ(at(r, 1, 4), (Color32{255, 128, 128, 255}));
+}
+
+TEST(SoftwareRasterizer, AnyNumberOfBandsGivesTheSameImage) {
+    const auto t = textureOf(64, 64, [](int x, int y) {
+        return Color32{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 90,
+                       static_cast<std::uint8_t>((x + y) % 3 ? 255 : 60)};
+    });
+    std::vector<ScreenQuad> quads;
+    for (int i = 0; i < 6; ++i) {
+        auto q = rect(0, 0, 1, 1, {1, 0.6f, 0.3f, 0.8f}, t.get());
+        const float cx = 20.0f + 12.0f * static_cast<float>(i),
+                    cy = 30.0f + 45.0f * static_cast<float>(i);
+        const Vec2 ax = rotate({40, 0}, 17.0f * static_cast<float>(i)),
+                   ay = rotate({0, 55}, 17.0f * static_cast<float>(i));
+        q.corners = {Vec2{cx, cy} - ax - ay, Vec2{cx, cy} + ax - ay, Vec2{cx, cy} + ax + ay,
+                     Vec2{cx, cy} - ax + ay};
+        q.texelsPerPixel = 64.0f / 80.0f;
+        quads.push_back(q);
+    }
+    SoftwareRasterizer one(100, 300, 1), five(100, 300, 5);
+    one.draw({0.2f, 0.3f, 0.4f, 1}, quads);
+    five.draw({0.2f, 0.3f, 0.4f, 1}, quads);
+    EXPECT_EQ(one.pixels(), five.pixels());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -16,7 +17,8 @@ constexpr std::uint32_t kHalf = 0x00800080;
 std::uint32_t lerpPacked(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
     const std::uint32_t g = 256 - f;
     const std::uint32_t rb = (((a & kLanes) * g + (b & kLanes) * f + kHalf) >> 8) & kLanes;
-    const std::uint32_t ag = ((((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f + kHalf) >> 8) & kLanes;
+    const std::uint32_t ag =
+        ((((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f + kHalf) >> 8) & kLanes;
     return rb | (ag << 8);
 }
 
@@ -42,44 +44,61 @@ struct Tint {
                (((((c >> 16) & 255) * b + 128) >> 8) << 16) | ((((c >> 24) * a + 128) >> 8) << 24);
     }
     std::uint32_t solid() const {
-        auto byte = [](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + 128) >> 8); };
+        auto byte = [](std::uint32_t v) {
+            return std::min<std::uint32_t>(255, (v * 255 + 128) >> 8);
+        };
         return byte(r) | (byte(g) << 8) | (byte(b) << 16) | (byte(a) << 24);
     }
 };
 
 Tint premultipliedTint(Color c) {
     const float a = std::clamp(c.a, 0.0f, 1.0f);
-    auto q = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256)); };
+    auto q = [](float v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256));
+    };
     return {q(c.r * a), q(c.g * a), q(c.b * a), q(a)};
 }
 
-// Texel coordinates in 16.16 fixed point, centres at whole numbers.
-std::uint32_t sampleBilinear(const TextureLevel& l, std::int32_t fx, std::int32_t fy) {
+// One row of a textured quad. Texel coordinates (fx, fy) are 16.16 fixed point
+// with texel centres at whole numbers; blocks of clear texels are skipped.
+template <bool kNearest, bool kPlainTexels>
+void texturedSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int32_t fy,
+                  std::int32_t stepX, std::int32_t stepY, const TextureLevel& l, Tint tint) {
     const int maxX = l.width - 1, maxY = l.height - 1;
-    int x0 = fx >> 16, y0 = fy >> 16;
-    const std::uint32_t ax = static_cast<std::uint32_t>(fx >> 8) & 255;
-    const std::uint32_t ay = static_cast<std::uint32_t>(fy >> 8) & 255;
-    int x1 = std::clamp(x0 + 1, 0, maxX), y1 = std::clamp(y0 + 1, 0, maxY);
-    x0 = std::clamp(x0, 0, maxX);
-    y0 = std::clamp(y0, 0, maxY);
-    const std::uint32_t* row0 = l.pixels.data() + static_cast<std::size_t>(y0) * static_cast<std::size_t>(l.width);
-    const std::uint32_t* row1 = l.pixels.data() + static_cast<std::size_t>(y1) * static_cast<std::size_t>(l.width);
-    const std::uint32_t p00 = row0[x0], p10 = row0[x1], p01 = row1[x0], p11 = row1[x1];
-    if ((p00 | p10 | p01 | p11) == 0) return 0;
-    return lerpPacked(lerpPacked(p00, p10, ax), lerpPacked(p01, p11, ax), ay);
+    const std::uint32_t* texels = l.pixels.data();
+    const auto stride = static_cast<std::size_t>(l.width);
+    for (int i = i0; i < i1; ++i, fx += stepX, fy += stepY) {
+        const int x0 = kNearest ? (fx + 0x8000) >> 16 : fx >> 16;
+        const int y0 = kNearest ? (fy + 0x8000) >> 16 : fy >> 16;
+        const int cx = std::clamp(x0, 0, maxX), cy = std::clamp(y0, 0, maxY);
+        if (l.clearAround(cx, cy)) continue;
+        const std::uint32_t* row0 = texels + static_cast<std::size_t>(cy) * stride;
+        std::uint32_t texel;
+        if (kNearest) {
+            texel = row0[cx];
+        } else {
+            const int cx1 = std::clamp(x0 + 1, 0, maxX), cy1 = std::clamp(y0 + 1, 0, maxY);
+            const std::uint32_t* row1 = texels + static_cast<std::size_t>(cy1) * stride;
+            const std::uint32_t p00 = row0[cx], p10 = row0[cx1], p01 = row1[cx], p11 = row1[cx1];
+            if ((p00 | p10 | p01 | p11) == 0) continue;
+            const std::uint32_t ax = static_cast<std::uint32_t>(fx >> 8) & 255;
+            const std::uint32_t ay = static_cast<std::uint32_t>(fy >> 8) & 255;
+            texel = lerpPacked(lerpPacked(p00, p10, ax), lerpPacked(p01, p11, ax), ay);
+        }
+        if (texel == 0) continue;
+        if (!kPlainTexels) texel = tint.apply(texel);
+        dst[i] = over(texel, dst[i]);
+    }
 }
 
-std::uint32_t sampleNearest(const TextureLevel& l, std::int32_t fx, std::int32_t fy) {
-    const int x = std::clamp((fx + 0x8000) >> 16, 0, l.width - 1);
-    const int y = std::clamp((fy + 0x8000) >> 16, 0, l.height - 1);
-    return l.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(l.width) + static_cast<std::size_t>(x)];
+std::int32_t fixed(float v) {
+    return static_cast<std::int32_t>(std::lround(v * 65536.0f));
 }
-
-std::int32_t fixed(float v) { return static_cast<std::int32_t>(std::lround(v * 65536.0f)); }
 
 }  // namespace
 
-SoftwareRasterizer::SoftwareRasterizer(int width, int height) : width_(0), height_(0) {
+SoftwareRasterizer::SoftwareRasterizer(int width, int height, int bands)
+    : width_(0), height_(0), bands_(bands) {
     resize(width, height);
 }
 
@@ -90,15 +109,46 @@ void SoftwareRasterizer::resize(int width, int height) {
 }
 
 void SoftwareRasterizer::clear(Color background) {
-    std::fill(pixels_.begin(), pixels_.end(), premultipliedTint(background).solid());
+    clearRows(background, 0, height_);
+}
+
+void SoftwareRasterizer::clearRows(Color background, int first, int last) {
+    const auto begin = pixels_.begin() + static_cast<std::ptrdiff_t>(first) * width_;
+    const auto end = pixels_.begin() + static_cast<std::ptrdiff_t>(last) * width_;
+    std::fill(begin, end, premultipliedTint(background).solid());
+}
+
+int SoftwareRasterizer::bandCount() const {
+    if (bands_ > 0) return std::min(bands_, height_);
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(std::min(cores, kMaxBands), 1, std::max(1, height_ / kMinBandRows));
 }
 
 void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quads) {
-    clear(background);
-    for (const ScreenQuad& q : quads) drawQuad(q);
+    // Levels are made on first use: make them here, before the bands read them side by side.
+    for (const ScreenQuad& q : quads)
+        if (q.texture && q.texture->alive()) q.texture->levels();
+    // Bands take stripes of rows in turn, so that a figure in one part of the
+    // picture does not leave the other bands idle.
+    const int bands = bandCount();
+    auto drawBand = [&](int band) {
+        for (int first = band * kStripeRows; first < height_; first += bands * kStripeRows) {
+            const int last = std::min(height_, first + kStripeRows);
+            clearRows(background, first, last);
+            for (const ScreenQuad& q : quads) drawQuadRows(q, first, last);
+        }
+    };
+    std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(bands - 1));
+    for (int band = 1; band < bands; ++band) workers.emplace_back(drawBand, band);
+    drawBand(0);
 }
 
 void SoftwareRasterizer::drawQuad(const ScreenQuad& q) {
+    drawQuadRows(q, 0, height_);
+}
+
+void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int lastRow) {
     const Vec2 p0 = q.corners[0];
     const Vec2 e1 = q.corners[1] - p0, e2 = q.corners[3] - p0;
     const float det = cross(e1, e2);
@@ -130,8 +180,8 @@ void SoftwareRasterizer::drawQuad(const ScreenQuad& q) {
 
     float minY = p0.y, maxY = p0.y;
     for (Vec2 c : q.corners) minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    const int rowBegin = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
-    const int rowEnd = std::min(height_, static_cast<int>(std::ceil(maxY - 0.5f)));
+    const int rowBegin = std::max(firstRow, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int rowEnd = std::min(lastRow, static_cast<int>(std::ceil(maxY - 0.5f)));
 
     for (int j = rowBegin; j < rowEnd; ++j) {
         // Pixel centres inside the quad on this row: [xl, xr).
@@ -153,28 +203,32 @@ void SoftwareRasterizer::drawQuad(const ScreenQuad& q) {
         const int i0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
         const int i1 = std::min(width_, static_cast<int>(std::ceil(xr - 0.5f)));
         if (i0 >= i1) continue;
-        std::uint32_t* dst = pixels_.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(width_);
+        std::uint32_t* dst =
+            pixels_.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(width_);
 
         if (!level) {
             for (int i = i0; i < i1; ++i) dst[i] = over(solid, dst[i]);
             continue;
         }
         const float xc = static_cast<float>(i0) + 0.5f;
-        std::int32_t fx = fixed(X0 + (xc - p0.x) * dXdx + (yc - p0.y) * dXdy);
-        std::int32_t fy = fixed(Y0 + (xc - p0.x) * dYdx + (yc - p0.y) * dYdy);
-        for (int i = i0; i < i1; ++i, fx += stepX, fy += stepY) {
-            std::uint32_t texel = nearest ? sampleNearest(*level, fx, fy) : sampleBilinear(*level, fx, fy);
-            if (texel == 0) continue;
-            if (!plainTexels) texel = tint.apply(texel);
-            dst[i] = over(texel, dst[i]);
-        }
+        const std::int32_t fx = fixed(X0 + (xc - p0.x) * dXdx + (yc - p0.y) * dXdy);
+        const std::int32_t fy = fixed(Y0 + (xc - p0.x) * dYdx + (yc - p0.y) * dYdy);
+        if (nearest)
+            plainTexels
+                ? texturedSpan<true, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
+                : texturedSpan<true, false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint);
+        else
+            plainTexels
+                ? texturedSpan<false, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
+                : texturedSpan<false, false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint);
     }
 }
 
 Color32 straightAlpha(std::uint32_t p) {
     const std::uint32_t a = p >> 24;
     auto straight = [a](std::uint32_t v) {
-        return static_cast<std::uint8_t>(a == 0 ? 0 : std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
+        return static_cast<std::uint8_t>(
+            a == 0 ? 0 : std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
     };
     return {straight(p & 255), straight((p >> 8) & 255), straight((p >> 16) & 255),
             static_cast<std::uint8_t>(a)};

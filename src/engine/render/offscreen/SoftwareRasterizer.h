@@ -2,8 +2,12 @@
 // Draws screen quads into a memory image: bilinear sampling of the texture's
 // pre-scaled level that suits the quad's size on screen, tinting, and
 // premultiplied-alpha blending. Pure integer pixel work after a float setup
-// per quad, so the same input gives the same pixels on every run.
-// Cost: one pass over the pixels each quad covers.
+// per row, so the same input gives the same pixels on every run.
+//
+// draw() shares the rows among bands drawn side by side, one thread each
+// (stripes of 16 rows taken in turn); a pixel's value depends only on the quads in order, so the
+// image is the same for any number of bands. Cost: one pass over the pixels each quad covers,
+// shared among the bands.
 
 #include <cstdint>
 #include <span>
@@ -18,7 +22,8 @@ Color32 straightAlpha(std::uint32_t premultiplied);
 
 class SoftwareRasterizer {
 public:
-    SoftwareRasterizer(int width, int height);
+    // bands: rows are split into this many bands (0: one per core, at most 8).
+    SoftwareRasterizer(int width, int height, int bands = 0);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -35,7 +40,16 @@ public:
     std::vector<std::uint8_t> toRgba() const;
 
 private:
+    static constexpr int kMaxBands = 8;
+    static constexpr int kMinBandRows = 64;
+    static constexpr int kStripeRows = 16;
+
+    int bandCount() const;
+    void clearRows(Color background, int first, int last);
+    void drawQuadRows(const ScreenQuad& quad, int firstRow, int lastRow);
+
     int width_, height_;
+    int bands_;
     std::vector<std::uint32_t> pixels_;
 };
 

@@ -1,0 +1,250 @@
+#include "assets/SpriteTexturesController.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+
+using engine::GameObject;
+using engine::Material;
+using engine::Texture;
+
+namespace {
+
+constexpr const char* kAtlasFolder = "Images/Atlas";
+constexpr int kPlaceholderMaxSide = 32;
+constexpr int kDoubleSizeAbove = 768;
+
+bool isPlaceholder(const Texture& t) {
+    return t.width() <= kPlaceholderMaxSide || t.height() <= kPlaceholderMaxSide;
+}
+
+int screenSizeMeasure() {
+    const auto o = engine::Screen::orientation();
+    const bool portrait = o == engine::ScreenOrientation::Portrait ||
+                          o == engine::ScreenOrientation::PortraitUpsideDown;
+    return portrait ? engine::Screen::width() : engine::Screen::height();
+}
+
+engine::Renderer* rendererOf(GameObject* obj) {
+    return obj ? obj->getComponent<engine::Renderer>() : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> SpriteTexturesController::ExceptionUnloadingTextures{""};
+std::vector<TexturesContainer> SpriteTexturesController::texturesContainer;
+bool SpriteTexturesController::isPause = false;
+
+const std::vector<TexturesContainer>& SpriteTexturesController::TexturesContainer() {
+    return texturesContainer;
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::GetLoadedTexture(const std::string& name) {
+    for (const auto& record : texturesContainer)
+        if (record.name == name) return record.texture;
+    return nullptr;
+}
+
+std::string SpriteTexturesController::GetTextureNameFromPath(const std::string& texturePath) {
+    const auto slash = texturePath.rfind('/');
+    return slash == std::string::npos ? texturePath : texturePath.substr(slash + 1);
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& atlasName) {
+    if (auto loaded = GetLoadedTexture(atlasName)) return loaded;
+    const auto bytes = engine::Resources::loadBytes(atlasName);
+    if (!bytes) {
+        engine::Log::debug(atlasName + " Load Error text");
+        return nullptr;
+    }
+    auto texture = Texture::create(4, 4);
+    // Bytes that do not decode make no usable texture.
+    if (!texture->loadImage(*bytes)) {
+        engine::Log::debug("Create Error texture");
+        return nullptr;
+    }
+    texture->apply();
+    texture->setName(GetTextureNameFromPath(atlasName));
+    texturesContainer.push_back({texture, nullptr, atlasName});
+    return texture;
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& imageName,
+                                                               const std::string& imagePath) {
+    if (imageName.empty()) return nullptr;
+    const std::string path = imagePath + "/" + imageName;
+    if (screenSizeMeasure() > kDoubleSizeAbove)
+        if (auto large = LoadTexture(path + "@2x")) return large;
+    return LoadTexture(path);
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(GameObject* curObject,
+                                                               const std::string& imagePath) {
+    const engine::Renderer* renderer = rendererOf(curObject);
+    if (!renderer) return nullptr;
+    const auto material = renderer->sharedMaterial();
+    const auto placeholder = material ? material->mainTexture() : nullptr;
+    if (!placeholder || !isPlaceholder(*placeholder)) return nullptr;
+    return LoadTexture(placeholder->name(), imagePath);
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(GameObject* curObject) {
+    return LoadTexture(curObject, kAtlasFolder);
+}
+
+std::shared_ptr<Material> SpriteTexturesController::GetMaterialByTexture(const Texture* texture) {
+    for (const auto& record : texturesContainer)
+        if (record.texture.get() == texture) return record.material;
+    return nullptr;
+}
+
+void SpriteTexturesController::SetMaterialByTexture(const Texture* texture,
+                                                    std::shared_ptr<Material> material) {
+    for (auto& record : texturesContainer)
+        if (record.texture.get() == texture) {
+            record.material = std::move(material);
+            return;
+        }
+}
+
+void SpriteTexturesController::ChangeTextures(GameObject* obj) {
+    const auto texture = LoadTexture(obj);
+    if (!texture) return;
+    engine::Renderer* renderer = rendererOf(obj);
+    if (auto shared = GetMaterialByTexture(texture.get())) {
+        renderer->setMaterial(std::move(shared));
+        return;
+    }
+    const auto own = renderer->material();
+    texture->setFilterMode(own->mainTexture()->filterMode());
+    own->setMainTexture(texture);
+    SetMaterialByTexture(texture.get(), own);
+}
+
+void SpriteTexturesController::ChangeTextures() {
+    ChangeTextures(&gameObject());
+}
+
+void SpriteTexturesController::ChangeTexturesAllChild(GameObject* parent) {
+    if (!parent) return;
+    ChangeTextures(parent);
+    for (engine::Transform* child : parent->transform().children())
+        child->gameObject().visit(false, [](const GameObject& o) {
+            ChangeTextures(const_cast<GameObject*>(&o));
+            return true;
+        });
+}
+
+void SpriteTexturesController::removeTexture(const Texture* texture) {
+    const auto it = std::find_if(texturesContainer.begin(), texturesContainer.end(),
+                                 [texture](const auto& r) { return r.texture.get() == texture; });
+    if (it == texturesContainer.end()) return;
+    if (it->material) it->material->destroy();
+    if (it->texture) it->texture->destroy();
+    it->texture = nullptr;
+    texturesContainer.erase(it);
+}
+
+void SpriteTexturesController::removeAllTextures() {
+    for (std::size_t i = texturesContainer.size(); i-- > 0;) {
+        const std::string& name = texturesContainer[i].name;
+        const bool exempt = std::any_of(
+            ExceptionUnloadingTextures.begin(), ExceptionUnloadingTextures.end(),
+            [&name](const std::string& f) { return name.find(f) != std::string::npos; });
+        if (exempt) continue;
+        auto& record = texturesContainer[i];
+        if (record.material) record.material->destroy();
+        if (record.texture) record.texture->destroy();
+        texturesContainer.erase(texturesContainer.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    // Unreferenced textures and materials are freed with their last holder; no collection pass is
+    // needed.
+}
+
+void SpriteTexturesController::updateAllTextures() {
+    std::vector<::TexturesContainer> snapshot = texturesContainer;
+    removeAllTextures();
+    std::vector<::TexturesContainer> rebuilt;
+    for (auto& record : snapshot) {
+        rebuilt.push_back({LoadTexture(record.name), nullptr, record.name});
+        record.texture = nullptr;
+    }
+    texturesContainer = std::move(rebuilt);
+}
+
+void SpriteTexturesController::UpdateLoadedTextureInScene() {
+    updateAllTextures();
+    for (GameObject* obj : FindObjectsInScene(true)) {
+        engine::Renderer* renderer = rendererOf(obj);
+        const auto material = renderer ? renderer->material() : nullptr;
+        const auto current = material ? material->mainTexture() : nullptr;
+        if (!current) continue;
+        const std::string name = current->name();
+        const engine::FilterMode filter = current->filterMode();
+        if (auto loaded = GetLoadedTexture(std::string(kAtlasFolder) + "/" + name)) {
+            material->setMainTexture(loaded);
+            loaded->setName(name);
+            loaded->setFilterMode(filter);
+        }
+    }
+}
+
+void SpriteTexturesController::WP8UpdateAllTexturesAndMaterials(bool _isPause) {
+    if (_isPause == isPause) return;
+    const bool resuming = isPause;
+    isPause = _isPause;
+    if (resuming) UpdateLoadedTextureInScene();
+}
+
+std::vector<GameObject*> SpriteTexturesController::FindObjectsInScene(bool includeInactive) {
+    std::vector<GameObject*> list;
+    for (GameObject* o : engine::Scene::current().objects())
+        if (o->activeInHierarchy()) list.push_back(o);
+    if (!includeInactive) return list;
+    std::unordered_set<const GameObject*> seen(list.begin(), list.end());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const GameObject* current = list[i];
+        current->visit(true, [&](const GameObject& o) {
+            if (&o != current && seen.insert(&o).second)
+                list.push_back(const_cast<GameObject*>(&o));
+            return true;
+        });
+    }
+    return list;
+}
+
+void SpriteTexturesController::LoadAllTexturesInScene() {
+    for (GameObject* o : FindObjectsInScene(false)) LoadTexture(o);
+}
+
+void SpriteTexturesController::ChangeAllTexturesInScene() {
+    for (GameObject* o : FindObjectsInScene(true)) ChangeTextures(o);
+}
+
+void SpriteTexturesController::GetLoadTextureCount() {
+    engine::Log::debug(std::to_string(texturesContainer.size()));
+    std::int32_t total = 0;
+    for (const auto& record : texturesContainer) {
+        // Whole megabytes in 32-bit arithmetic, as the report has always counted them.
+        const std::uint32_t bytes =
+            record.texture ? static_cast<std::uint32_t>(record.texture->width()) *
+                                 static_cast<std::uint32_t>(record.texture->height()) * 4u
+                           : 0u;
+        const std::int32_t mb = static_cast<std::int32_t>(bytes) / 1048576;
+        total += mb;
+        engine::Log::debug(record.name + " = " + std::to_string(mb) + "Mb");
+    }
+    engine::Log::debug("size = " + std::to_string(total) + "Mb");
+}
+
+void SpriteTexturesController::ResetState() {
+    texturesContainer.clear();
+    ExceptionUnloadingTextures = {""};
+    isPause = false;
+}

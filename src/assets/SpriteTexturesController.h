@@ -1,0 +1,84 @@
+#pragma once
+// The process-wide texture service. Scene objects are built with tiny
+// placeholder textures (32 pixels or less on a side); the full images are
+// byte resources under "Images/Atlas", named like the placeholders, with a
+// double-size variant "<name>@2x" used on screens whose size measure (the
+// width in portrait, the height otherwise) exceeds 768 pixels. Every decoded
+// texture is kept in one registry, in load order, so an image is decoded once
+// per process; objects whose placeholders name the same image share one
+// material. Registry and operations are static and survive scene loads; the
+// scene passes work on the current scene.
+//
+// As a component, its only behaviour is to swap its own object's texture
+// before its first frame.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/TexturesContainer.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+class SpriteTexturesController : public engine::Component {
+public:
+    // Name fragments: a record whose name contains one survives the bulk clear.
+    static std::vector<std::string> ExceptionUnloadingTextures;
+
+    // The registry, in load order.
+    static const std::vector<::TexturesContainer>& TexturesContainer();
+
+    // The registered texture of `atlasName` (a resource path), else decodes and
+    // registers it. None, with "<path> Load Error text" in the debug log, when the
+    // resource is missing; none with "Create Error texture" when it does not decode.
+    static std::shared_ptr<engine::Texture> LoadTexture(const std::string& atlasName);
+    // imagePath + "/" + imageName, trying "@2x" first on large screens. None for "".
+    static std::shared_ptr<engine::Texture> LoadTexture(const std::string& imageName,
+                                                        const std::string& imagePath);
+    // The image named like the object's placeholder, from `imagePath`; none when
+    // the object's renderer shows no placeholder.
+    static std::shared_ptr<engine::Texture> LoadTexture(engine::GameObject* curObject,
+                                                        const std::string& imagePath);
+    static std::shared_ptr<engine::Texture> LoadTexture(engine::GameObject* curObject);
+
+    // Swaps the placeholder of the object's renderer for the loaded image.
+    static void ChangeTextures(engine::GameObject* obj);
+    void ChangeTextures();
+    // The parent first, then every active descendant in hierarchy order.
+    static void ChangeTexturesAllChild(engine::GameObject* parent);
+
+    // Destroys one registered texture and its material, for every holder.
+    static void removeTexture(const engine::Texture* texture);
+    // Destroys every record not exempted by ExceptionUnloadingTextures.
+    static void removeAllTextures();
+    // Rebuilds the registry, then points every renderer at the registered image
+    // named like its texture.
+    static void UpdateLoadedTextureInScene();
+    // Pause/resume: on a resume (true, then false) the textures are refreshed.
+    static void WP8UpdateAllTexturesAndMaterials(bool _isPause);
+
+    // The active objects of the scene, then (when asked) every descendant of
+    // theirs, active or not; each object once.
+    static std::vector<engine::GameObject*> FindObjectsInScene(bool includeInactive);
+    // Registers the images of every active object's placeholder; assigns nothing.
+    static void LoadAllTexturesInScene();
+    static void ChangeAllTexturesInScene();
+    // The memory report, line by line, to the debug log.
+    static void GetLoadTextureCount();
+
+    // Back to the state of a new process (empty registry, initial statics).
+    static void ResetState();
+
+    void start() override { ChangeTextures(); }
+
+private:
+    static std::shared_ptr<engine::Texture> GetLoadedTexture(const std::string& name);
+    static std::string GetTextureNameFromPath(const std::string& texturePath);
+    static std::shared_ptr<engine::Material> GetMaterialByTexture(const engine::Texture* texture);
+    static void SetMaterialByTexture(const engine::Texture* texture,
+                                     std::shared_ptr<engine::Material> material);
+    static void updateAllTextures();
+
+    static std::vector<::TexturesContainer> texturesContainer;
+    static bool isPause;
+};

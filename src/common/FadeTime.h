@@ -1,0 +1,4 @@
+#pragma once
+// The one fade time shared by the black cover and the audio fades.
+
+inline constexpr float kTimeCameraFade = 0.5f;

@@ -1,0 +1,24 @@
+#pragma once
+// The outline of every figure: the one definition of the seven shapes. The
+// figure's trigger polygon and collider take a coarse loop of it, the image
+// generator draws a fine one, so what is drawn is what collides.
+
+#include <vector>
+
+#include "common/FigureType.h"
+#include "engine/core/Math.h"
+
+// Points of the outline used for a figure's trigger polygon and collider.
+inline constexpr int kFigureColliderDetail = 40;
+
+// Every figure image is a square; the outline's unit box spans this fraction of
+// its side, centred, and the rest is room for the border ring.
+inline constexpr float kFigureImageOutlineFraction = 0.86f;
+
+// `detail` points (at least 3) on the outline of `type`: a closed
+// counter-clockwise loop without a repeated last point, in the unit box
+// [-0.5, 0.5]² (y up, centred on the origin; the longer side spans the box).
+// The points are spread along the curve, closer together where it bends, and
+// always lie on the same curve whatever the detail. Empty for a value that is
+// not a figure. Cost: O(detail).
+std::vector<engine::Vec2> FigureOutline(FIGURE_TYPE type, int detail);

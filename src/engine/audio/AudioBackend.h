@@ -1,0 +1,40 @@
+#pragma once
+// Where the voices of audio sources sound: the SDL_mixer device, or a silent
+// stand-in that keeps the same clock so that clip ends come at the same moments
+// headless. A voice is one clip playing on one channel; it is named by an id
+// that stays unique for the backend's life (0 is no voice).
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioBackend {
+public:
+    using Voice = std::uint64_t;
+    // Voices that can sound at once; when all are busy the oldest gives way.
+    static constexpr int kChannels = 64;
+
+    virtual ~AudioBackend() = default;
+
+    virtual const char* name() const = 0;
+
+    // Starts `clip` from its beginning at `volume` (0..1), once or looping.
+    // Returns 0 when the clip cannot be played.
+    virtual Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) = 0;
+    // Stopping a voice that has ended does nothing.
+    virtual void stop(Voice voice) = 0;
+    virtual void setVolume(Voice voice, float volume) = 0;
+    // A one-shot plays until its clip's length has passed; a loop until stopped.
+    virtual bool isPlaying(Voice voice) const = 0;
+    // The volume (0..1) the voice sounds at as the backend applies it; 0 when it
+    // is not playing.
+    virtual float volumeOf(Voice voice) const = 0;
+
+    // Once per frame with the frame's unscaled time in seconds.
+    virtual void advance(float unscaledSeconds) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+// Contact and trigger events: Box2D's begin callback only copies velocities;
+// after the step the touching pairs are compared with the previous step's.
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+template <class Fn>
+void callListeners(const GameObject& object, Fn& fn) {
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->alive()) continue;
+        if (auto* listener = dynamic_cast<CollisionListener*>(c)) fn(*listener);
+    }
+}
+
+}  // namespace
+
+GameObject& Collision2D::otherGameObject() const {
+    return otherRigidbody ? otherRigidbody->gameObject() : otherCollider->gameObject();
+}
+
+void PhysicsWorldImpl::BeginContact(b2Contact* contact) {
+    const b2Fixture* a = contact->GetFixtureA();
+    const b2Fixture* b = contact->GetFixtureB();
+    if (a->IsSensor() || b->IsSensor()) return;
+    const b2Vec2 va = a->GetBody()->GetLinearVelocity();
+    const b2Vec2 vb = b->GetBody()->GetLinearVelocity();
+    const bool aIsLower = idOf(a) < idOf(b);
+    begins_.push_back({pairKey(idOf(a), idOf(b)), aIsLower ? va : vb, aIsLower ? vb : va});
+}
+
+void PhysicsWorldImpl::collectTouching() {
+    touching_.clear();
+    for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        const b2Fixture* a = c->GetFixtureA();
+        const b2Fixture* b = c->GetFixtureB();
+        touching_.push_back({pairKey(idOf(a), idOf(b)), a->IsSensor() || b->IsSensor()});
+    }
+    // Several pieces of one collider pair touch as one pair.
+    std::sort(touching_.begin(), touching_.end());
+    touching_.erase(
+        std::unique(touching_.begin(), touching_.end(),
+                    [](const TouchingPair& x, const TouchingPair& y) { return x.key == y.key; }),
+        touching_.end());
+
+    entered_.clear();
+    exited_.clear();
+    std::set_difference(touching_.begin(), touching_.end(), previous_.begin(), previous_.end(),
+                        std::back_inserter(entered_));
+    std::set_difference(previous_.begin(), previous_.end(), touching_.begin(), touching_.end(),
+                        std::back_inserter(exited_));
+    std::swap(previous_, touching_);
+}
+
+template <class Fn>
+void PhysicsWorldImpl::notify(ColliderId receiver, Fn&& fn) {
+    Collider2D* own = collider(receiver);
+    if (!own || !own->alive()) return;
+    const GameObject& object = own->gameObject();
+    callListeners(object, fn);
+    if (Rigidbody2D* rb = bodyOf(receiver); rb && &rb->gameObject() != &object)
+        callListeners(rb->gameObject(), fn);
+}
+
+void PhysicsWorldImpl::deliverEvents() {
+    std::stable_sort(begins_.begin(), begins_.end(),
+                     [](const ContactBegin& x, const ContactBegin& y) { return x.key < y.key; });
+
+    auto trigger = [this](ColliderId receiver, ColliderId other,
+                          void (CollisionListener::*event)(Collider2D&)) {
+        Collider2D* o = collider(other);
+        if (!o) return;
+        notify(receiver, [&](CollisionListener& l) {
+            if (o->alive()) (l.*event)(*o);
+        });
+    };
+    auto collision = [this](ColliderId receiver, ColliderId other, b2Vec2 own, b2Vec2 others) {
+        Collision2D c;
+        c.ownCollider = collider(receiver);
+        c.otherCollider = collider(other);
+        if (!c.ownCollider || !c.otherCollider) return;
+        c.ownRigidbody = bodyOf(receiver);
+        c.otherRigidbody = bodyOf(other);
+        c.relativeVelocity = fromBox2D(own - others);
+        notify(receiver, [&](CollisionListener& l) {
+            if (c.otherCollider->alive()) l.onCollisionEnter2D(c);
+        });
+    };
+
+    for (const TouchingPair& p : entered_) {
+        const ColliderId low = lowerOf(p.key), high = higherOf(p.key);
+        if (p.trigger) {
+            trigger(low, high, &CollisionListener::onTriggerEnter2D);
+            trigger(high, low, &CollisionListener::onTriggerEnter2D);
+            continue;
+        }
+        auto begin =
+            std::lower_bound(begins_.begin(), begins_.end(), p.key,
+                             [](const ContactBegin& b, std::uint64_t key) { return b.key < key; });
+        b2Vec2 vLow{0, 0}, vHigh{0, 0};
+        if (begin != begins_.end() && begin->key == p.key) {
+            vLow = begin->lowVelocity;
+            vHigh = begin->highVelocity;
+        }
+        collision(low, high, vLow, vHigh);
+        collision(high, low, vHigh, vLow);
+    }
+    for (std::size_t i = 0; i < previous_.size(); ++i) {
+        const TouchingPair p = previous_[i];
+        if (!p.trigger) continue;
+        trigger(lowerOf(p.key), higherOf(p.key), &CollisionListener::onTriggerStay2D);
+        trigger(higherOf(p.key), lowerOf(p.key), &CollisionListener::onTriggerStay2D);
+    }
+    for (const TouchingPair& p : exited_) {
+        if (!p.trigger) continue;
+        trigger(lowerOf(p.key), higherOf(p.key), &CollisionListener::onTriggerExit2D);
+        trigger(higherOf(p.key), lowerOf(p.key), &CollisionListener::onTriggerExit2D);
+    }
+}
+
+}  // namespace engine

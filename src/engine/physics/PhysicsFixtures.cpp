@@ -1,0 +1,161 @@
+// Building fixtures from colliders' shapes, and keeping each body's mass.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeSink.h"
+
+namespace engine {
+namespace {
+
+// Box2D welds corners closer than half a linear slop and asserts when fewer than
+// three remain or their hull has no area; keep a margin above both. The largest
+// triangle of the kept corners stands for the hull's area.
+bool isUsablePolygon(const b2Vec2* v, int count) {
+    std::array<b2Vec2, b2_maxPolygonVertices> kept;
+    std::size_t n = 0;
+    for (int i = 0; i < count && n < kept.size(); ++i) {
+        bool unique = true;
+        for (std::size_t j = 0; j < n && unique; ++j)
+            unique = b2DistanceSquared(v[i], kept[j]) >= b2_linearSlop * b2_linearSlop;
+        if (unique) kept[n++] = v[i];
+    }
+    float twiceLargest = 0;
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            for (std::size_t c = b + 1; c < n; ++c)
+                twiceLargest =
+                    std::max(twiceLargest, std::abs(b2Cross(kept[b] - kept[a], kept[c] - kept[a])));
+    return twiceLargest > 2 * b2_linearSlop * b2_linearSlop;
+}
+
+// Turns a collider's local shapes into fixtures on its body.
+class FixtureSink final : public ShapeSink {
+public:
+    FixtureSink(b2Body& body, const Affine2& toMetres, b2FixtureDef def,
+                std::vector<b2Fixture*>& out)
+        : body_(body), toMetres_(toMetres), def_(def), out_(out) {}
+
+    void circle(Vec2 centre, float radius) override {
+        const float r = radius * toMetres_.maxScale();
+        if (!(r >= b2_linearSlop)) return;
+        b2CircleShape shape;
+        const Vec2 c = toMetres_.apply(centre);
+        shape.m_p.Set(c.x, c.y);
+        shape.m_radius = r;
+        create(shape);
+    }
+
+    void polygon(std::span<const Vec2> corners) override {
+        std::array<b2Vec2, b2_maxPolygonVertices> v;
+        const int n = static_cast<int>(std::min<std::size_t>(corners.size(), v.size()));
+        for (int i = 0; i < n; ++i) {
+            const Vec2 p = toMetres_.apply(corners[static_cast<std::size_t>(i)]);
+            v[static_cast<std::size_t>(i)].Set(p.x, p.y);
+        }
+        if (!isUsablePolygon(v.data(), n)) return;
+        b2PolygonShape shape;
+        shape.Set(v.data(), n);
+        create(shape);
+    }
+
+private:
+    void create(const b2Shape& shape) {
+        def_.shape = &shape;
+        out_.push_back(body_.CreateFixture(&def_));
+    }
+
+    b2Body& body_;
+    Affine2 toMetres_;
+    b2FixtureDef def_;
+    std::vector<b2Fixture*>& out_;
+};
+
+class WakeBodies final : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* f) override {
+        f->GetBody()->SetAwake(true);
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsWorldImpl::rebuild(ColliderRecord& r, const Affine2& shape) {
+    destroyFixtures(r);
+    r.shape = shape;
+    r.shapeDirty = false;
+    const Collider2D& c = *r.component;
+    b2Body* anchor = ground_;
+    PhysicsMaterial2D material;
+    if (r.body >= 0) {
+        const BodyRecord& b = bodies_[static_cast<std::size_t>(r.body)];
+        anchor = b.body;
+        material = b.component->sharedMaterial();
+        massDirty_.push_back(r.body);
+    }
+    if (c.sharedMaterial()) material = *c.sharedMaterial();
+
+    b2FixtureDef def;
+    def.friction = material.friction;
+    def.restitution = material.bounciness;
+    def.restitutionThreshold = def_.velocityThreshold * kMetresPerUnit;
+    def.density = 1;
+    def.isSensor = c.isTrigger();
+    def.userData.pointer = makeId(r);
+    FixtureSink sink(*anchor, shape.then(Affine2::scaling({kMetresPerUnit, kMetresPerUnit})), def,
+                     r.fixtures);
+    c.buildShapes(sink);
+
+    // Box2D updates no contact between bodies that all sleep: a new fixture on a
+    // sleeping body, or a static one beside sleeping bodies, would never touch.
+    if (anchor != ground_) {
+        anchor->SetAwake(true);
+        return;
+    }
+    WakeBodies wake;
+    for (b2Fixture* f : r.fixtures) world_.QueryAABB(&wake, f->GetAABB(0));
+}
+
+void PhysicsWorldImpl::destroyFixtures(ColliderRecord& r) {
+    if (r.fixtures.empty()) return;
+    for (b2Fixture* f : r.fixtures) f->GetBody()->DestroyFixture(f);
+    r.fixtures.clear();
+    if (r.body >= 0) massDirty_.push_back(r.body);
+}
+
+void PhysicsWorldImpl::settleMasses() {
+    std::sort(massDirty_.begin(), massDirty_.end());
+    massDirty_.erase(std::unique(massDirty_.begin(), massDirty_.end()), massDirty_.end());
+    for (int slot : massDirty_)
+        if (bodies_[static_cast<std::size_t>(slot)].component) applyMass(slot);
+    massDirty_.clear();
+}
+
+void PhysicsWorldImpl::applyMass(int slot) {
+    const BodyRecord& r = bodies_[static_cast<std::size_t>(slot)];
+    b2Body& b = *r.body;
+    if (b.GetType() != b2_dynamicBody) return;
+    // The fixtures give the centre and the spread (density 1); the mass is ours.
+    b.ResetMassData();
+    b2MassData shapes;
+    b.GetMassData(&shapes);
+    b2MassData wanted;
+    wanted.mass = r.component->mass();
+    wanted.center = shapes.center;
+    wanted.I = 0;
+    const float r2 = b2Dot(shapes.center, shapes.center);
+    const float aroundCentre = shapes.I - shapes.mass * r2;
+    if (shapes.mass > 0 && aroundCentre > 0) {
+        wanted.I = aroundCentre * (wanted.mass / shapes.mass) + wanted.mass * r2;
+        // Box2D asserts on what it derives from this; a rounding to nothing means no turning.
+        if (!(wanted.I - wanted.mass * r2 > 0)) wanted.I = 0;
+    }
+    b.SetMassData(&wanted);
+}
+
+}  // namespace engine

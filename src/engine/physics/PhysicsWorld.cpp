@@ -1,0 +1,23 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(PhysicsWorldDef def) : impl_(std::make_unique<PhysicsWorldImpl>(def)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::gravity() const {
+    return impl_->def().gravity;
+}
+
+void PhysicsWorld::setGravity(Vec2 unitsPerSecondSquared) {
+    impl_->setGravity(unitsPerSecondSquared);
+}
+
+void PhysicsWorld::fixedStep(float dt) {
+    impl_->step(dt);
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#pragma once
+// Private to the physics module: the Box2D world and the records that tie our
+// bodies and colliders to it. Collider ids (slot and generation) are what Box2D's
+// fixture user data holds and what pairs are keyed by; nothing keeps b2Fixture
+// pointers across a step except the owning collider's record.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Affine2.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+struct RaycastHit2D;
+
+constexpr float kMetresPerUnit = 1.0f / PhysicsWorld::kUnitsPerMetre;
+
+inline b2Vec2 toBox2D(Vec2 v) {
+    return {v.x * kMetresPerUnit, v.y * kMetresPerUnit};
+}
+inline Vec2 fromBox2D(b2Vec2 v) {
+    return {v.x * PhysicsWorld::kUnitsPerMetre, v.y * PhysicsWorld::kUnitsPerMetre};
+}
+
+// A collider's identity: its record's slot in the low bits, the slot's generation
+// above, so that a reused slot never passes for the collider that held it before.
+using ColliderId = std::uint32_t;
+constexpr std::uint32_t kSlotBits = 20;
+constexpr std::uint32_t kSlotMask = (1u << kSlotBits) - 1;
+
+// Box2D 2.4 reads user data through a non-const accessor only.
+inline ColliderId idOf(const b2Fixture* f) {
+    return static_cast<ColliderId>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+// The same key for (a, b) and (b, a): lower id above, higher id below.
+inline std::uint64_t pairKey(ColliderId a, ColliderId b) {
+    return a < b ? std::uint64_t{a} << 32 | b : std::uint64_t{b} << 32 | a;
+}
+inline ColliderId lowerOf(std::uint64_t key) {
+    return static_cast<ColliderId>(key >> 32);
+}
+inline ColliderId higherOf(std::uint64_t key) {
+    return static_cast<ColliderId>(key & 0xffffffffu);
+}
+
+struct BodyRecord {
+    Rigidbody2D* component = nullptr;  // null: a free slot
+    b2Body* body = nullptr;
+    // The transform's world pose and Box2D's pose when the two last agreed.
+    Vec2 position;
+    float rotation = 0;
+    b2Vec2 b2Position{0, 0};
+    float b2Angle = 0;
+};
+
+struct ColliderRecord {
+    Collider2D* component = nullptr;  // null: a free slot
+    std::uint32_t generation = 1;
+    bool active = false;     // its object active and the component enabled
+    bool resolved = false;   // `body` and `chain` are current
+    bool shapeDirty = true;  // rebuild even if the transforms did not change
+    int body = -1;           // body record, −1: static
+    std::vector<b2Fixture*> fixtures;
+    // Transforms from the collider's up to the body's (excluded), or to the root
+    // for a static collider: a change of parent anywhere on it re-resolves the body.
+    std::vector<const Transform*> chain;
+    Affine2 shape;  // local-to-body (static: local-to-world) map the fixtures were built with
+};
+
+class PhysicsWorldImpl : public b2ContactListener, public b2ContactFilter {
+public:
+    explicit PhysicsWorldImpl(const PhysicsWorldDef& def);
+    ~PhysicsWorldImpl() override;
+
+    void step(float dt);
+    // Brings Box2D up to date with transforms and colliders (what step() does first).
+    void sync();
+    void syncIfChanged();
+
+    int addBody(Rigidbody2D& component);
+    void removeBody(int slot);
+    b2Body* body(int slot) const { return bodies_[static_cast<std::size_t>(slot)].body; }
+    // Re-applies the wanted mass over what the fixtures give.
+    void applyMass(int slot);
+    void materialChanged(int slot);
+
+    ColliderId addCollider(Collider2D& component);
+    void removeCollider(ColliderId id);
+    void setColliderActive(ColliderId id, bool active);
+    void markShapeDirty(ColliderId id);
+    Collider2D* collider(ColliderId id) const;
+    Rigidbody2D* bodyOf(ColliderId id) const;
+
+    void setIgnore(ColliderId a, ColliderId b, bool ignore);
+    bool ignores(ColliderId a, ColliderId b) const;
+
+    std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction);
+    Collider2D* overlapPoint(Vec2 point);
+
+    b2World& world() { return world_; }
+    const PhysicsWorldDef& def() const { return def_; }
+    void setGravity(Vec2 g);
+
+    // b2ContactListener: inside the step; only copies data.
+    void BeginContact(b2Contact* contact) override;
+    // b2ContactFilter.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+private:
+    struct TouchingPair {
+        std::uint64_t key;  // lower id << 32 | higher id
+        bool trigger;
+        bool operator<(const TouchingPair& o) const { return key < o.key; }
+    };
+    struct ContactBegin {
+        std::uint64_t key;
+        b2Vec2 lowVelocity, highVelocity;  // of the lower and the higher id's bodies
+    };
+
+    ColliderId makeId(const ColliderRecord& r) const;
+    ColliderRecord* record(ColliderId id);
+    const ColliderRecord* record(ColliderId id) const;
+    void resolve(ColliderRecord& r);
+    bool chainMatches(const ColliderRecord& r, Affine2& shape) const;
+    void syncBodyPose(BodyRecord& r);
+    void syncCollider(ColliderRecord& r);
+    void rebuild(ColliderRecord& r, const Affine2& shape);
+    void destroyFixtures(ColliderRecord& r);
+    void settleMasses();
+    void writeBack();
+    void collectTouching();
+    void deliverEvents();
+    template <class Fn>
+    void notify(ColliderId receiver, Fn&& fn);
+
+    PhysicsWorldDef def_;
+    b2World world_;
+    b2Body* ground_ = nullptr;  // holds every static collider's fixtures, in world coordinates
+    std::vector<BodyRecord> bodies_;
+    std::vector<int> freeBodies_;
+    std::vector<ColliderRecord> colliders_;
+    std::vector<std::uint32_t> freeColliders_;
+    std::vector<int> massDirty_;
+    std::unordered_set<std::uint64_t> ignored_;
+    bool attachmentsDirty_ = false;
+    bool pending_ = false;  // something waits for the next sync besides transforms
+    std::uint64_t syncedChanges_ = ~std::uint64_t{0};
+
+    std::vector<ContactBegin> begins_;
+    std::vector<TouchingPair> touching_, previous_;
+    std::vector<TouchingPair> entered_, exited_;
+};
+
+}  // namespace engine

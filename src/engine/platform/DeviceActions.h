@@ -1,0 +1,50 @@
+#pragma once
+// What the app asks of the device besides drawing and sound: open a URL in the
+// system (the store page) and give a short vibration. One process-wide
+// implementation is current; until a backend installs its own, a recorder
+// stands in, so nothing is ever launched headless or in tests.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class DeviceActions {
+public:
+    virtual ~DeviceActions() = default;
+
+    // Hands `url` to the system; whether anything handles it is up to the system.
+    virtual void openURL(std::string_view url) = 0;
+    // A short buzz; nothing where the device cannot vibrate.
+    virtual void vibrate() = 0;
+
+    static DeviceActions& current();
+    // Makes `actions` (not null) the current implementation and returns it.
+    template <class T>
+    static T& install(std::unique_ptr<T> actions) {
+        T& installed = *actions;
+        installOwned(std::move(actions));
+        return installed;
+    }
+
+private:
+    static void installOwned(std::unique_ptr<DeviceActions> actions);
+};
+
+// Records instead of acting: what was opened, in order, and how often it vibrated.
+class RecordingDeviceActions : public DeviceActions {
+public:
+    void openURL(std::string_view url) override { openedURLs_.emplace_back(url); }
+    void vibrate() override { ++vibrations_; }
+
+    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+    int vibrations() const { return vibrations_; }
+
+private:
+    std::vector<std::string> openedURLs_;
+    int vibrations_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/platform/Settings.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+struct Settings::Values {
+    nlohmann::json object = nlohmann::json::object();
+};
+
+namespace {
+
+std::unique_ptr<Settings>& sharedStore() {
+    static std::unique_ptr<Settings> store;
+    return store;
+}
+
+std::string systemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+bool writeAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Temporary file, fsync, rename over, fsync of the folder: the rename is the
+// single moment the new settings appear, and both fsyncs make it survive power loss.
+bool replaceFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = systemError("open");
+        return false;
+    }
+    const bool written = writeAll(fd, text);
+    if (!written) error = systemError("write");
+    const bool synced = written && ::fsync(fd) == 0;
+    if (written && !synced) error = systemError("fsync");
+    ::close(fd);
+    if (!synced) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        error = systemError("rename");
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
+    return text;
+}
+
+std::filesystem::path homeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+}  // namespace
+
+Settings::Settings(std::filesystem::path directory)
+    : directory_(std::move(directory)), values_(std::make_unique<Values>()) {
+    load();
+}
+
+Settings::~Settings() = default;
+
+std::filesystem::path Settings::defaultDirectory() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        const std::filesystem::path base = xdg;
+        // Relative paths in XDG variables are to be ignored.
+        if (base.is_absolute()) return base / "pebblejar";
+    }
+    return homeDirectory() / ".config" / "pebblejar";
+}
+
+Settings& Settings::shared() {
+    auto& store = sharedStore();
+    if (!store) store = std::make_unique<Settings>(defaultDirectory());
+    return *store;
+}
+
+Settings& Settings::open(std::filesystem::path directory) {
+    auto& store = sharedStore();
+    store = std::make_unique<Settings>(std::move(directory));
+    return *store;
+}
+
+void Settings::load() {
+    const std::filesystem::path path = file();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    std::ifstream in(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, ec) || !in) {
+        setAside("it cannot be read");
+        return;
+    }
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        setAside("it is not a JSON object");
+        return;
+    }
+    values_->object = std::move(parsed);
+}
+
+void Settings::setAside(const std::string& reason) {
+    const std::filesystem::path path = file();
+    std::filesystem::path aside = path.string() + ".broken-" + utcStamp();
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+        aside = path.string() + ".broken-" + utcStamp() + "-" + std::to_string(n);
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        Log::error("Settings file " + path.string() + " is unusable (" + reason +
+                   ") and could not be set aside (" + ec.message() + "); using defaults");
+        return;
+    }
+    Log::error("Settings file " + path.string() + " is unusable (" + reason + "); kept as " +
+               aside.string() + ", using defaults");
+}
+
+bool Settings::hasKey(std::string_view key) const { return values_->object.contains(key); }
+
+std::int32_t Settings::getInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto it = values_->object.find(key);
+    if (it == values_->object.end() || !it->is_number_integer()) return defaultValue;
+    if (it->is_number_unsigned()) {
+        const auto v = it->get<std::uint64_t>();
+        return v <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                   ? static_cast<std::int32_t>(v)
+                   : defaultValue;
+    }
+    const auto v = it->get<std::int64_t>();
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return defaultValue;
+    return static_cast<std::int32_t>(v);
+}
+
+std::string Settings::getString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = values_->object.find(key);
+    if (it == values_->object.end() || !it->is_string()) return std::string(defaultValue);
+    return it->get<std::string>();
+}
+
+void Settings::setInt(std::string_view key, std::int32_t value) {
+    values_->object[std::string(key)] = value;
+    save();
+}
+
+void Settings::setString(std::string_view key, std::string_view value) {
+    values_->object[std::string(key)] = std::string(value);
+    save();
+}
+
+bool Settings::save() {
+    std::error_code ec;
+    std::filesystem::create_directories(directory_, ec);
+    std::string error;
+    // Invalid UTF-8 in a string is written replaced rather than refused.
+    const std::string text =
+        values_->object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (ec) {
+        error = "cannot create the folder: " + ec.message();
+    } else if (replaceFile(file(), text, error)) {
+        return true;
+    }
+    Log::error("Settings could not be written to " + file().string() + " (" + error + ")");
+    return false;
+}
+
+}  // namespace engine

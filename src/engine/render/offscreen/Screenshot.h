@@ -1,0 +1,14 @@
+#pragma once
+// A picture of a scene as its main camera sees it now, drawn offscreen and
+// saved as a PNG. Drawing changes nothing in the scene.
+
+#include <filesystem>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+// False (with an error line) when the file cannot be written.
+bool saveScreenshot(Scene& scene, const std::filesystem::path& file, int width, int height);
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/sdl/SdlDeviceActions.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRumbleStrength = 0.5f;
+constexpr Uint32 kRumbleMilliseconds = 150;
+
+}  // namespace
+
+struct SdlDeviceActions::Impl {
+    bool hapticInit = false;
+    SDL_Haptic* haptic = nullptr;
+};
+
+SdlDeviceActions::SdlDeviceActions() : impl_(std::make_unique<Impl>()) {
+    impl_->hapticInit = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
+    if (!impl_->hapticInit || SDL_NumHaptics() < 1) return;
+    SDL_Haptic* h = SDL_HapticOpen(0);
+    if (!h) return;
+    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) {
+        impl_->haptic = h;
+    } else {
+        SDL_HapticClose(h);
+    }
+}
+
+SdlDeviceActions::~SdlDeviceActions() {
+    if (impl_->haptic) SDL_HapticClose(impl_->haptic);
+    if (impl_->hapticInit) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+void SdlDeviceActions::openURL(std::string_view url) {
+    const std::string text(url);
+    if (SDL_OpenURL(text.c_str()) != 0) Log::error("Could not open " + text + ": " + SDL_GetError());
+}
+
+void SdlDeviceActions::vibrate() {
+    if (impl_->haptic) SDL_HapticRumblePlay(impl_->haptic, kRumbleStrength, kRumbleMilliseconds);
+}
+
+bool SdlDeviceActions::canVibrate() const { return impl_->haptic != nullptr; }
+
+}  // namespace engine

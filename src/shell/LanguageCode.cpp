@@ -1,0 +1,18 @@
+#include "shell/LanguageCode.h"
+
+namespace {
+
+constexpr std::size_t kMaxLength = 16;
+
+bool isPlainChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+}  // namespace
+
+bool IsPlainLanguageCode(std::string_view code) {
+    if (code.empty() || code.size() > kMaxLength) return false;
+    for (const char c : code)
+        if (!isPlainChar(c)) return false;
+    return true;
+}

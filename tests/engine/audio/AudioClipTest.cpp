@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "TestSounds.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+TEST(AudioClip, DecodesEveryWavLayoutWithItsExactLength) {
+    const WavLayout layouts[] = {
+        {.rate = 22050, .channels = 1, .bits = 16, .frames = 11025},
+        {.rate = 44100, .channels = 2, .bits = 16, .frames = 44101},
+        {.rate = 8000, .channels = 1, .bits = 8, .frames = 999},
+        {.rate = 48000, .channels = 2, .bits = 24, .frames = 4800},
+        {.rate = 32000, .channels = 1, .bits = 32, .frames = 7},
+        {.rate = 44100, .channels = 1, .bits = 32, .formatTag = 3, .frames = 1234},
+        {.rate = 16000, .channels = 6, .bits = 16, .formatTag = 0xFFFE, .frames = 1600},
+        {.rate = 22050, .channels = 1, .bits = 16, .frames = 0},
+    };
+    for (const WavLayout& l : layouts) {
+        SCOPED_TRACE(testing::Message() << l.rate << " Hz, " << l.channels << " ch, " << l.bits << " bits, tag " << l.formatTag);
+        std::string error;
+        const auto clip = AudioClip::decode(wavBytes(l), "ramp", error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_EQ(clip->sampleRate(), l.rate);
+        EXPECT_EQ(clip->channels(), l.channels);
+        EXPECT_EQ(clip->frameCount(), l.frames);
+        EXPECT_EQ(clip->length(), static_cast<float>(static_cast<double>(l.frames) / l.rate));
+        for (std::size_t k = 0; k < clip->samples().size(); k += 97)
+            ASSERT_EQ(clip->samples()[k], expectedSample(l, k)) << "sample " << k;
+    }
+}
+
+TEST(AudioClip, DecodesOggVorbisToItsExactLength) {
+    struct Case {
+        int rate, channels;
+        std::size_t frames;
+    };
+    for (const Case c : {Case{22050, 1, 12345}, Case{44100, 2, 44100}}) {
+        std::string error;
+        const auto clip = AudioClip::decode(oggBytes(c.rate, c.channels, c.frames), "tone", error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_EQ(clip->sampleRate(), c.rate);
+        EXPECT_EQ(clip->channels(), c.channels);
+        EXPECT_EQ(clip->frameCount(), c.frames);
+        EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(c.frames) / static_cast<float>(c.rate));
+    }
+}
+
+TEST(AudioClip, RefusesDamagedOrForeignData) {
+    const WavLayout mono{.frames = 100};
+    auto noData = wavBytes(mono);
+    noData.resize(12 + 8 + 16);  // RIFF header and fmt only
+    auto adpcm = wavBytes({.bits = 4, .formatTag = 2, .frames = 100});
+    auto noChannels = wavBytes(mono);
+    noChannels[22] = 0;
+    auto garbageOgg = std::vector<std::uint8_t>{'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    auto cutOgg = oggBytes(22050, 1, 5000);
+    cutOgg.resize(60);
+    const std::vector<std::uint8_t> cases[] = {{}, {'R', 'I', 'F', 'F'}, noData, adpcm, noChannels, garbageOgg, cutOgg,
+                                               {'I', 'D', '3', 0, 0, 0}};
+    for (const auto& bytes : cases) {
+        std::string error;
+        EXPECT_FALSE(AudioClip::decode(bytes, "bad", error)) << bytes.size() << " bytes";
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(AudioClip, ACutShortDataChunkKeepsItsWholeFrames) {
+    auto bytes = wavBytes({.channels = 2, .frames = 1000});
+    bytes.resize(bytes.size() - 4 * 300 - 3);  // 300 frames and part of another gone
+    std::string error;
+    const auto clip = AudioClip::decode(bytes, "cut", error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->frameCount(), 699u);
+}
+
+TEST(AudioClip, LoadsByResourcePathWavBeforeOgg) {
+    TempDir root;
+    std::filesystem::create_directories(root / "Sounds" / "Effects");
+    writeBytes(root / "Sounds" / "Effects" / "Both.wav", wavBytes({.frames = 2205}));
+    writeBytes(root / "Sounds" / "Effects" / "Both.ogg", oggBytes(22050, 1, 4410));
+    writeBytes(root / "Sounds" / "Effects" / "OnlyOgg.ogg", oggBytes(22050, 1, 4410));
+    writeBytes(root / "Sounds" / "Effects" / "Broken.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
+    Resources::setRoot(root.path());
+    Log::clear();
+
+    const auto wav = AudioClip::load("Sounds/Effects/Both");
+    ASSERT_TRUE(wav);
+    EXPECT_EQ(wav->name(), "Both");
+    EXPECT_FLOAT_EQ(wav->length(), 0.1f);
+    const auto ogg = AudioClip::load("Sounds/Effects/OnlyOgg");
+    ASSERT_TRUE(ogg);
+    EXPECT_FLOAT_EQ(ogg->length(), 0.2f);
+    EXPECT_TRUE(Log::lines().empty());
+
+    EXPECT_FALSE(AudioClip::load("Sounds/Effects/Missing"));
+    EXPECT_FALSE(AudioClip::load("Sounds/Effects/"));
+    EXPECT_TRUE(Log::lines().empty());
+    EXPECT_FALSE(AudioClip::load("Sounds/Effects/Broken"));
+    EXPECT_TRUE(Log::contains("Broken.wav does not decode", Log::Level::Error));
+
+    AudioService audio;
+    const auto first = audio.loadClip("Sounds/Effects/Both");
+    EXPECT_EQ(audio.loadClip("Sounds/Effects/Both"), first);
+    EXPECT_FALSE(audio.loadClip("Sounds/Effects/Missing"));
+    Resources::setRoot(Resources::defaultRoot());
+}

@@ -1,0 +1,106 @@
+#include "PhysicsFixture.h"
+
+using namespace physics_test;
+
+namespace {
+
+// A figure-like body (solid circle and trigger circle on child objects) resting
+// inside a static trigger zone.
+class TriggerEventTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        solid = &body<CircleCollider2D>({0, 0}, {}, 50.0f);
+        figure = &rigidbodyOf(*solid);
+        GameObject& t = scene.createObject("trigger", &figure->transform());
+        sensor = &t.addComponent<CircleCollider2D>(60.0f);
+        sensor->setTrigger(true);
+        figureLog = &figure->gameObject().addComponent<Recorder>();
+        sensorLog = &t.addComponent<Recorder>();
+
+        zone = &fixed<BoxCollider2D>({0, 0}, Vec2{400, 400});
+        zone->setTrigger(true);
+        zoneLog = &zone->gameObject().addComponent<Recorder>();
+    }
+
+    static int count(const std::vector<Collider2D*>& events, const Collider2D* other) {
+        return static_cast<int>(std::count(events.begin(), events.end(), other));
+    }
+
+    CircleCollider2D* solid = nullptr;
+    CircleCollider2D* sensor = nullptr;
+    Rigidbody2D* figure = nullptr;
+    BoxCollider2D* zone = nullptr;
+    Recorder *figureLog = nullptr, *sensorLog = nullptr, *zoneLog = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TriggerEventTest, StayEveryStepOneExitAndRebuildsChangeNothing) {
+    steps(10);
+    // The zone overlaps the body's solid and its trigger; both sides hear of both.
+    EXPECT_EQ(count(zoneLog->triggerEnters, solid), 1);
+    EXPECT_EQ(count(zoneLog->triggerEnters, sensor), 1);
+    EXPECT_EQ(count(zoneLog->stays, solid), 10);
+    EXPECT_EQ(count(zoneLog->stays, sensor), 10);
+    EXPECT_EQ(count(figureLog->stays, zone), 20);  // the body's object hears both of its colliders
+    EXPECT_EQ(count(sensorLog->stays, zone), 10);  // the trigger's own object only its own
+    EXPECT_TRUE(figureLog->enters.empty());        // a trigger pair is no collision
+
+    // Resizing either side while they overlap, every step, and sleeping (25 steps at rest).
+    for (int i = 0; i < 40; ++i) {
+        const float s = 1 + 0.01f * static_cast<float>(i % 7);
+        sensor->transform().setLocalScale({s, s, 1});
+        zone->transform().setLocalScale({s, 1, 1});
+        steps(1);
+    }
+    EXPECT_EQ(count(zoneLog->triggerEnters, sensor), 1);
+    EXPECT_TRUE(zoneLog->exits.empty());
+    EXPECT_TRUE(sensorLog->exits.empty());
+    EXPECT_EQ(count(zoneLog->stays, sensor), 50);
+
+    // Only the static side rescaled, beside a body that has fallen asleep.
+    steps(30);
+    zone->transform().setLocalScale({1.2f, 1.2f, 1});
+    steps(5);
+    EXPECT_TRUE(zoneLog->exits.empty());
+    EXPECT_EQ(count(zoneLog->stays, sensor), 85);
+
+    figure->transform().setPosition({1000, 0, 0});
+    steps(5);
+    EXPECT_EQ(count(zoneLog->exits, solid), 1);
+    EXPECT_EQ(count(zoneLog->exits, sensor), 1);
+    EXPECT_EQ(count(sensorLog->exits, zone), 1);
+    EXPECT_EQ(count(figureLog->exits, zone), 2);
+    EXPECT_EQ(count(zoneLog->stays, sensor), 85);
+}
+
+TEST_F(TriggerEventTest, SwitchingAColliderOffEndsItsOverlap) {
+    steps(3);
+    sensor->gameObject().setActive(false);
+    steps(3);
+    EXPECT_EQ(count(zoneLog->exits, sensor), 1);
+    EXPECT_EQ(count(zoneLog->exits, solid), 0);
+    EXPECT_EQ(count(zoneLog->stays, sensor), 3);
+    EXPECT_EQ(count(zoneLog->stays, solid), 6);
+
+    sensor->gameObject().setActive(true);
+    steps(1);
+    EXPECT_EQ(count(zoneLog->triggerEnters, sensor), 2);
+    EXPECT_EQ(count(zoneLog->stays, sensor), 4);
+}
+
+TEST_F(TriggerEventTest, TwoTriggersOnDynamicBodiesOverlap) {
+    zone->gameObject().setActive(false);
+    CircleCollider2D& other = body<CircleCollider2D>({100, 0}, {}, 60.0f);
+    other.setTrigger(true);
+    Recorder& otherLog = other.gameObject().addComponent<Recorder>();
+    steps(2);
+    EXPECT_EQ(count(otherLog.stays, sensor), 2);
+    EXPECT_EQ(count(otherLog.stays, solid), 2);
+    EXPECT_EQ(count(sensorLog->stays, &other), 2);
+    // Ignoring the pair ends the overlap like a separation.
+    Physics2D::ignoreCollision(*sensor, other, true);
+    steps(2);
+    EXPECT_EQ(count(sensorLog->exits, &other), 1);
+    EXPECT_EQ(count(otherLog.stays, solid), 4);
+}

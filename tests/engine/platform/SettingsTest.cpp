@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+std::vector<std::filesystem::path> brokenCopies(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("settings.json.broken-")) out.push_back(e.path());
+    return out;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::clear(); }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, ValuesSurviveARestartFromTheFile) {
+    {
+        Settings s(dir.path() / "nested");  // the folder is made on the first write
+        EXPECT_EQ(s.getInt("isPlaySfx", 1), 1);
+        EXPECT_FALSE(s.hasKey("isPlaySfx"));
+        s.setInt("isPlaySfx", 0);
+        s.setInt("big", -2147483647 - 1);
+        s.setString("currentLanguage", "ru");
+    }
+    Settings again(dir.path() / "nested");
+    EXPECT_TRUE(again.hasKey("isPlaySfx"));
+    EXPECT_EQ(again.getInt("isPlaySfx", 1), 0);
+    EXPECT_EQ(again.getInt("big", 0), -2147483647 - 1);
+    EXPECT_EQ(again.getString("currentLanguage", ""), "ru");
+    EXPECT_FALSE(std::filesystem::exists(dir / "nested" / "settings.json.tmp"));
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+TEST_F(SettingsTest, EverySetWritesThroughAndUnknownKeysAreKept) {
+    writeFile(dir / "settings.json", R"({"fromAnotherVersion": {"list": [1, 2, 3]}, "isPlayMusic": 0})");
+    Settings s(dir.path());
+    s.setInt("isPlayVoice", 1);
+    const auto onDisk = nlohmann::json::parse(readFile(dir / "settings.json"));
+    EXPECT_EQ(onDisk["fromAnotherVersion"]["list"], nlohmann::json({1, 2, 3}));
+    EXPECT_EQ(onDisk["isPlayMusic"], 0);
+    EXPECT_EQ(onDisk["isPlayVoice"], 1);
+    s.setString("currentLanguage", "en");
+    EXPECT_EQ(nlohmann::json::parse(readFile(dir / "settings.json"))["currentLanguage"], "en");
+}
+
+TEST_F(SettingsTest, ValuesOfAnotherTypeOrRangeReadAsTheDefault) {
+    writeFile(dir / "settings.json",
+              R"({"text": "1", "real": 1.5, "huge": 4294967296, "negativeHuge": -4294967296,
+                  "unsignedTop": 2147483647, "flag": true, "number": 7})");
+    Settings s(dir.path());
+    EXPECT_EQ(s.getInt("text", -5), -5);
+    EXPECT_EQ(s.getInt("real", -5), -5);
+    EXPECT_EQ(s.getInt("huge", -5), -5);
+    EXPECT_EQ(s.getInt("negativeHuge", -5), -5);
+    EXPECT_EQ(s.getInt("flag", -5), -5);
+    EXPECT_EQ(s.getInt("unsignedTop", -5), 2147483647);
+    EXPECT_EQ(s.getInt("number", -5), 7);
+    EXPECT_EQ(s.getString("number", "d"), "d");
+    EXPECT_EQ(s.getString("text", "d"), "1");
+    EXPECT_EQ(s.getString("absent", "d"), "d");
+}
+
+TEST_F(SettingsTest, AnUnusableFileIsSetAsideKeptAndDefaultsApply) {
+    const std::string cases[] = {"{\"isPlaySfx\": 0", "", "[0, 1]", "\"text\"", std::string("\xff\xfe\0x", 4)};
+    for (const std::string& content : cases) {
+        TempDir d;
+        writeFile(d / "settings.json", content);
+        Log::clear();
+        Settings s(d.path());
+        EXPECT_EQ(s.getInt("isPlaySfx", 1), 1) << content;
+        EXPECT_TRUE(Log::contains("kept as", Log::Level::Error)) << content;
+        const auto copies = brokenCopies(d.path());
+        ASSERT_EQ(copies.size(), 1u) << content;
+        EXPECT_EQ(readFile(copies[0]), content);
+        EXPECT_FALSE(std::filesystem::exists(d / "settings.json"));
+
+        s.setInt("isPlaySfx", 0);
+        EXPECT_EQ(Settings(d.path()).getInt("isPlaySfx", 1), 0);
+        EXPECT_EQ(brokenCopies(d.path()).size(), 1u);
+    }
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsSetAsideToo) {
+    std::filesystem::create_directories(dir / "settings.json" / "inside");
+    Settings s(dir.path());
+    EXPECT_EQ(s.getString("currentLanguage", "none"), "none");
+    EXPECT_TRUE(Log::contains("cannot be read", Log::Level::Error));
+    ASSERT_EQ(brokenCopies(dir.path()).size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(brokenCopies(dir.path())[0] / "inside"));
+}
+
+TEST_F(SettingsTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {
+    writeFile(dir / "occupied", "a file where the folder should be");
+    Settings s(dir / "occupied");
+    s.setInt("isPlayMusic", 0);
+    EXPECT_EQ(s.getInt("isPlayMusic", 1), 0);
+    EXPECT_TRUE(Log::contains("could not be written", Log::Level::Error));
+    EXPECT_FALSE(s.save());
+}
+
+TEST_F(SettingsTest, DefaultFolderFollowsXdgConfigHome) {
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+
+    setenv("HOME", "/home/child", 1);
+    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(Settings::defaultDirectory(), "/cfg/pebblejar");
+    setenv("XDG_CONFIG_HOME", "relative/cfg", 1);
+    EXPECT_EQ(Settings::defaultDirectory(), "/home/child/.config/pebblejar");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(Settings::defaultDirectory(), "/home/child/.config/pebblejar");
+
+    if (oldXdg) setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST_F(SettingsTest, OpenReplacesTheSharedStore) {
+    Settings::open(dir.path()).setInt("isPlayVoice", 0);
+    EXPECT_EQ(Settings::shared().getInt("isPlayVoice", 1), 0);
+    EXPECT_EQ(Settings::shared().directory(), dir.path());
+    TempDir other;
+    Settings::open(other.path());
+    EXPECT_EQ(Settings::shared().getInt("isPlayVoice", 1), 1);
+}

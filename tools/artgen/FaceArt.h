@@ -1,0 +1,22 @@
+#pragma once
+// The face parts: eyes, pupils and mouths, in dark ink with white where
+// needed so that they read on any body colour. Pictures of one kind share a
+// cell size and a centre, so that one replaces another in place on its bone.
+
+#include <vector>
+
+#include "Canvas.h"
+
+namespace artgen {
+
+// Cell sizes in the plain atlas, pixels.
+inline constexpr int kEyeCell = 88;    // the white of the eye has a radius of 32 px incl. outline
+inline constexpr int kPupilCell = 40;  // pupils reach up to 16 px from the centre
+inline constexpr int kMouthWidth = 128, kMouthHeight = 88;
+
+// "white_eye_small", "white_eye_small_female", "eye_close", "eye_close_female",
+// "pupil_1" … "pupil_7", then the mouths "happy_1" … "happy_4", "sad_2",
+// "sad_3", "agly", "think_1" … "think_3", "eat_2".
+std::vector<Image> faceImages();
+
+}  // namespace artgen

@@ -1,0 +1,38 @@
+// pj_soundgen OUT_DIR: synthesises every sound effect and music track as 16-bit
+// mono WAV under OUT_DIR/Sounds/Effects and OUT_DIR/Sounds/Music, then writes
+// OUT_DIR/Sounds/.generated. The same files on every run.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "Effects.h"
+#include "Music.h"
+#include "synth/Wav.h"
+
+namespace {
+
+bool writeAll(const std::vector<soundgen::Recipe>& recipes, const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    for (const soundgen::Recipe& r : recipes) {
+        if (!soundgen::writeWav(dir / (r.name + ".wav"), r.render())) {
+            std::fprintf(stderr, "pj_soundgen: cannot write %s\n", (dir / (r.name + ".wav")).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pj_soundgen OUT_DIR\n");
+        return 2;
+    }
+    const std::filesystem::path sounds = std::filesystem::path(argv[1]) / "Sounds";
+    if (!writeAll(soundgen::effectRecipes(), sounds / "Effects")) return 1;
+    if (!writeAll(soundgen::musicRecipes(), sounds / "Music")) return 1;
+    std::ofstream(sounds / ".generated") << "pj_soundgen\n";
+    return 0;
+}
