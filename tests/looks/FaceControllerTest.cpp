@@ -129,7 +129,7 @@ TEST_F(FaceControllerTest, ShowingStartsOneBlinkChainAndAnEmotionHidingOnlyStops
     f.controller->Show(false);
     EXPECT_EQ(pendingBlinks(), 0u);
 
-    f.anim->setRendererEnabled(false);  // as the template leaves a hidden face
+    EXPECT_FALSE(f.anim->rendererEnabled());
     f.controller->Show(true);
     EXPECT_TRUE(f.anim->rendererEnabled());
     EXPECT_EQ(pendingBlinks(), 1u);

@@ -2,7 +2,7 @@
 // A face scene for tests: input, a main camera with one unit per pixel
 // (screen centre at the world origin), tweens, a silent audio controller whose
 // laugh sounds last a minute, the face atlas image, and a face object with its
-// bone animation, eyes and face controller wired as the figure template does.
+// bone animation, eyes and face controller as the figure template builds them.
 
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
 #include "looks/FaceController.h"
+#include "looks/FaceParts.h"
 #include "looks/Face_Eyes.h"
 #include "shell/ConfigMain.h"
 #include "support/FixtureImages.h"
@@ -125,13 +126,9 @@ public:
         cam.transform().setPosition({0, 0, -10});
         cam.setOrthographicSize(384);
         face = &scene.createObject("Face");
-        anim = &face->addComponent<engine::BoneAnimation>(
-            engine::BoneAnimationData::parse(faceData, faceAtlas));
-        eyes = &face->addComponent<Face_Eyes>();
-        controller = &face->addComponent<FaceController>();
-        eyes->selfAnim = anim;
-        controller->selfAnim = anim;
-        controller->script_Face_Eyes = eyes;
+        controller = &BuildFace(*face, engine::BoneAnimationData::parse(faceData, faceAtlas));
+        anim = controller->selfAnim.get();
+        eyes = controller->script_Face_Eyes.get();
     }
 
     // Frames of 0.02 s for `seconds` of game time.
