@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "looks/FaceFixture.h"
+
+using namespace engine;
+using EMOTION = FaceController::EMOTION_TYPE;
+using FACE = FaceController::FACE_TYPE;
+
+namespace {
+
+const std::map<std::string, std::set<std::string>> kMouths{
+    {"Normal", {"happy_1", "happy_2", "happy_3", "happy_4"}},
+    {"Sad", {"sad_2", "sad_3"}},
+    {"Agly", {"agly"}},
+    {"Think", {"think_1", "think_2", "think_3"}},
+};
+
+const std::map<EMOTION, std::string> kClips{{EMOTION::normal, "Normal"},
+                                            {EMOTION::sad, "Sad"},
+                                            {EMOTION::agly, "Agly"},
+                                            {EMOTION::think, "Think"}};
+
+class FaceControllerTest : public ::testing::Test {
+protected:
+    FaceControllerTest() {
+        Random::seed(7);
+        f.run(0.02f);  // the first frame: start() calls
+    }
+
+    // Sets a random emotion and lets the animation show it.
+    void setEmotion() {
+        f.controller->SetEmotion();
+        f.run(0.02f);
+    }
+    std::size_t pendingBlinks() { return f.scene.scheduler().pendingCount(); }
+
+    fixture::FaceScene f;
+};
+
+}  // namespace
+
+TEST_F(FaceControllerTest, EmotionsPlayTheirClipWithAMouthOfTheirOwnNeverTheSameTwiceInARow) {
+    std::map<std::string, std::set<std::string>> seen;
+    EMOTION last = EMOTION::none;
+    for (int i = 0; i < 300; ++i) {
+        setEmotion();
+        const EMOTION now = f.controller->prevEmotion;
+        ASSERT_NE(now, last);
+        ASSERT_TRUE(kClips.count(now));
+        const std::string& clip = kClips.at(now);
+        EXPECT_EQ(f.mouthClip(), clip);
+        EXPECT_TRUE(f.anim->isPlaying(clip));
+        seen[clip].insert(f.shown("Mouth"));
+        last = now;
+    }
+    EXPECT_EQ(seen, kMouths);  // every variant of every emotion, and nothing else
+}
+
+TEST_F(FaceControllerTest, ALaughPlaysOnceWithItsSoundAndReturnsToTheEmotionBefore) {
+    setEmotion();
+    const EMOTION before = f.controller->prevEmotion;
+    const std::string clip = kClips.at(before);
+
+    f.controller->Laught();
+    EXPECT_TRUE(f.controller->IsLaught());
+    EXPECT_EQ(f.controller->LaughtSoundRequests(), 1);
+    f.run(0.3f);  // past the "Other" trigger, which changes nothing
+    EXPECT_TRUE(f.controller->IsLaught());
+    EXPECT_EQ(f.mouthClip(), "Laught");
+    const std::set<std::string> laughMouths{"eat_2", "happy_2", "happy_4"};
+    EXPECT_TRUE(laughMouths.count(f.shown("Mouth"))) << f.shown("Mouth");
+
+    const float frame = f.anim->state("Laught")->frame;
+    f.controller->Laught();  // no restart, no second sound
+    EXPECT_EQ(f.anim->state("Laught")->frame, frame);
+    EXPECT_EQ(f.controller->LaughtSoundRequests(), 1);
+
+    f.run(0.6f);  // "OnLaughtComplete" at 0.8 s
+    EXPECT_FALSE(f.controller->IsLaught());
+    EXPECT_EQ(f.controller->prevEmotion, before);
+    EXPECT_EQ(f.mouthClip(), clip);
+    EXPECT_TRUE(kMouths.at(clip).count(f.shown("Mouth"))) << f.shown("Mouth");
+
+    // The next random emotion cannot be the one the laugh returned to.
+    for (int i = 0; i < 20; ++i) {
+        const EMOTION returned = f.controller->prevEmotion;
+        f.controller->Laught();
+        f.run(1);
+        ASSERT_EQ(f.controller->prevEmotion, returned);
+        setEmotion();
+        ASSERT_NE(f.controller->prevEmotion, returned);
+    }
+    EXPECT_EQ(f.controller->LaughtSoundRequests(), 21);
+}
+
+TEST_F(FaceControllerTest, TheMouthVariantIsDrawnAgainAfterEachLaugh) {
+    setEmotion();
+    std::set<std::string> mouths;
+    for (int i = 0; i < 30; ++i) {
+        f.controller->Laught();
+        f.run(1);
+        mouths.insert(f.shown("Mouth"));
+    }
+    EXPECT_EQ(mouths, kMouths.at(kClips.at(f.controller->prevEmotion)));
+}
+
+TEST_F(FaceControllerTest, ALaughWithoutAnyEmotionEndsOnTheBareMouth) {
+    f.controller->Laught();
+    f.run(1);
+    EXPECT_FALSE(f.controller->IsLaught());
+    EXPECT_EQ(f.controller->prevEmotion, EMOTION::none);
+    EXPECT_EQ(f.mouthClip(), "Laught");  // no clip of an emotion took over
+    EXPECT_EQ(f.shown("Mouth"), "eat_2");  // restored
+}
+
+TEST_F(FaceControllerTest, ShowingStartsOneBlinkChainAndAnEmotionHidingOnlyStopsTheDrawing) {
+    EXPECT_FALSE(f.controller->isShow);
+    f.controller->Show(false);
+    EXPECT_EQ(pendingBlinks(), 0u);
+
+    f.anim->setRendererEnabled(false);  // as the template leaves a hidden face
+    f.controller->Show(true);
+    EXPECT_TRUE(f.anim->rendererEnabled());
+    EXPECT_EQ(pendingBlinks(), 1u);
+    const EMOTION shown = f.controller->prevEmotion;
+    EXPECT_NE(shown, EMOTION::none);
+
+    f.controller->Show(true);
+    EXPECT_EQ(pendingBlinks(), 1u);
+    EXPECT_EQ(f.controller->prevEmotion, shown);
+
+    f.controller->Show(false);
+    EXPECT_FALSE(f.anim->rendererEnabled());
+    EXPECT_EQ(pendingBlinks(), 0u);
+    EXPECT_EQ(f.controller->prevEmotion, shown);
+
+    f.controller->Laught();
+    EXPECT_TRUE(f.controller->IsLaught());
+    EXPECT_EQ(f.controller->LaughtSoundRequests(), 1);
+    f.run(1);
+    EXPECT_FALSE(f.controller->IsLaught());
+    EXPECT_EQ(f.mouthClip(), kClips.at(shown));
+}
+
+TEST_F(FaceControllerTest, TheSmallFaceHoldsItsLayoutUntilTheNormalFaceComesBack) {
+    setEmotion();
+    f.controller->CurrentFaceType(FACE::mini);
+    EXPECT_EQ(f.controller->CurrentFaceType(), FACE::mini);
+    EXPECT_EQ(f.eyes->FaceType(), FACE::mini);
+    EXPECT_TRUE(f.anim->isPlaying("OneEye"));
+    const EMOTION kept = f.controller->prevEmotion;
+
+    f.anim->stop("OneEye");
+    f.controller->CurrentFaceType(FACE::mini);  // the same kind: nothing happens
+    EXPECT_FALSE(f.anim->isPlaying("OneEye"));
+    f.anim->play("OneEye");
+
+    for (int i = 0; i < 4; ++i) setEmotion();  // emotions do not undo the small face
+    f.controller->Laught();
+    f.run(1);
+    EXPECT_EQ(f.bone("EyeR").localScale().x, 0);
+    EXPECT_EQ(f.bone("EyeL").localPosition().x, 0);
+    EXPECT_NE(f.controller->prevEmotion, kept);
+
+    // Back to normal: "Normal", then a random emotion that differs from the last one.
+    for (int i = 0; i < 10; ++i) {
+        f.controller->CurrentFaceType(FACE::mini);
+        const EMOTION last = f.controller->prevEmotion;
+        f.controller->CurrentFaceType(FACE::normal);
+        EXPECT_EQ(f.eyes->FaceType(), FACE::normal);
+        EXPECT_FALSE(f.anim->isPlaying("OneEye"));
+        EXPECT_TRUE(f.anim->isPlaying("Normal"));
+        EXPECT_NE(f.controller->prevEmotion, last);
+    }
+    f.run(0.02f);
+    EXPECT_EQ(f.mouthClip(), kClips.at(f.controller->prevEmotion));
+    EXPECT_EQ(f.bone("EyeL").localPosition().x, -50);
+    EXPECT_EQ(f.bone("EyeR").localScale().x, 1);
+
+    // A value that names no kind plays nothing but still reaches the eyes.
+    f.anim->stopAll();
+    f.controller->CurrentFaceType(static_cast<FACE>(5));
+    EXPECT_EQ(f.eyes->FaceType(), static_cast<FACE>(5));
+    for (const AnimationClip& c : f.anim->data()->clips) EXPECT_FALSE(f.anim->isPlaying(c.name));
+}
+
+TEST(AuthoredFace, LaughsAndReturnsToTheEmotionBefore) {
+    std::ifstream in(PJ_DATA_DIR "/Animations/face.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    fixture::FaceScene f(text.str());
+    ASSERT_NE(f.anim->data(), nullptr);
+    for (const char* clip : {"Normal", "Sad", "Agly", "Think", "Laught", "OneEye", "Eye_Clip",
+                             "OneEye_Clip"})
+        EXPECT_GE(f.anim->clipIndex(clip), 0) << clip;
+    Random::seed(3);
+    f.run(0.02f);
+    f.controller->Show(true);
+    f.run(0.5f);
+    const EMOTION before = f.controller->prevEmotion;
+    const std::string clip = kClips.at(before);
+
+    f.controller->Laught();
+    f.run(0.02f);
+    EXPECT_TRUE(f.controller->IsLaught());
+    const std::set<std::string> laughMouths{"eat_2", "happy_2", "happy_4"};
+    EXPECT_TRUE(laughMouths.count(f.shown("Mouth"))) << f.shown("Mouth");
+    float laughed = 0.02f;
+    while (f.controller->IsLaught() && laughed < 3) {
+        f.run(0.02f);
+        laughed += 0.02f;
+    }
+    EXPECT_FALSE(f.controller->IsLaught());
+    EXPECT_GT(laughed, 0.9f);
+    EXPECT_LT(laughed, 1.5f);
+    EXPECT_EQ(f.controller->prevEmotion, before);
+    EXPECT_TRUE(f.anim->isPlaying(clip));
+    f.run(0.02f);  // the emotion's pose comes with the next frame
+    EXPECT_TRUE(kMouths.at(clip).count(f.shown("Mouth"))) << f.shown("Mouth");
+}

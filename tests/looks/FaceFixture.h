@@ -1,0 +1,133 @@
+#pragma once
+// A face scene for tests: input, a main camera with one unit per pixel
+// (screen centre at the world origin), tweens, and a face object with its
+// bone animation, eyes and face controller wired as the figure template does.
+
+#include <string>
+#include <string_view>
+
+#include "engine/bones/BoneAnimation.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenSystem.h"
+#include "looks/FaceController.h"
+#include "looks/Face_Eyes.h"
+
+namespace fixture {
+
+// Every picture name of the face atlas, each a 10 x 10 pixel cell.
+inline std::shared_ptr<const engine::TextureAtlas> faceAtlas(std::string_view) {
+    std::string textures;
+    const char* names[] = {"white_eye_small", "white_eye_small_female", "eye_close",
+                           "eye_close_female", "pupil_1", "pupil_2", "pupil_3", "pupil_4",
+                           "pupil_5", "pupil_6", "pupil_7", "happy_1", "happy_2", "happy_3",
+                           "happy_4", "sad_2", "sad_3", "agly", "think_1", "think_2",
+                           "think_3", "eat_2"};
+    int x = 0;
+    for (const char* n : names) {
+        if (!textures.empty()) textures += ",";
+        textures += R"({"name":")" + std::string(n) + R"(","x":)" + std::to_string(x) +
+                    R"(,"y":0,"w":10,"h":10})";
+        x += 10;
+    }
+    return engine::TextureAtlas::parse(R"({"name":"face","width":)" + std::to_string(x) +
+                                       R"(,"height":10,"textures":[)" + textures + "]}");
+}
+
+// A small face: the bones and clips the face and eyes use, at 10 frames per
+// second. The emotion clips key the two-eyed layout and, like the laugh, the
+// mouth, each at its own height (Normal -50, Sad -51, Agly -52, Think -53, Laught -60), so the
+// mouth tells which clip is on top; the laugh lasts 1 s with "Other" at
+// 0.2 s and "OnLaughtComplete" at 0.8 s.
+inline constexpr std::string_view kSmallFace = R"({
+  "materials": ["face"],
+  "bones": [
+    {"name": "EyeL", "material": "face", "texture": "white_eye_small", "position": [-50, 40]},
+    {"name": "EyeR", "material": "face", "texture": "white_eye_small", "position": [50, 40]},
+    {"name": "PupilL", "parent": "EyeL", "material": "face", "texture": "pupil_1"},
+    {"name": "PupilR", "parent": "EyeR", "material": "face", "texture": "pupil_1"},
+    {"name": "Mouth", "material": "face", "texture": "happy_1", "position": [0, -40]}
+  ],
+  "clips": [
+    {"name": "Normal", "fps": 10, "frames": 10, "loop": true,
+     "bones": {"Mouth": [{"frame": 0, "texture": "happy_1", "position": [0, -50]}],
+               "EyeL": [{"frame": 0, "position": [-50, 40]}], "EyeR": [{"frame": 0, "scale": 1}]}},
+    {"name": "Sad", "fps": 10, "frames": 10, "loop": true,
+     "bones": {"Mouth": [{"frame": 0, "texture": "happy_1", "position": [0, -51]}],
+               "EyeL": [{"frame": 0, "position": [-50, 40]}], "EyeR": [{"frame": 0, "scale": 1}]}},
+    {"name": "Agly", "fps": 10, "frames": 10, "loop": true,
+     "bones": {"Mouth": [{"frame": 0, "texture": "happy_1", "position": [0, -52]}],
+               "EyeL": [{"frame": 0, "position": [-50, 40]}], "EyeR": [{"frame": 0, "scale": 1}]}},
+    {"name": "Think", "fps": 10, "frames": 10, "loop": true,
+     "bones": {"Mouth": [{"frame": 0, "texture": "happy_1", "position": [0, -53]}],
+               "EyeL": [{"frame": 0, "position": [-50, 40]}], "EyeR": [{"frame": 0, "scale": 1}]}},
+    {"name": "Laught", "fps": 10, "frames": 10,
+     "bones": {"Mouth": [{"frame": 0, "texture": "eat_2", "position": [0, -60]}]},
+     "triggers": [{"frame": 2, "bone": "Mouth", "tag": "Other"},
+                  {"frame": 8, "bone": "Mouth", "tag": "OnLaughtComplete"}]},
+    {"name": "OneEye", "fps": 10, "frames": 10, "loop": true, "layer": 1,
+     "bones": {"EyeL": [{"frame": 0, "position": [0, 40]}], "EyeR": [{"frame": 0, "scale": 0}]}},
+    {"name": "Eye_Clip", "fps": 10, "frames": 4, "layer": 2,
+     "bones": {"EyeL": [{"frame": 0, "texture": "white_eye_small"}, {"frame": 1, "texture": "eye_close"},
+                        {"frame": 3, "texture": "white_eye_small"}],
+               "EyeR": [{"frame": 0, "texture": "white_eye_small"}, {"frame": 1, "texture": "eye_close"},
+                        {"frame": 3, "texture": "white_eye_small"}]}},
+    {"name": "OneEye_Clip", "fps": 10, "frames": 4, "layer": 2,
+     "bones": {"EyeL": [{"frame": 0, "texture": "white_eye_small"}, {"frame": 1, "texture": "eye_close"},
+                        {"frame": 3, "texture": "white_eye_small"}]}}
+  ]
+})";
+
+class FaceScene {
+public:
+    explicit FaceScene(std::string_view faceData = kSmallFace)
+        : input(scene.addService<engine::Input>()),
+          tweens(scene.addService<engine::TweenSystem>()) {
+        engine::Screen::setSize(1024, 768);
+        auto& cam = scene.createObject("Main Camera").addComponent<engine::Camera>();
+        cam.transform().setPosition({0, 0, -10});
+        cam.setOrthographicSize(384);
+        face = &scene.createObject("Face");
+        anim = &face->addComponent<engine::BoneAnimation>(
+            engine::BoneAnimationData::parse(faceData, faceAtlas));
+        eyes = &face->addComponent<Face_Eyes>();
+        controller = &face->addComponent<FaceController>();
+        eyes->selfAnim = anim;
+        controller->selfAnim = anim;
+        controller->script_Face_Eyes = eyes;
+    }
+
+    // Frames of 0.02 s for `seconds` of game time.
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) scene.frame(0.02f);
+    }
+    std::string shown(std::string_view bone) const {
+        return anim->shownTexture(anim->boneIndex(bone)).name();
+    }
+    engine::Transform& bone(std::string_view name) const { return anim->bone(name)->transform(); }
+    // The clip that last placed the mouth.
+    std::string mouthClip() const {
+        switch (static_cast<int>(bone("Mouth").localPosition().y)) {
+            case -50: return "Normal";
+            case -51: return "Sad";
+            case -52: return "Agly";
+            case -53: return "Think";
+            case -60: return "Laught";
+            default: return "";
+        }
+    }
+    // The screen pixel over a world point.
+    static engine::Vec2 screenAt(engine::Vec2 world) { return {world.x + 512, world.y + 384}; }
+
+    engine::Scene scene;
+    engine::Input& input;
+    engine::TweenSystem& tweens;
+    engine::GameObject* face = nullptr;
+    engine::BoneAnimation* anim = nullptr;
+    Face_Eyes* eyes = nullptr;
+    FaceController* controller = nullptr;
+};
+
+}  // namespace fixture
