@@ -29,6 +29,7 @@ public:
 
     // x: actions counted in the mode since the last change; y: the mode's limit.
     std::array<engine::Vec2, 8>& CountGameArr() { return countGameArr; }
+    const std::array<engine::Vec2, 8>& CountGameArr() const { return countGameArr; }
     GAME_TYPE CurrentGameType() const { return currentGameType; }
     // Sets the mode and clears the counts, without skipping and without the callback.
     void CurrentGameType(GAME_TYPE value);
