@@ -33,6 +33,7 @@ const char* UsageText() {
            "  --seed S             seed of the random generator (default: from the clock)\n"
            "  --gallery            show every figure, colour and pattern instead of playing\n"
            "  --screenshot FILE    save the last frame as a PNG\n"
+           "  --data-dir DIR       keep the settings in DIR (default: ~/.config/pebblejar)\n"
            "  --verbose            print debug log lines\n"
            "  --help               show this text\n";
 }
@@ -56,6 +57,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--data-dir") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir wants a folder";
+                return std::nullopt;
+            }
+            o.dataDir = std::string(*v);
         } else if (arg == "--gallery") {
             o.gallery = true;
         } else if (arg == "--screenshot") {

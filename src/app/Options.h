@@ -17,6 +17,7 @@ struct Options {
     bool verbose = false;
     bool gallery = false;                   // the figure gallery instead of the play scene
     std::optional<std::string> screenshot;  // PNG of the last frame, at the window or --size
+    std::optional<std::string> dataDir;     // where the settings live instead of the user's config folder
 };
 
 // Parses argv; on a bad argument returns nothing and writes the reason to `error`.

@@ -10,13 +10,18 @@
 #include "app/PlayScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DeviceActions.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/offscreen/Screenshot.h"
+#include "engine/sdl/MixerAudioBackend.h"
+#include "engine/sdl/SdlDeviceActions.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -81,13 +86,26 @@ int main(int argc, char** argv) {
                                  std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::seed(seed);
 
+    if (options->dataDir) engine::Settings::open(*options->dataDir);
+
     try {
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
+        // Headless runs are silent and touch no device; their clocks still run.
+        if (options->headless) {
+            scene.addService<engine::AudioService>();
+        } else {
+            scene.addService<engine::AudioService>(engine::createMixerAudioBackend());
+            engine::DeviceActions::install(std::make_unique<engine::SdlDeviceActions>());
+        }
         // The screen has its size before the scene is built (textures are chosen by it).
         if (options->headless) engine::Screen::setSize(options->width, options->height);
         if (!options->gallery) {
-            BuildPlayScene(scene);
+            if (!BuildPlayScene(scene)) {
+                std::fprintf(stderr, "pebblejar: the figure art or face animation is missing under %s\n",
+                             engine::Resources::root().c_str());
+                return 1;
+            }
         } else if (!BuildGallery(scene)) {
             std::fprintf(stderr, "pebblejar: the figure art is missing under %s\n",
                          engine::Resources::root().c_str());
