@@ -22,32 +22,25 @@ bool IsOn(const engine::Collider2D* c) { return c->gameObject().activeSelf(); }
 }  // namespace
 
 void Game_General::ApplyTouchAction(ItemPhysics* figure) {
-    switch (currentActionType.CurrentGameType()) {
-        case GAME_TYPE::change_figure:
-            AddAngularVelocity(GameType_ChangeItemFigure(figure), 100);
-            currentActionType.AddCurrentActionCount();
+    const GAME_TYPE mode = currentActionType.CurrentGameType();
+    bool counted = true;
+    switch (mode) {
+        case GAME_TYPE::change_figure: AddAngularVelocity(GameType_ChangeItemFigure(figure), 100); break;
+        case GAME_TYPE::change_pattern: GameType_ChangeItemPattern(figure); break;
+        case GAME_TYPE::total_disintegration: GameType_Disintegration(figure, touchWorldPos); break;
+        case GAME_TYPE::remove_figure: GameType_RemoveItem(figure); break;
+        case GAME_TYPE::add_figure: counted = false; break;
+        case GAME_TYPE::absorb: break;
+        case GAME_TYPE::face: GameType_Face(figure); break;
+        case GAME_TYPE::face_shake:
+            GameType_FaceShake(figure);  // counts itself
+            counted = false;
             break;
-        case GAME_TYPE::change_pattern:
-            GameType_ChangeItemPattern(figure);
-            currentActionType.AddCurrentActionCount();
-            break;
-        case GAME_TYPE::total_disintegration:
-            GameType_Disintegration(figure, touchWorldPos);
-            currentActionType.AddCurrentActionCount();
-            break;
-        case GAME_TYPE::remove_figure:
-            GameType_RemoveItem(figure);
-            currentActionType.AddCurrentActionCount();
-            break;
-        case GAME_TYPE::add_figure: break;
-        case GAME_TYPE::absorb: currentActionType.AddCurrentActionCount(); break;
-        case GAME_TYPE::face:
-            GameType_Face(figure);
-            currentActionType.AddCurrentActionCount();
-            break;
-        case GAME_TYPE::face_shake: GameType_FaceShake(figure); break;
-        case GAME_TYPE::COUNT: break;
+        case GAME_TYPE::COUNT: counted = false; break;
     }
+    // The last split ends its mode by itself; that touch is not counted again as the
+    // first action of the next mode, or one figure would be left after the removals.
+    if (counted && currentActionType.CurrentGameType() == mode) currentActionType.AddCurrentActionCount();
 }
 
 void Game_General::ApplyEmptySpaceAction() {
