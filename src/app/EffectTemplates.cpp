@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/SpriteTexturesController.h"
+#include "effects/EfectAutoDelete.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -19,6 +20,8 @@ engine::TemplateRef effect(std::string name, engine::ParticleSystemDef def) {
     return engine::makeTemplate(std::move(name), [def](engine::GameObject& o) {
         o.addComponent<engine::ParticleSystem>(def);
         o.addComponent<SpriteTexturesController>();
+        // Effects leave the screen when the game is paused.
+        o.addComponent<EfectAutoDelete>();
     });
 }
 

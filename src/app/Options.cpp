@@ -34,6 +34,9 @@ const char* UsageText() {
            "  --gallery            show every figure, colour and pattern instead of playing\n"
            "  --faces              show every emotion, the laugh and the small face instead\n"
            "  --screenshot FILE    save the last frame as a PNG\n"
+           "  --autoplay           play by itself (with --headless), printing each mode change\n"
+           "  --cycles N           full cycles of the eight play modes for --autoplay (default 1)\n"
+           "  --data-dir DIR       keep the settings in DIR (default: ~/.config/pebblejar)\n"
            "  --verbose            print debug log lines\n"
            "  --help               show this text\n";
 }
@@ -57,6 +60,23 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--cycles") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, o.cycles) || o.cycles < 1) {
+                error = "--cycles wants a whole number of at least 1";
+                return std::nullopt;
+            }
+        } else if (arg == "--data-dir") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir wants a folder";
+                return std::nullopt;
+            }
+            o.dataDir = std::string(*v);
         } else if (arg == "--gallery") {
             o.gallery = true;
         } else if (arg == "--faces") {

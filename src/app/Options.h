@@ -18,6 +18,9 @@ struct Options {
     bool gallery = false;                   // the figure gallery instead of the play scene
     bool faces = false;                     // the face gallery instead of the play scene
     std::optional<std::string> screenshot;  // PNG of the last frame, at the window or --size
+    bool autoplay = false;  // the toy plays by itself (headless), one line per mode change
+    int cycles = 1;         // full cycles of the eight modes for --autoplay
+    std::optional<std::string> dataDir;     // where the settings live instead of the user's config folder
 };
 
 // Parses argv; on a bad argument returns nothing and writes the reason to `error`.

@@ -1,0 +1,129 @@
+#include "app/Autoplay.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/PlayInvariants.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "looks/FaceController.h"
+#include "play/Game_General.h"
+
+namespace {
+
+constexpr int kTapFrames = 2;          // frames a tap is held
+constexpr int kTapInterval[2] = {18, 40};  // frames between taps, drawn in this range
+constexpr int kArrowFrames = 45;       // frames each arrow is held while figures may swallow
+constexpr int kEmptySpaceChance = 12;  // in 100: a tap on empty space in the other modes
+
+const char* ModeName(GAME_TYPE t) {
+    switch (t) {
+        case GAME_TYPE::change_figure: return "change_figure";
+        case GAME_TYPE::change_pattern: return "change_pattern";
+        case GAME_TYPE::total_disintegration: return "total_disintegration";
+        case GAME_TYPE::remove_figure: return "remove_figure";
+        case GAME_TYPE::add_figure: return "add_figure";
+        case GAME_TYPE::absorb: return "absorb";
+        case GAME_TYPE::face: return "face";
+        case GAME_TYPE::face_shake: return "face_shake";
+        case GAME_TYPE::COUNT: break;
+    }
+    return "?";
+}
+
+engine::Vec2 ScreenPoint(engine::Vec3 world) {
+    const engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->worldToScreenPoint(world).xy() : world.xy();
+}
+
+}  // namespace
+
+Autoplay::Autoplay(Game_General& game, int cycles, std::function<void(const std::string&)> onLine)
+    : game_(&game), cycles_(cycles), onLine_(std::move(onLine)), lastMode(game.currentActionType.CurrentGameType()) {}
+
+std::string Autoplay::DescribeMode(long frame, const Game_General& game) {
+    char line[160];
+    std::snprintf(line, sizeof line, "frame %ld: %s, %zu figures, sum of squared sizes %.6f", frame,
+                  ModeName(game.currentActionType.CurrentGameType()), game.list_Items.size(),
+                  static_cast<double>(SumOfSquaredSizes(game)));
+    return line;
+}
+
+void Autoplay::update() {
+    ++frame_;
+    const GAME_TYPE mode = game_->currentActionType.CurrentGameType();
+    if (mode != lastMode) {
+        lastMode = mode;
+        if (onLine_) onLine_(DescribeMode(frame_, *game_));
+        if (mode == GAME_TYPE::change_figure) ++cyclesCompleted;
+    }
+
+    engine::InputFrame& next = scene().service<engine::Input>().next();
+    if (frame_ == releaseFrame_) {
+        next.mouseUp = true;
+        next.mouseHeld = false;
+    }
+    if (mode == GAME_TYPE::absorb) {
+        HoldArrows();
+    } else {
+        for (engine::Key k : {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down})
+            next.setKey(k, false);
+    }
+    if (frame_ < nextTapFrame_ || next.mouseHeld) return;
+    nextTapFrame_ = frame_ + engine::Random::range(kTapInterval[0], kTapInterval[1]);
+
+    const bool onFigures = mode != GAME_TYPE::add_figure && mode != GAME_TYPE::absorb;
+    if (!onFigures || engine::Random::range(0, 100) < kEmptySpaceChance || game_->list_Items.empty())
+        TapEmptySpace();
+    else
+        TapFigure(mode == GAME_TYPE::total_disintegration, mode == GAME_TYPE::face_shake);
+}
+
+void Autoplay::Tap(engine::Vec2 screen) {
+    engine::InputFrame& next = scene().service<engine::Input>().next();
+    next.mousePosition = screen;
+    next.mouseDown = true;
+    next.mouseHeld = true;
+    releaseFrame_ = frame_ + kTapFrames;
+}
+
+void Autoplay::TapFigure(bool preferSplittable, bool preferCalm) {
+    std::vector<ItemPhysics*> choice;
+    for (const ItemPhysicsStruct& e : game_->list_Items) {
+        const FaceController* face = e.item->script_FaceController;
+        if ((preferSplittable && !e.item->IsCanDisintegrationBySize()) || (preferCalm && face && face->IsLaught()))
+            continue;
+        choice.push_back(e.item);
+    }
+    // A child mostly picks a figure that does something, but not always.
+    if (choice.empty() || engine::Random::range(0, 100) < 20)
+        for (const ItemPhysicsStruct& e : game_->list_Items) choice.push_back(e.item);
+    ItemPhysics* f = choice[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(choice.size())))];
+    Tap(ScreenPoint(f->transform().position()));
+}
+
+void Autoplay::TapEmptySpace() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const engine::Vec2 screen{static_cast<float>(engine::Random::range(w / 20, w - w / 20)),
+                                  static_cast<float>(engine::Random::range(h / 20, h - h / 20))};
+        if (!engine::Physics2D::overlapPoint(camera->screenToWorldPoint({screen.x, screen.y, 0}).xy())) {
+            Tap(screen);
+            return;
+        }
+    }
+}
+
+void Autoplay::HoldArrows() {
+    static constexpr engine::Key kOrder[] = {engine::Key::Left, engine::Key::Up, engine::Key::Right,
+                                             engine::Key::Down};
+    engine::InputFrame& next = scene().service<engine::Input>().next();
+    const auto held = static_cast<std::size_t>((frame_ / kArrowFrames) % 4);
+    for (std::size_t i = 0; i < 4; ++i) next.setKey(kOrder[i], i == held);
+}

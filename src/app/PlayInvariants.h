@@ -1,0 +1,16 @@
+#pragma once
+// The rules the play scene must keep on every frame, checked from outside:
+// each figure is in the roster or in its pool list, never both; parked figures
+// are kinematic at the parking place; no figure in play is outside the walls;
+// no position or velocity is NaN or infinite.
+
+#include <string>
+#include <vector>
+
+class Game_General;
+
+// The broken rules, one line each; empty when all hold.
+std::vector<std::string> CheckPlayInvariants(const Game_General& game);
+
+// The sum of the squared sizes (x) of the figures in play.
+float SumOfSquaredSizes(const Game_General& game);
