@@ -51,6 +51,20 @@ private:
     FaceController* face_;
 };
 
+// The faces worn by the gallery's first row, one per shape: every emotion, the
+// laugh, and the small one-eyed face twice.
+struct RowFace {
+    FaceSample sample;
+    bool mini;
+};
+constexpr RowFace kRowFaces[] = {
+    {{FIGURE_TYPE::circle, "Normal", "happy_3"}, false}, {{FIGURE_TYPE::hart, "Sad", "sad_3"}, false},
+    {{FIGURE_TYPE::triangle, "Agly", "agly"}, false},    {{FIGURE_TYPE::square, "Think", "think_2"}, false},
+    {{FIGURE_TYPE::star, "Laught", "happy_4"}, false},   {{FIGURE_TYPE::bean, "Normal", "happy_2"}, true},
+    {{FIGURE_TYPE::flower, "Laught", "happy_4"}, true},
+};
+constexpr float kMiniRowSize = 0.17f;
+
 void showSample(FaceController& face, const FaceSample& sample) {
     face.Show(true);
     engine::BoneAnimation& anim = *face.selfAnim.get();
@@ -64,6 +78,15 @@ void showSample(FaceController& face, const FaceSample& sample) {
     SmoothMoviesController::ChangeImages(anim, "Mouth", "happy_1", sample.mouth);
 }
 
+void addFace(engine::GameObject& figure, const std::shared_ptr<const engine::BoneAnimationData>& animation,
+             const FaceSample& sample, bool mini) {
+    engine::GameObject& faceObject = figure.scene().createObject("Face", &figure.transform());
+    faceObject.transform().setLocalPosition({0, 0, -0.0002f});
+    FaceController& face = BuildFace(faceObject, animation);
+    if (mini) face.CurrentFaceType(FaceController::FACE_TYPE::mini);
+    showSample(face, sample);
+}
+
 }  // namespace
 
 bool BuildGallery(engine::Scene& scene) {
@@ -71,6 +94,8 @@ bool BuildGallery(engine::Scene& scene) {
 
     const auto art = FigureArt::Load();
     if (!art) return false;
+    // The faces are a bonus: the figures show without them.
+    const auto animation = LoadFaceAnimation();
     const float height = 2 * camera.orthographicSize(), width = height * camera.aspect();
     const float columnWidth = width / static_cast<float>(kFigureTypes.size());
     const float rowHeight = height / static_cast<float>(kRows);
@@ -86,11 +111,14 @@ bool BuildGallery(engine::Scene& scene) {
                 {x, y, -0.001f * static_cast<float>(row * 7 + static_cast<int>(column))});
             figure.transform().setLocalRotation(
                 static_cast<float>((static_cast<int>(column) * 7 + row * 5) % 11 - 5));
-            figure.transform().setLocalScale({kFigureSize, kFigureSize, 1});
+            const bool miniRow = row == 0 && kRowFaces[column].mini;
+            const float size = miniRow ? kMiniRowSize : kFigureSize;
+            figure.transform().setLocalScale({size, size, 1});
             ItemColorController& looks = BuildItemSprites(figure, type, *art, colors);
             if (!colors.empty())
                 looks.CurrentColor(static_cast<std::int32_t>(
                     (column + static_cast<std::size_t>(row) * 2) % colors.size()));
+            if (row == 0 && animation) addFace(figure, animation, kRowFaces[column].sample, kRowFaces[column].mini);
             if (row > 0) {
                 looks.patternSprite->setTexture(
                     ItemColorController::PatternTextureName(static_cast<std::int32_t>(type), row));
@@ -125,11 +153,7 @@ bool BuildFaceGallery(engine::Scene& scene) {
             if (!colors.empty())
                 looks.CurrentColor(static_cast<std::int32_t>((column * 3 + mini) % colors.size()));
 
-            engine::GameObject& faceObject = scene.createObject("Face", &figure.transform());
-            faceObject.transform().setLocalPosition({0, 0, -0.0002f});
-            FaceController& face = BuildFace(faceObject, animation);
-            if (mini) face.CurrentFaceType(FaceController::FACE_TYPE::mini);
-            showSample(face, sample);
+            addFace(figure, animation, sample, mini);
         }
     }
     return true;

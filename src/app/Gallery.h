@@ -10,7 +10,8 @@ class Scene;
 }
 
 // Builds the gallery into `scene`: a camera and seven columns of figures, one
-// per shape, in rows without a pattern, with pattern 1 and with pattern 2.
+// per shape, in rows without a pattern (wearing every emotion, the laugh and the
+// small face), with pattern 1 and with pattern 2.
 // False (with the camera alone) when the figure art is missing.
 bool BuildGallery(engine::Scene& scene);
 
