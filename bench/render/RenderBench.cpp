@@ -1,65 +1,46 @@
-// Drawing one frame offscreen: eight figures of four atlas sprites each, with
-// the generated art, at play sizes and turned, on a 1280x720 surface (plain
-// atlas) and a 3840x2160 one (the double-size atlas that large screens load).
+// Drawing one frame of the play scene offscreen with eight figures in play,
+// faces and all, and the pool of parked figures outside the view: at 1280x720
+// (plain images) and 3840x2160 ("@2x" images, as large screens load them).
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 
-#include "assets/SpriteTexturesController.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/Resources.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/offscreen/OffscreenBackend.h"
-#include "looks/ItemColorTable.h"
-#include "looks/ItemSprites.h"
+#include "support/PlayBenchScene.h"
 
 namespace {
 
-using namespace engine;
-
-void BM_DrawFigures(benchmark::State& state) {
+void BM_DrawPlayScene(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    Resources::setRoot(PJ_RESOURCES_DIR);
-    SpriteTexturesController::ResetState();
-    Scene scene;
-    Graphics& graphics =
-        scene.addService<Graphics>(scene, std::make_unique<OffscreenBackend>(width, height));
-    auto& camera = scene.createObject("Main Camera").addComponent<Camera>();
-    camera.transform().setPosition({0, 0, -10});
-    camera.setOrthographicSize(384);
-    const auto art = FigureArt::Load();
-    if (!art) {
-        state.SkipWithError("no figure art under " PJ_RESOURCES_DIR);
+    PlayBenchScene bench(width, height, std::make_unique<engine::OffscreenBackend>(width, height));
+    if (!bench.ok()) {
+        state.SkipWithError("no play scene art under " PJ_RESOURCES_DIR);
         return;
     }
-
-    const float sizes[8] = {0.5f, 0.35f, 0.35f, 0.25f, 0.25f, 0.18f, 0.18f, 0.18f};
-    for (int i = 0; i < 8; ++i) {
-        const FIGURE_TYPE type = kFigureTypes[static_cast<std::size_t>(i) % kFigureTypes.size()];
-        GameObject& figure = scene.createObject("figure");
-        const float angle = static_cast<float>(i) * 0.8f, far = i > 0 ? 1.0f : 0.0f;
-        figure.transform().setPosition({std::cos(angle) * 420 * far, std::sin(angle) * 240 * far,
-                                        -0.001f * static_cast<float>(i)});
-        figure.transform().setLocalRotation(static_cast<float>(i) * 23);
-        figure.transform().setLocalScale({sizes[i], sizes[i], 1});
-        ItemColorController& looks = BuildItemSprites(
-            figure, type, *art,
-            ItemColorTable::Load(FigureArtName(type)).value_or(std::vector<ItemColorStruct>{}));
-        looks.CurrentColor(i);
-        if (i % 3) {
-            looks.patternSprite->setTexture(
-                ItemColorController::PatternTextureName(static_cast<std::int32_t>(type), i % 3));
-            looks.ShowPatternImmediately(i % 3);
-        }
-    }
-    scene.frame(0);  // the first frame swaps the placeholders for the atlas
-    for (auto _ : state) graphics.draw();
+    bench.PutInPlay(8);
+    // Let the faces open their eyes and the sizes settle.
+    for (int i = 0; i < 60; ++i) bench.scene.frame(PlayBenchScene::kFrame);
+    const engine::Camera& camera = *engine::Camera::main();
+    for (auto _ : state) bench.graphics->draw();
+    state.counters["quads"] = static_cast<double>(bench.graphics->frameQuads(camera).size());
     state.counters["pixels"] = static_cast<double>(width) * height;
-    SpriteTexturesController::ResetState();
+}
+
+// Only the collecting, culling and sorting of the quads, without rasterising.
+void BM_CollectPlayScene(benchmark::State& state) {
+    PlayBenchScene bench(1280, 720, std::make_unique<engine::OffscreenBackend>(1280, 720));
+    if (!bench.ok()) {
+        state.SkipWithError("no play scene art under " PJ_RESOURCES_DIR);
+        return;
+    }
+    bench.PutInPlay(8);
+    for (int i = 0; i < 60; ++i) bench.scene.frame(PlayBenchScene::kFrame);
+    const engine::Camera& camera = *engine::Camera::main();
+    for (auto _ : state) benchmark::DoNotOptimize(bench.graphics->frameQuads(camera));
 }
 
 }  // namespace
 
-BENCHMARK(BM_DrawFigures)->Args({1280, 720})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPlayScene)->Args({1280, 720})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectPlayScene)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,126 @@
+#pragma once
+// The play scene for benchmarks, built as the app builds it: the app's
+// templates and resources, silent audio, a fixed seed, settings in a folder of
+// their own. Without a backend nothing is drawn (no Graphics service); with one
+// every frame is drawn into it. PutInPlay spreads figures over the field
+// through the controller, as splits would leave them: the start figure's area
+// shared out, each in a cell of a grid, turned at random.
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/PlayScene.h"
+#include "assets/SpriteTexturesController.h"
+#include "audio/AudioController.h"
+#include "common/UsefulFeatures.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Graphics.h"
+#include "looks/ItemSprites.h"
+#include "play/Game_General.h"
+#include "shell/ConfigMain.h"
+
+class BenchSettingsFolder {
+public:
+    BenchSettingsFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pj_bench_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+        engine::Settings::open(path_);
+    }
+    ~BenchSettingsFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    BenchSettingsFolder(const BenchSettingsFolder&) = delete;
+    BenchSettingsFolder& operator=(const BenchSettingsFolder&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+class PlayBenchScene {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // Builds the scene at a screen of width x height (the size picks the plain or
+    // "@2x" images) and runs its first frame; ok() is false when the art is missing.
+    explicit PlayBenchScene(int width = 1280, int height = 720,
+                            std::unique_ptr<engine::RenderBackend> backend = nullptr) {
+        engine::Random::seed(20261222);
+        engine::Screen::setSize(width, height);
+        engine::Resources::setRoot(PJ_RESOURCES_DIR);
+        SpriteTexturesController::ResetState();
+        ConfigMain::ResetForNewRun();
+        AudioController::ResetForNewRun();
+        ItemPhysics::ResetForNewRun();
+        UsefulFeatures::ResetCameraSize();
+        scene.addService<engine::Input>();
+        scene.addService<engine::AudioService>();
+        built_ = BuildPlayScene(scene);
+        if (!built_) return;
+        if (backend) graphics = &scene.addService<engine::Graphics>(scene, std::move(backend));
+        game = Game_General::instance;
+        scene.frame(kFrame);
+    }
+    ~PlayBenchScene() { SpriteTexturesController::ResetState(); }
+
+    bool ok() const { return built_ && game; }
+
+    // `count` figures in play (the start figure among them), of one size that
+    // keeps the start figure's area and fits a grid cell, each in its own cell.
+    void PutInPlay(int count) {
+        const engine::Vec2 view = UsefulFeatures::CameraSize();
+        const int columns = static_cast<int>(std::ceil(std::sqrt(count * view.x / view.y)));
+        const int rows = (count + columns - 1) / columns;
+        const float cell = std::min(view.x / static_cast<float>(columns), view.y / static_cast<float>(rows));
+        const float start = ItemPhysics::StartItemScale().x;
+        const float size = std::min(start / std::sqrt(static_cast<float>(count)), 0.8f * cell / kFigureOutlineSize);
+        const int templates = static_cast<int>(game->templateObjectList.size());
+        for (int i = static_cast<int>(game->list_Items.size()); i < count; ++i) game->GenerateItem(i % templates);
+        for (int i = 0; i < count; ++i) {
+            ItemPhysics* f = game->list_Items[static_cast<std::size_t>(i)].item;
+            const float jitter = 0.1f * cell;
+            const float x = (static_cast<float>(i % columns) + 0.5f) * view.x / static_cast<float>(columns) -
+                            view.x / 2 + engine::Random::range(-jitter, jitter);
+            const float y = (static_cast<float>(i / columns) + 0.5f) * view.y / static_cast<float>(rows) -
+                            view.y / 2 + engine::Random::range(-jitter, jitter);
+            f->transform().setPosition({x, y, -0.001f * static_cast<float>(i)});
+            f->transform().setEulerAngles({0, 0, engine::Random::range(0.0f, 360.0f)});
+            f->SpriteItemScale({size, size});
+            f->OnScaleUpdate({size, size});
+            f->selfRig2D->setKinematic(false);
+        }
+        Kick();
+        scene.frame(kFrame);
+    }
+
+    // Fresh seeded velocities for every figure in play: the drag slows figures
+    // down within seconds, touches and tilts keep them moving in play.
+    void Kick() {
+        for (const ItemPhysicsStruct& e : game->list_Items) {
+            const float speed = engine::Random::range(100.0f, 400.0f), heading = engine::Random::range(0.0f, 6.2831853f);
+            e.item->selfRig2D->setVelocity({speed * std::cos(heading), speed * std::sin(heading)});
+            e.item->selfRig2D->setAngularVelocity(engine::Random::range(-90.0f, 90.0f));
+        }
+    }
+
+    BenchSettingsFolder settings;
+    engine::Scene scene;
+    Game_General* game = nullptr;
+    engine::Graphics* graphics = nullptr;
+
+private:
+    bool built_ = false;
+};
