@@ -12,6 +12,11 @@ std::vector<Scene*>& liveScenes() {
 
 }  // namespace
 
+std::size_t detail::newServiceSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 Scene::Scene() { liveScenes().push_back(this); }
 
 Scene::~Scene() {
@@ -55,6 +60,11 @@ GameObject& Scene::instantiate(const Template& recipe, Vec3 worldPosition, Trans
     return root;
 }
 
+void Scene::registerService(std::size_t slot, void* service) {
+    if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = service;
+}
+
 void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
     pendingStart_.push_back(&c);
@@ -90,7 +100,7 @@ void Scene::runStarts() {
         bool ranAny = false;
         for (Component* c : batch) {
             if (!c->alive()) continue;
-            if (!c->awoken_ || !c->isActiveAndEnabled()) {
+            if (!c->awoken_ || !c->enabledCalled_) {
                 waiting.push_back(c);
                 continue;
             }
@@ -104,10 +114,13 @@ void Scene::runStarts() {
 }
 
 void Scene::runUpdates() {
+    // An awoken component's enabledCalled_ follows isActiveAndEnabled() (every
+    // change of active, enabled or parent syncs it at once), without walking up
+    // the hierarchy for each of thousands of components.
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->update();
+        if (c->started_ && c->enabledCalled_ && c->alive()) c->update();
     }
 }
 

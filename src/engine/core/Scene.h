@@ -13,12 +13,11 @@
 // no object at hand reaches the scene through it.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +27,18 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+
+namespace detail {
+// Every service type gets a small number of its own on first use, so that
+// finding a service is an index into a vector (it is looked up many times a
+// frame, e.g. by every Input and Time call).
+std::size_t newServiceSlot();
+template <class S>
+std::size_t serviceSlot() {
+    static const std::size_t slot = newServiceSlot();
+    return slot;
+}
+}  // namespace detail
 
 class Scene {
 public:
@@ -74,18 +85,18 @@ public:
         auto owned = std::make_unique<S>(std::forward<Args>(args)...);
         S& s = *owned;
         services_.push_back(std::move(owned));
-        serviceIndex_[std::type_index(typeid(S))] = &s;
+        registerService(detail::serviceSlot<S>(), &s);
         return s;
     }
     template <class S>
     S* findService() const {
-        auto it = serviceIndex_.find(std::type_index(typeid(S)));
-        return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
+        const std::size_t slot = detail::serviceSlot<S>();
+        return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
     }
     // Registers an existing service under another type (an interface it implements).
     template <class Interface, class S>
     void exposeService(S& s) {
-        serviceIndex_[std::type_index(typeid(Interface))] = static_cast<Interface*>(&s);
+        registerService(detail::serviceSlot<Interface>(), static_cast<Interface*>(&s));
     }
     // The service of that type; a missing one is a wiring error.
     template <class S>
@@ -106,6 +117,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    void registerService(std::size_t slot, void* service);
     void registerComponent(Component& c);
     void syncEnabled(Component& c);
     void runAwake(Component& c);
@@ -123,7 +135,7 @@ private:
     std::vector<const GameObject*> kept_;
     std::vector<std::string> layers_{"Default"};
     std::vector<std::unique_ptr<Service>> services_;
-    std::map<std::type_index, void*> serviceIndex_;
+    std::vector<void*> serviceSlots_;  // by detail::serviceSlot<S>(); null: none of that type
     Scene* previousCurrent_ = nullptr;
 };
 
