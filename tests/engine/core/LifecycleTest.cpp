@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,54 @@ TEST_F(LifecycleTest, InactiveComponentStartsWhenFirstActive) {
     o.setActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update",
                                                "r.disable", "r.enable"}));
+}
+
+struct Switcher : Component {
+    GameObject* target = nullptr;
+    void update() override { target->setActive(!target->activeSelf()); }
+};
+
+// Updates follow every way a component stops or starts being active and
+// enabled: its own flag, an ancestor's flag, a new parent, and a change made by
+// an earlier component during the same update pass.
+TEST_F(LifecycleTest, UpdatesFollowActiveEnabledAndParent) {
+    GameObject& top = scene.createObject("top");
+    GameObject& child = scene.createObject("child", &top.transform());
+    GameObject& elsewhere = scene.createObject("elsewhere");
+    auto& r = child.addComponent<Recorder>("r");
+    scene.frame(0.02f);
+    auto updates = [&] {
+        calls.clear();
+        scene.frame(0.02f);
+        return std::count(calls.begin(), calls.end(), "r.update");
+    };
+    EXPECT_EQ(updates(), 1);
+    top.setActive(false);
+    EXPECT_EQ(updates(), 0);
+    child.transform().setParent(&elsewhere.transform(), true);
+    EXPECT_EQ(updates(), 1);
+    elsewhere.setActive(false);
+    EXPECT_EQ(updates(), 0);
+    child.transform().setParent(&top.transform(), true);
+    top.setActive(true);
+    EXPECT_EQ(updates(), 1);
+    r.setEnabled(false);
+    EXPECT_EQ(updates(), 0);
+    r.setEnabled(true);
+    EXPECT_EQ(updates(), 1);
+
+    // Made after r, so it updates after r: r sees the switch one frame late.
+    GameObject& switcher = scene.createObject("switcher");
+    auto& s = switcher.addComponent<Switcher>();
+    s.target = &top;
+    scene.frame(0.02f);  // s starts and switches top off
+    EXPECT_EQ(updates(), 0);  // r skipped, then s switches top on
+    EXPECT_EQ(updates(), 1);
+    scene.destroy(switcher);
+    scene.flushDestroys();
+    top.setActive(true);
+    scene.destroy(child);  // no longer alive at once, removed at the frame's end
+    EXPECT_EQ(updates(), 0);
 }
 
 TEST_F(LifecycleTest, TemplateTreeIsWholeBeforeAwake) {
