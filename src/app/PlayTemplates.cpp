@@ -3,6 +3,7 @@
 #include "common/FigureOutline.h"
 #include "effects/EfectAutoDelete.h"
 #include "engine/core/Scene.h"
+#include "engine/geometry/InnerOutline.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "looks/FaceParts.h"
 #include "looks/ItemColorTable.h"
@@ -11,16 +12,22 @@
 
 namespace {
 
-std::vector<engine::Vec2> ColliderPath(FIGURE_TYPE type) {
+std::vector<engine::Vec2> TriggerPath(FIGURE_TYPE type) {
     std::vector<engine::Vec2> path = FigureOutline(type, kFigureColliderDetail);
     for (engine::Vec2& p : path) p = p * kFigureOutlineSize;
     return path;
 }
 
-engine::PolygonCollider2D& AddCollider(engine::GameObject& figure, const char* name, FIGURE_TYPE type,
-                                       bool trigger) {
+// Inside the trigger polygon, so that a ray or a point meets the trigger no
+// later than the solid collider: a figure's hit distance is its trigger's.
+std::vector<engine::Vec2> SolidPath(const std::vector<engine::Vec2>& trigger) {
+    return engine::innerOutline(trigger, kFigureSolidCorners);
+}
+
+engine::PolygonCollider2D& AddCollider(engine::GameObject& figure, const char* name,
+                                       const std::vector<engine::Vec2>& path, bool trigger) {
     engine::GameObject& o = figure.scene().createObject(name, &figure.transform());
-    auto& collider = o.addComponent<engine::PolygonCollider2D>(ColliderPath(type));
+    auto& collider = o.addComponent<engine::PolygonCollider2D>(path);
     collider.setTrigger(trigger);
     return collider;
 }
@@ -41,11 +48,13 @@ std::vector<engine::TemplateRef> FigureTemplates(const engine::TemplateRef& face
     for (const FIGURE_TYPE type : kFigureTypes) {
         const std::string name(FigureArtName(type));
         auto colors = ItemColorTable::Load(name).value_or(std::vector<ItemColorStruct>{});
+        const std::vector<engine::Vec2> triggerPath = TriggerPath(type);
+        const std::vector<engine::Vec2> solidPath = SolidPath(triggerPath);
         templates.push_back(engine::makeTemplate("Figure_" + name, [=](engine::GameObject& root) {
             auto& body = root.addComponent<engine::Rigidbody2D>(kFigureBody);
             ItemColorController& looks = BuildItemSprites(root, type, *art, colors);
-            auto& solid = AddCollider(root, "Collider", type, false);
-            auto& trigger = AddCollider(root, "Trigger", type, true);
+            auto& solid = AddCollider(root, "Collider", solidPath, false);
+            auto& trigger = AddCollider(root, "Trigger", triggerPath, true);
             auto& item = root.addComponent<ItemPhysics>();
             item.selfRig2D = &body;
             item.selfCollider = &solid;

@@ -1,15 +1,19 @@
 #pragma once
 // The outline of every figure: the one definition of the seven shapes. The
-// figure's trigger polygon and collider take a coarse loop of it, the image
-// generator draws a fine one, so what is drawn is what collides.
+// figure's trigger polygon takes a coarse loop of it, the image generator draws
+// a fine one, so what is drawn is what touches; the solid collider is a coarser
+// loop still, inside the trigger polygon (engine::innerOutline).
 
 #include <vector>
 
 #include "common/FigureType.h"
 #include "engine/core/Math.h"
 
-// Points of the outline used for a figure's trigger polygon and collider.
+// Points of the outline used for a figure's trigger polygon.
 inline constexpr int kFigureColliderDetail = 40;
+// Corners of the solid collider, taken from the trigger polygon's: fewer convex
+// pieces for the physics to pair up, while bodies still meet close to their outlines.
+inline constexpr int kFigureSolidCorners = 16;
 
 // Every figure image is a square; the outline's unit box spans this fraction of
 // its side, centred, and the rest is room for the border ring.
