@@ -1,5 +1,6 @@
 // Contact and trigger events: Box2D's begin callback only copies velocities;
-// after the step the touching pairs are compared with the previous step's.
+// after the step the touching pairs (Box2D's contacts, and the trigger overlaps
+// found before it) are compared with the previous step's.
 
 #include <algorithm>
 
@@ -31,7 +32,6 @@ GameObject& Collision2D::otherGameObject() const {
 void PhysicsWorldImpl::BeginContact(b2Contact* contact) {
     const b2Fixture* a = contact->GetFixtureA();
     const b2Fixture* b = contact->GetFixtureB();
-    if (a->IsSensor() || b->IsSensor()) return;
     const b2Vec2 va = a->GetBody()->GetLinearVelocity();
     const b2Vec2 vb = b->GetBody()->GetLinearVelocity();
     const bool aIsLower = idOf(a) < idOf(b);
@@ -41,11 +41,9 @@ void PhysicsWorldImpl::BeginContact(b2Contact* contact) {
 void PhysicsWorldImpl::collectTouching() {
     touching_.clear();
     for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching()) continue;
-        const b2Fixture* a = c->GetFixtureA();
-        const b2Fixture* b = c->GetFixtureB();
-        touching_.push_back({pairKey(idOf(a), idOf(b)), a->IsSensor() || b->IsSensor()});
+        if (c->IsTouching()) touching_.push_back({pairKey(idOf(c->GetFixtureA()), idOf(c->GetFixtureB())), false});
     }
+    for (std::uint64_t key : triggerTouching_) touching_.push_back({key, true});
     // Several pieces of one collider pair touch as one pair.
     std::sort(touching_.begin(), touching_.end());
     touching_.erase(

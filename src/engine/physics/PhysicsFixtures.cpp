@@ -1,4 +1,5 @@
-// Building fixtures from colliders' shapes, and keeping each body's mass.
+// Building fixtures (and trigger pieces) from colliders' shapes, and keeping
+// each body's mass.
 
 #include <algorithm>
 #include <array>
@@ -33,12 +34,12 @@ bool isUsablePolygon(const b2Vec2* v, int count) {
     return twiceLargest > 2 * b2_linearSlop * b2_linearSlop;
 }
 
-// Turns a collider's local shapes into fixtures on its body.
+// Turns a collider's local shapes into fixtures on its body, or for a trigger
+// into pieces kept in its record.
 class FixtureSink final : public ShapeSink {
 public:
-    FixtureSink(b2Body& body, const Affine2& toMetres, b2FixtureDef def,
-                std::vector<b2Fixture*>& out)
-        : body_(body), toMetres_(toMetres), def_(def), out_(out) {}
+    FixtureSink(b2Body& body, const Affine2& toMetres, b2FixtureDef def, ColliderRecord& record)
+        : body_(body), toMetres_(toMetres), def_(def), record_(record) {}
 
     void circle(Vec2 centre, float radius) override {
         const float r = radius * toMetres_.maxScale();
@@ -47,6 +48,10 @@ public:
         const Vec2 c = toMetres_.apply(centre);
         shape.m_p.Set(c.x, c.y);
         shape.m_radius = r;
+        if (def_.isSensor) {
+            record_.triggerPieces.emplace_back(shape);
+            return;
+        }
         create(shape);
     }
 
@@ -60,19 +65,23 @@ public:
         if (!isUsablePolygon(v.data(), n)) return;
         b2PolygonShape shape;
         shape.Set(v.data(), n);
+        if (def_.isSensor) {
+            record_.triggerPieces.emplace_back(shape);
+            return;
+        }
         create(shape);
     }
 
 private:
     void create(const b2Shape& shape) {
         def_.shape = &shape;
-        out_.push_back(body_.CreateFixture(&def_));
+        record_.fixtures.push_back(body_.CreateFixture(&def_));
     }
 
     b2Body& body_;
     Affine2 toMetres_;
     b2FixtureDef def_;
-    std::vector<b2Fixture*>& out_;
+    ColliderRecord& record_;
 };
 
 class WakeBodies final : public b2QueryCallback {
@@ -89,6 +98,7 @@ void PhysicsWorldImpl::rebuild(ColliderRecord& r, const Affine2& shape) {
     destroyFixtures(r);
     r.shape = shape;
     r.shapeDirty = false;
+    r.fresh = true;
     const Collider2D& c = *r.component;
     b2Body* anchor = ground_;
     PhysicsMaterial2D material;
@@ -107,9 +117,10 @@ void PhysicsWorldImpl::rebuild(ColliderRecord& r, const Affine2& shape) {
     def.density = 1;
     def.isSensor = c.isTrigger();
     def.userData.pointer = makeId(r);
-    FixtureSink sink(*anchor, shape.then(Affine2::scaling({kMetresPerUnit, kMetresPerUnit})), def,
-                     r.fixtures);
+    FixtureSink sink(*anchor, shape.then(Affine2::scaling({kMetresPerUnit, kMetresPerUnit})), def, r);
     c.buildShapes(sink);
+    if (!r.triggerPieces.empty() && r.body >= 0)
+        bodies_[static_cast<std::size_t>(r.body)].triggers.push_back(static_cast<std::uint32_t>(&r - colliders_.data()));
 
     // Box2D updates no contact between bodies that all sleep: a new fixture on a
     // sleeping body, or a static one beside sleeping bodies, would never touch.
@@ -117,15 +128,52 @@ void PhysicsWorldImpl::rebuild(ColliderRecord& r, const Affine2& shape) {
         anchor->SetAwake(true);
         return;
     }
+    b2Transform identity;
+    identity.SetIdentity();
+    for (b2Fixture* f : r.fixtures) wakeBodiesNear(f->GetAABB(0));
+    for (const TriggerPiece& p : r.triggerPieces) {
+        b2AABB box;
+        p.shape().ComputeAABB(&box, identity, 0);
+        wakeBodiesNear(box);
+    }
+}
+
+void PhysicsWorldImpl::wakeBodiesNear(const b2AABB& box) {
     WakeBodies wake;
-    for (b2Fixture* f : r.fixtures) world_.QueryAABB(&wake, f->GetAABB(0));
+    world_.QueryAABB(&wake, box);
+    for (const BodyRecord& b : bodies_) {
+        if (!b.component || b.triggers.empty() || b.body->IsAwake()) continue;
+        bool near = false;
+        for (std::uint32_t slot : b.triggers)
+            for (const TriggerPiece& p : colliders_[slot].triggerPieces) {
+                b2AABB own;
+                p.shape().ComputeAABB(&own, b.body->GetTransform(), 0);
+                near = near || b2TestOverlap(own, box);
+            }
+        if (near) b.body->SetAwake(true);
+    }
 }
 
 void PhysicsWorldImpl::destroyFixtures(ColliderRecord& r) {
-    if (r.fixtures.empty()) return;
+    if (r.fixtures.empty() && r.triggerPieces.empty()) return;
     for (b2Fixture* f : r.fixtures) f->GetBody()->DestroyFixture(f);
     r.fixtures.clear();
-    if (r.body >= 0) massDirty_.push_back(r.body);
+    r.fresh = true;
+    if (r.body < 0) {
+        r.triggerPieces.clear();
+        return;
+    }
+    if (!r.triggerPieces.empty()) {
+        r.triggerPieces.clear();
+        std::erase(bodies_[static_cast<std::size_t>(r.body)].triggers,
+                   static_cast<std::uint32_t>(&r - colliders_.data()));
+    }
+    massDirty_.push_back(r.body);
+}
+
+void PhysicsWorldImpl::bodyEnabledChanged(int slot) {
+    for (ColliderRecord& r : colliders_)
+        if (r.component && r.body == slot) r.fresh = true;
 }
 
 void PhysicsWorldImpl::settleMasses() {
@@ -140,10 +188,27 @@ void PhysicsWorldImpl::applyMass(int slot) {
     const BodyRecord& r = bodies_[static_cast<std::size_t>(slot)];
     b2Body& b = *r.body;
     if (b.GetType() != b2_dynamicBody) return;
-    // The fixtures give the centre and the spread (density 1); the mass is ours.
-    b.ResetMassData();
-    b2MassData shapes;
-    b.GetMassData(&shapes);
+    // The fixtures and trigger pieces give the centre and the spread (density 1);
+    // the mass is ours.
+    b2MassData shapes{0, {0, 0}, 0};
+    auto add = [&shapes](const b2MassData& m) {
+        shapes.mass += m.mass;
+        shapes.center += m.mass * m.center;
+        shapes.I += m.I;
+    };
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData m;
+        f->GetMassData(&m);
+        add(m);
+    }
+    for (std::uint32_t trigger : r.triggers)
+        for (const TriggerPiece& p : colliders_[trigger].triggerPieces) {
+            b2MassData m;
+            p.shape().ComputeMass(&m, 1);
+            add(m);
+        }
+    if (shapes.mass > 0) shapes.center *= 1 / shapes.mass;
+
     b2MassData wanted;
     wanted.mass = r.component->mass();
     wanted.center = shapes.center;

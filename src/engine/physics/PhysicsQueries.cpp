@@ -14,11 +14,7 @@ namespace {
 // Long enough to cross any world this toy builds; Box2D needs an end point.
 constexpr float kRayLength = 1e6f;
 
-struct Found {
-    ColliderId id;
-    Vec2 point;
-    float distance;
-};
+using Found = PhysicsWorldImpl::Found;
 
 class ContainsPoint final : public b2QueryCallback {
 public:
@@ -47,25 +43,38 @@ private:
     std::vector<Found>& out_;
 };
 
-void findContaining(b2World& world, Vec2 point, std::vector<Found>& out) {
+}  // namespace
+
+void PhysicsWorldImpl::findContaining(Vec2 point, std::vector<Found>& out) const {
     const b2Vec2 p = toBox2D(point);
     b2AABB box;
     box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
     box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
     ContainsPoint query(p, point, out);
-    world.QueryAABB(&query, box);
+    world_.QueryAABB(&query, box);
+    forEachTriggerPiece([&](ColliderId id, const TriggerPiece& piece, const b2Transform& xf) {
+        if (piece.shape().TestPoint(xf, p)) out.push_back({id, point, 0});
+    });
 }
-
-}  // namespace
 
 std::vector<RaycastHit2D> PhysicsWorldImpl::raycastAll(Vec2 origin, Vec2 direction) {
     syncIfChanged();
     std::vector<Found> found;
-    findContaining(world_, origin, found);
+    findContaining(origin, found);
     if (direction.sqrMagnitude() > 0) {
         AllAlongRay ray(found);
         const Vec2 end = origin + direction * (kRayLength / direction.magnitude());
-        world_.RayCast(&ray, toBox2D(origin), toBox2D(end));
+        b2RayCastInput input;
+        input.p1 = toBox2D(origin);
+        input.p2 = toBox2D(end);
+        input.maxFraction = 1;
+        world_.RayCast(&ray, input.p1, input.p2);
+        forEachTriggerPiece([&](ColliderId id, const TriggerPiece& piece, const b2Transform& xf) {
+            b2RayCastOutput hit;
+            if (!piece.shape().RayCast(&hit, input, xf, 0)) return;
+            const b2Vec2 at = (1 - hit.fraction) * input.p1 + hit.fraction * input.p2;
+            found.push_back({id, fromBox2D(at), hit.fraction * kRayLength});
+        });
     }
     // One hit per collider, its nearest (several pieces may be hit).
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
@@ -96,7 +105,7 @@ std::vector<RaycastHit2D> PhysicsWorldImpl::raycastAll(Vec2 origin, Vec2 directi
 Collider2D* PhysicsWorldImpl::overlapPoint(Vec2 point) {
     syncIfChanged();
     std::vector<Found> found;
-    findContaining(world_, point, found);
+    findContaining(point, found);
     Collider2D* best = nullptr;
     ColliderId bestId = 0;
     for (const Found& f : found) {

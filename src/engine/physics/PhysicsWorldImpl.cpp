@@ -25,6 +25,7 @@ void PhysicsWorldImpl::setGravity(Vec2 g) {
 
 void PhysicsWorldImpl::step(float dt) {
     sync();
+    findTriggerOverlaps();
     begins_.clear();
     world_.Step(dt, def_.velocityIterations, def_.positionIterations);
     writeBack();

@@ -3,6 +3,12 @@
 // bodies and colliders to it. Collider ids (slot and generation) are what Box2D's
 // fixture user data holds and what pairs are keyed by; nothing keeps b2Fixture
 // pointers across a step except the owning collider's record.
+//
+// Solid colliders are Box2D fixtures. Triggers are not: their convex pieces are
+// kept here and tested against the fixtures and each other once per step, the
+// way Box2D tests sensors (PhysicsTriggers.cpp). A trigger of many pieces among
+// many bodies would otherwise keep Box2D busy with contacts between every pair
+// of pieces whose margins overlap, on top of the solid ones.
 
 #include <box2d/box2d.h>
 
@@ -51,9 +57,23 @@ inline ColliderId higherOf(std::uint64_t key) {
     return static_cast<ColliderId>(key & 0xffffffffu);
 }
 
+// A convex piece of a trigger, in its body's frame (a static trigger's: the world's).
+struct TriggerPiece {
+    explicit TriggerPiece(const b2PolygonShape& p) : polygon(p) {}
+    explicit TriggerPiece(const b2CircleShape& c) : circle(c), round(true) {}
+
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    bool round = false;
+    const b2Shape& shape() const {
+        return round ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);
+    }
+};
+
 struct BodyRecord {
     Rigidbody2D* component = nullptr;  // null: a free slot
     b2Body* body = nullptr;
+    std::vector<std::uint32_t> triggers;  // slots of the collider records holding pieces on it
     // The transform's world pose and Box2D's pose when the two last agreed.
     Vec2 position;
     float rotation = 0;
@@ -68,7 +88,11 @@ struct ColliderRecord {
     bool resolved = false;   // `body` and `chain` are current
     bool shapeDirty = true;  // rebuild even if the transforms did not change
     int body = -1;           // body record, −1: static
-    std::vector<b2Fixture*> fixtures;
+    std::vector<b2Fixture*> fixtures;    // a solid collider's
+    std::vector<TriggerPiece> triggerPieces;  // a trigger's
+    // Built, rebuilt or taken down since the last step's trigger tests: an
+    // overlap between two resting bodies is then not carried over.
+    bool fresh = true;
     // Transforms from the collider's up to the body's (excluded), or to the root
     // for a static collider: a change of parent anywhere on it re-resolves the body.
     std::vector<const Transform*> chain;
@@ -88,9 +112,11 @@ public:
     int addBody(Rigidbody2D& component);
     void removeBody(int slot);
     b2Body* body(int slot) const { return bodies_[static_cast<std::size_t>(slot)].body; }
-    // Re-applies the wanted mass over what the fixtures give.
+    // Re-applies the wanted mass over what the fixtures and trigger pieces give.
     void applyMass(int slot);
     void materialChanged(int slot);
+    // The body was switched on or off: its overlaps start afresh.
+    void bodyEnabledChanged(int slot);
 
     ColliderId addCollider(Collider2D& component);
     void removeCollider(ColliderId id);
@@ -102,6 +128,12 @@ public:
     void setIgnore(ColliderId a, ColliderId b, bool ignore);
     bool ignores(ColliderId a, ColliderId b) const;
 
+    // A collider the ray or the point query met, and where.
+    struct Found {
+        ColliderId id;
+        Vec2 point;
+        float distance;
+    };
     std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction);
     Collider2D* overlapPoint(Vec2 point);
 
@@ -134,8 +166,26 @@ private:
     void syncCollider(ColliderRecord& r);
     void rebuild(ColliderRecord& r, const Affine2& shape);
     void destroyFixtures(ColliderRecord& r);
+    void wakeBodiesNear(const b2AABB& box);
     void settleMasses();
     void writeBack();
+    // The trigger pairs that overlap now (before Box2D moves anything, as Box2D
+    // tests its sensors), into triggerTouching_.
+    void findTriggerOverlaps();
+    // Every collider containing the point, at distance 0.
+    void findContaining(Vec2 point, std::vector<Found>& out) const;
+    b2Body* anchorOf(const ColliderRecord& r) const;
+    bool mayTouch(const b2Body* a, const b2Body* b, ColliderId ida, ColliderId idb) const;
+    // fn(id, piece, transform) for every piece of every trigger that is on.
+    template <class Fn>
+    void forEachTriggerPiece(Fn&& fn) const {
+        for (const ColliderRecord& r : colliders_) {
+            if (!r.component || !r.active || r.triggerPieces.empty()) continue;
+            const b2Body* body = anchorOf(r);
+            if (!body->IsEnabled()) continue;
+            for (const TriggerPiece& p : r.triggerPieces) fn(makeId(r), p, body->GetTransform());
+        }
+    }
     void collectTouching();
     void deliverEvents();
     template <class Fn>
@@ -153,6 +203,20 @@ private:
     bool attachmentsDirty_ = false;
     bool pending_ = false;  // something waits for the next sync besides transforms
     std::uint64_t syncedChanges_ = ~std::uint64_t{0};
+
+    // A collider that is on, in the trigger tests.
+    struct SweepEntry {
+        ColliderId id;
+        const ColliderRecord* record;
+        const b2Body* body;
+        b2Transform xf;
+        b2AABB box;
+        std::size_t firstBox;  // a trigger's pieces' boxes in triggerBoxes_
+    };
+    bool overlaps(const SweepEntry& a, const SweepEntry& b) const;
+    std::vector<SweepEntry> sweep_;
+    std::vector<b2AABB> triggerBoxes_;
+    std::vector<std::uint64_t> triggerTouching_, triggerPrevious_;
 
     std::vector<ContactBegin> begins_;
     std::vector<TouchingPair> touching_, previous_;

@@ -30,11 +30,17 @@ void Rigidbody2D::awake() {
 }
 
 void Rigidbody2D::onEnable() {
-    if (b2Body* b = bodyIn(physics(), slot_)) b->SetEnabled(true);
+    if (b2Body* b = bodyIn(physics(), slot_)) {
+        b->SetEnabled(true);
+        physics()->bodyEnabledChanged(slot_);
+    }
 }
 
 void Rigidbody2D::onDisable() {
-    if (b2Body* b = bodyIn(physics(), slot_)) b->SetEnabled(false);
+    if (b2Body* b = bodyIn(physics(), slot_)) {
+        b->SetEnabled(false);
+        physics()->bodyEnabledChanged(slot_);
+    }
 }
 
 void Rigidbody2D::onDestroy() {
