@@ -2,8 +2,9 @@
 // play, then the touch itself (the touched figure changes shape, the others are
 // pushed away). Every other touch lands on the centre of a figure drawn at
 // random, the rest on seeded points anywhere on the screen; between two touches (untimed) the
-// finger lifts, the mode is set back so that the number of figures stays, and
-// one frame runs.
+// finger lifts, the mode is set back so that the number of figures stays, the
+// figures get fresh velocities (a touch pushes light figures hard, and touches
+// come far apart in play) and one frame runs.
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,7 @@ void BM_TouchDown(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>((t1 - t0) + (t3 - t2)).count());
         game.OnFingerTouchUp();
         game.currentActionType.CurrentGameType(GAME_TYPE::change_figure);
+        bench.Kick();
         bench.scene.frame(PlayBenchScene::kFrame);
     }
     state.counters["in_play"] = static_cast<double>(game.list_Items.size());
@@ -56,4 +58,5 @@ void BM_TouchDown(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TouchDown)->Arg(8)->Arg(64)->Arg(512)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Each touch is followed by a whole frame: a short timed total keeps the 512 case short.
+BENCHMARK(BM_TouchDown)->Arg(8)->Arg(64)->Arg(512)->UseManualTime()->MinTime(0.1)->Unit(benchmark::kMicrosecond);

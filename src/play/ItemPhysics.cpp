@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "audio/AudioController.h"
 #include "engine/core/Scene.h"
@@ -201,9 +202,14 @@ float ItemPhysics::OnTouch(engine::Vec2 touchPos) const {
     if (!camera) return 0;
     const engine::Vec2 w = camera->screenToWorldPoint({touchPos.x, touchPos.y, 0}).xy();
     const engine::Vec2 direction = transform().position().xy() - w;
-    for (const engine::RaycastHit2D& hit : engine::Physics2D::raycastAll(w, direction))
-        if (hit.transform && &hit.transform->gameObject() == &gameObject()) return hit.distance;
-    return 0;
+    // The nearest hit on the figure's own colliders is the first of the figure's
+    // hits along the whole ray; testing just those two keeps a touch linear in
+    // the number of figures.
+    std::optional<float> nearest;
+    for (const engine::Collider2D* c : {selfCollider, static_cast<engine::Collider2D*>(selfTriger)})
+        if (const auto hit = engine::Physics2D::raycast(*c, w, direction); hit && (!nearest || hit->distance < *nearest))
+            nearest = hit->distance;
+    return nearest.value_or(0);
 }
 
 void ItemPhysics::Explode() {

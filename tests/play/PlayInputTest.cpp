@@ -1,5 +1,8 @@
 // Touch, mouse, tilt and arrow keys in the play scene.
 
+#include <cmath>
+#include <vector>
+
 #include "PlaySceneFixture.h"
 
 using engine::Vec2;
@@ -99,4 +102,43 @@ TEST_F(PlayInputTest, OnlyAChangeOfTiltPushes) {
     EXPECT_GT(afterChange.x, 0);
     Frames(3);  // held still, however tilted: only the drag slows it
     EXPECT_LE(Figure(0)->selfRig2D->velocity().x, afterChange.x);
+}
+
+// A figure's hit distance is the first of its hits along the whole ray from the
+// touch towards it (0 when none), on a table of touches over the field: on
+// figures, between them, on their edges, and on figures lying over each other.
+TEST_F(PlayInputTest, HitDistancesAreTheFirstOwnHitAlongTheWholeRay) {
+    for (int i = 0; i < 7; ++i) {
+        const float a = static_cast<float>(i) * 0.9f;
+        game->GameType_AddItem({std::cos(a) * 420, std::sin(a) * 220, 0});
+    }
+    Figure(3)->transform().setPosition(Figure(2)->transform().position() + engine::Vec3{60, 20, 0});
+    Figure(5)->transform().setEulerAngles({0, 0, 33});
+    Frames(1);
+
+    std::vector<Vec2> touches;
+    for (float x = 20; x < 1280; x += 97) touches.push_back({x, static_cast<float>(static_cast<int>(x * 7) % 720)});
+    for (std::size_t i = 0; i < Count(); ++i) {
+        const Vec2 centre = ScreenOf(Figure(i)->transform().position());
+        for (Vec2 step : {Vec2{0, 0}, Vec2{40, 0}, Vec2{0, -75}, Vec2{110, 90}}) touches.push_back(centre + step);
+    }
+    int onFigures = 0, missed = 0;
+    for (Vec2 touch : touches) {
+        const Vec2 w = engine::Camera::main()->screenToWorldPoint({touch.x, touch.y, 0}).xy();
+        for (std::size_t i = 0; i < Count(); ++i) {
+            ItemPhysics* f = Figure(i);
+            float expected = 0;
+            for (const engine::RaycastHit2D& hit :
+                 engine::Physics2D::raycastAll(w, f->transform().position().xy() - w))
+                if (hit.transform && &hit.transform->gameObject() == &f->gameObject()) {
+                    expected = hit.distance;
+                    break;
+                }
+            EXPECT_EQ(f->OnTouch(touch), expected) << "touch " << touch.x << "," << touch.y << " figure " << i;
+            onFigures += expected == 0;
+            missed += expected > 0;
+        }
+    }
+    EXPECT_GT(onFigures, 10);
+    EXPECT_GT(missed, 100);
 }

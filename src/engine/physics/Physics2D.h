@@ -4,6 +4,7 @@
 // (a rescan that costs a pass over the bodies and colliders, skipped when no
 // transform changed).
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,6 +36,9 @@ public:
     // included. A collider that contains the origin is hit at distance 0. A zero
     // direction finds the colliders containing the origin.
     static std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction);
+    // The hit raycastAll reports for this one collider, or none when the ray
+    // misses it (or it is off). Costs a test of its own pieces only.
+    static std::optional<RaycastHit2D> raycast(const Collider2D& collider, Vec2 origin, Vec2 direction);
     // A collider containing the point, or null.
     static Collider2D* overlapPoint(Vec2 point);
 

@@ -1,6 +1,7 @@
 // Ray casts, point tests and ignored pairs.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -88,18 +89,54 @@ std::vector<RaycastHit2D> PhysicsWorldImpl::raycastAll(Vec2 origin, Vec2 directi
 
     std::vector<RaycastHit2D> hits;
     hits.reserve(found.size());
-    for (const Found& f : found) {
-        Collider2D* c = collider(f.id);
-        if (!c || !c->alive()) continue;
-        RaycastHit2D hit;
-        hit.collider = c;
-        hit.rigidbody = bodyOf(f.id);
-        hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &c->transform();
-        hit.point = f.point;
-        hit.distance = f.distance;
-        hits.push_back(hit);
-    }
+    for (const Found& f : found)
+        if (const auto hit = hitOf(f)) hits.push_back(*hit);
     return hits;
+}
+
+std::optional<RaycastHit2D> PhysicsWorldImpl::hitOf(const Found& f) const {
+    Collider2D* c = collider(f.id);
+    if (!c || !c->alive()) return std::nullopt;
+    RaycastHit2D hit;
+    hit.collider = c;
+    hit.rigidbody = bodyOf(f.id);
+    hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &c->transform();
+    hit.point = f.point;
+    hit.distance = f.distance;
+    return hit;
+}
+
+std::optional<RaycastHit2D> PhysicsWorldImpl::raycast(ColliderId id, Vec2 origin, Vec2 direction) {
+    syncIfChanged();
+    const ColliderRecord* r = record(id);
+    if (!r || !r->active || !anchorOf(*r)->IsEnabled()) return std::nullopt;
+    const b2Transform& xf = anchorOf(*r)->GetTransform();
+    const b2Vec2 p = toBox2D(origin);
+    for (const b2Fixture* f : r->fixtures)
+        if (f->TestPoint(p)) return hitOf({id, origin, 0});
+    for (const TriggerPiece& piece : r->triggerPieces)
+        if (piece.shape().TestPoint(xf, p)) return hitOf({id, origin, 0});
+    if (direction.sqrMagnitude() == 0) return std::nullopt;
+
+    b2RayCastInput input;
+    input.p1 = p;
+    input.p2 = toBox2D(origin + direction * (kRayLength / direction.magnitude()));
+    input.maxFraction = 1;
+    std::optional<float> nearest;
+    auto consider = [&](bool hit, const b2RayCastOutput& out) {
+        if (hit && (!nearest || out.fraction < *nearest)) nearest = out.fraction;
+    };
+    for (const b2Fixture* f : r->fixtures) {
+        b2RayCastOutput out;
+        consider(f->RayCast(&out, input, 0), out);
+    }
+    for (const TriggerPiece& piece : r->triggerPieces) {
+        b2RayCastOutput out;
+        consider(piece.shape().RayCast(&out, input, xf, 0), out);
+    }
+    if (!nearest) return std::nullopt;
+    const b2Vec2 at = (1 - *nearest) * input.p1 + *nearest * input.p2;
+    return hitOf({id, fromBox2D(at), *nearest * kRayLength});
 }
 
 Collider2D* PhysicsWorldImpl::overlapPoint(Vec2 point) {
@@ -134,6 +171,7 @@ void PhysicsWorldImpl::setIgnore(ColliderId a, ColliderId b, bool ignore) {
             f->Refilter();
             f->GetBody()->SetAwake(true);
         }
+        if (!r->triggerPieces.empty()) anchorOf(*r)->SetAwake(true);
     }
     // Box2D would find a pair allowed again only one step late; new fixtures are
     // paired at the start of the next step.

@@ -13,6 +13,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -135,6 +136,7 @@ public:
         float distance;
     };
     std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction);
+    std::optional<RaycastHit2D> raycast(ColliderId id, Vec2 origin, Vec2 direction);
     Collider2D* overlapPoint(Vec2 point);
 
     b2World& world() { return world_; }
@@ -172,6 +174,7 @@ private:
     // The trigger pairs that overlap now (before Box2D moves anything, as Box2D
     // tests its sensors), into triggerTouching_.
     void findTriggerOverlaps();
+    std::optional<RaycastHit2D> hitOf(const Found& f) const;
     // Every collider containing the point, at distance 0.
     void findContaining(Vec2 point, std::vector<Found>& out) const;
     b2Body* anchorOf(const ColliderRecord& r) const;
