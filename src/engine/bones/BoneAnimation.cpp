@@ -1,6 +1,7 @@
 #include "engine/bones/BoneAnimation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/bones/TrackSampling.h"
@@ -351,10 +352,11 @@ void BoneAnimation::collect(DrawList& out) const {
         const auto texture = m && m->alive() ? m->mainTexture() : nullptr;
         if (!texture) continue;
 
-        const Transform& t = o->transform();
-        const Vec2 origin = t.transformPoint({0, 0, 0}).xy();
-        const Vec2 axisX = t.transformPoint({1, 0, 0}).xy() - origin;
-        const Vec2 axisY = t.transformPoint({0, 1, 0}).xy() - origin;
+        std::array<Vec3, 3> frame{Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}};
+        o->transform().transformPoints(frame);
+        const Vec2 origin = frame[0].xy();
+        const Vec2 axisX = frame[1].xy() - origin;
+        const Vec2 axisY = frame[2].xy() - origin;
         if (cross(axisX, axisY) == 0) continue;
         const TextureAtlas::Entry& e = shown.atlas->entries()[static_cast<std::size_t>(shown.index)];
         const Vec2 size = Vec2{e.w, e.h} / data_->pixelsPerUnit;

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 
@@ -11,6 +12,17 @@ Vec3 Transform::transformPoint(Vec3 local) const {
     const Vec2 r = rotate(s.xy(), localRotation_);
     const Vec3 inParent{r.x + localPosition_.x, r.y + localPosition_.y, s.z + localPosition_.z};
     return parent_ ? parent_->transformPoint(inParent) : inParent;
+}
+
+void Transform::transformPoints(std::span<Vec3> points) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        const float c = std::cos(t->localRotation_ * kDeg2Rad), sn = std::sin(t->localRotation_ * kDeg2Rad);
+        for (Vec3& p : points) {
+            const Vec3 s = scale(p, t->localScale_);
+            p = {s.x * c - s.y * sn + t->localPosition_.x, s.x * sn + s.y * c + t->localPosition_.y,
+                 s.z + t->localPosition_.z};
+        }
+    }
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {

@@ -4,6 +4,7 @@
 // sit only a few levels deep, so nothing is cached).
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -41,6 +42,9 @@ public:
 
     // Local point of this object to world, and back.
     Vec3 transformPoint(Vec3 local) const;
+    // Several local points to world in one walk up the parents: the same as
+    // transformPoint on each, for one sine and cosine per level.
+    void transformPoints(std::span<Vec3> points) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
 
     Transform* parent() const { return parent_; }

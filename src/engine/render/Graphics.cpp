@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +22,16 @@ float texelsPerPixel(const ScreenQuad& q) {
                          static_cast<float>(q.texture->height());
     const float pixels = parallelogramArea(q.corners[0], q.corners[1], q.corners[3]);
     return pixels > 0 ? std::sqrt(texels / pixels) : 1;
+}
+
+// The renderer in a component, or null: a cast decided once per dynamic type,
+// as a failing dynamic_cast compares type names (a frame asks for every
+// component of the scene).
+const Renderer* asRenderer(const Component& c) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    auto [it, added] = known.try_emplace(&typeid(c), false);
+    if (added) it->second = dynamic_cast<const Renderer*>(&c) != nullptr;
+    return it->second ? static_cast<const Renderer*>(&c) : nullptr;
 }
 
 bool outside(const ScreenQuad& q, float w, float h) {
@@ -49,23 +61,42 @@ void Graphics::beginFrame() {
 }
 
 std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
+    const Vec3 eye = camera.transform().position();
+    const float viewH = 2 * camera.orthographicSize(), viewW = viewH * camera.aspect();
+    // Quads wholly beyond the view by more than its own size (the pool parks its
+    // objects far away) are dropped as they are collected, before sorting and
+    // projecting; the exact test on the screen follows for the rest.
+    const Vec2 lo{eye.x - 1.5f * viewW, eye.y - 1.5f * viewH}, hi{eye.x + 1.5f * viewW, eye.y + 1.5f * viewH};
+    auto farAway = [&](const DrawQuad& q) {
+        if (q.z <= eye.z) return true;
+        Vec2 min = q.corners[0], max = q.corners[0];
+        for (Vec2 c : q.corners) {
+            min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+            max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+        }
+        return max.x < lo.x || max.y < lo.y || min.x > hi.x || min.y > hi.y;
+    };
     DrawList list;
-    for (GameObject* root : scene_->objects()) {
-        if (root->transform().parent()) continue;
-        root->visit(false, [&list](const GameObject& o) {
-            for (const Renderer* r : o.getComponents<Renderer>())
-                if (r->enabled()) r->collect(list);
-            return true;
-        });
-    }
-    const float cameraZ = camera.transform().position().z;
     std::vector<DrawQuad>& quads = list.quads();
-    std::erase_if(quads, [cameraZ](const DrawQuad& q) { return q.z <= cameraZ; });
-    std::stable_sort(quads.begin(), quads.end(),
-                     [](const DrawQuad& a, const DrawQuad& b) { return a.z > b.z; });
+    // Depth first in child order; a child is reached only through active parents.
+    auto collectTree = [&](auto& self, const GameObject& o) -> void {
+        if (!o.alive() || !o.activeSelf()) return;
+        for (const auto& c : o.components()) {
+            if (!c->alive()) continue;
+            const Renderer* r = asRenderer(*c);
+            if (!r || !r->enabled()) continue;
+            const std::size_t first = quads.size();
+            r->collect(list);
+            quads.erase(std::remove_if(quads.begin() + static_cast<std::ptrdiff_t>(first), quads.end(), farAway),
+                        quads.end());
+        }
+        for (const Transform* child : o.transform().children()) self(self, child->gameObject());
+    };
+    for (const GameObject* root : scene_->objects())
+        if (!root->transform().parent()) collectTree(collectTree, *root);
+    std::stable_sort(quads.begin(), quads.end(), [](const DrawQuad& a, const DrawQuad& b) { return a.z > b.z; });
 
-    const float w = static_cast<float>(backend_->width()),
-                h = static_cast<float>(backend_->height());
+    const float w = static_cast<float>(backend_->width()), h = static_cast<float>(backend_->height());
     std::vector<ScreenQuad> out;
     out.reserve(quads.size());
     for (const DrawQuad& d : quads) {

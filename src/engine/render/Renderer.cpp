@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Transform.h"
 
@@ -40,11 +41,9 @@ std::optional<Bounds2D> Renderer::worldBounds() const {
 }
 
 Renderer::Frame Renderer::worldFrame() const {
-    const Transform& t = transform();
-    const Vec3 o = t.transformPoint({0, 0, 0});
-    const Vec3 x = t.transformPoint({1, 0, 0});
-    const Vec3 y = t.transformPoint({0, 1, 0});
-    return {o.xy(), (x - o).xy(), (y - o).xy(), o.z};
+    std::array<Vec3, 3> p{Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}};
+    transform().transformPoints(p);
+    return {p[0].xy(), (p[1] - p[0]).xy(), (p[2] - p[0]).xy(), p[0].z};
 }
 
 }  // namespace engine

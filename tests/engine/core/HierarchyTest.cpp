@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Scene.h"
 
 using namespace engine;
@@ -34,6 +36,23 @@ TEST(Hierarchy, WorldTransformComposesParentPositionRotationAndScale) {
     expectNear(child.transform().position(), {0, 0, 0});
     expectNear(parent.transform().inverseTransformPoint(parent.transform().transformPoint({3, 4, 5})),
                {3, 4, 5});
+}
+
+TEST(Hierarchy, SeveralPointsAtOnceAreTheSameAsOneByOne) {
+    Scene scene;
+    GameObject& a = scene.createObject("a");
+    a.transform().setLocalPosition({10, -20, 1});
+    a.transform().setLocalRotation(33.3f);
+    a.transform().setLocalScale({2, -0.5f, 1});
+    GameObject& b = scene.createObject("b", &a.transform());
+    b.transform().setLocalPosition({-4, 7, 0.25f});
+    b.transform().setLocalRotation(-123);
+    b.transform().setLocalScale({0.3f, 0.3f, 2});
+    std::vector<Vec3> points{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {-3.5f, 12.25f, -1}};
+    std::vector<Vec3> each;
+    for (Vec3 p : points) each.push_back(b.transform().transformPoint(p));
+    b.transform().transformPoints(points);
+    EXPECT_EQ(points, each);  // exactly, not just nearly
 }
 
 TEST(Hierarchy, ReparentingKeepsWorldValuesOrLocalValues) {

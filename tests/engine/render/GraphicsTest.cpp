@@ -101,6 +101,21 @@ TEST_F(GraphicsTest, CullsWhatLiesAtOrBehindTheCameraAndWhatIsSwitchedOff) {
     EXPECT_EQ(pixelAtWorld({40, 0}), kGreen32);
 }
 
+// What is dropped early for lying far off is judged by the whole quad: a big
+// one centred far away that reaches into the view is drawn, under an inactive
+// parent nothing is.
+TEST_F(GraphicsTest, AQuadCentredFarAwayThatReachesIntoTheViewIsDrawn) {
+    square("reaching in", {1000, 0, 0}, kBlue, 1900);
+    MeshRenderer& hidden = square("hidden child", {0, 0, -1}, kRed);
+    GameObject& parent = scene.createObject("parked parent");
+    parent.setActive(false);
+    hidden.transform().setParent(&parent.transform(), true);
+    scene.frame(0.02f);
+    ASSERT_EQ(graphics->frameQuads(*camera).size(), 1u);
+    EXPECT_EQ(pixelAtWorld({60, 0}), kBlue32);
+    EXPECT_EQ(pixelAtWorld({0, 0}), (Color32{0, 0, 0, 255}));
+}
+
 TEST_F(GraphicsTest, DrawnPositionsMatchTheCameraScreenToWorldConversion) {
     camera->transform().setPosition({30, -10, -10});
     MeshRenderer& r = square("marker", {45, 5, 0}, kRed, 10);
