@@ -47,7 +47,8 @@ float ExitGesture::Advance(const engine::InputFrame& frame, engine::Vec2 screen,
         return 0;
     }
     heldSeconds_ += std::max(seconds, 0.0f);
-    complete_ = heldSeconds_ >= def_.holdSeconds;
+    // A millisecond's grace for the rounding of many frame times summed.
+    complete_ = heldSeconds_ >= def_.holdSeconds - 1e-3f;
     return Progress();
 }
 

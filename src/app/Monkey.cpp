@@ -33,6 +33,9 @@ constexpr int kGestureEvery = 5;  // frames between one gesture's end and the ne
 // (that key held, a pause running) is dropped and not counted.
 constexpr Weighted kOthers[] = {{Event::KeyPress, 45}, {Event::Tilt, 37}, {Event::Resize, 12}, {Event::Pause, 6}};
 constexpr int kOtherEvery = 60;  // frames between them, on average
+constexpr int kOnFigureChance = 60;  // in 100: a tap or drag starts on a figure
+constexpr float kFigureJitter = 30;  // pixels around the figure's centre
+constexpr int kFailuresShown = 10;
 
 // The event of a table that a roll from 0 to 99 falls on.
 template <std::size_t N>
@@ -43,9 +46,6 @@ int Pick(const Weighted (&table)[N], int roll) {
     }
     return static_cast<int>(table[0].event);
 }
-constexpr int kOnFigureChance = 60;    // in 100: a tap or drag starts on a figure
-constexpr float kFigureJitter = 30;    // pixels around the figure's centre
-constexpr int kFailuresShown = 10;
 
 }  // namespace
 
