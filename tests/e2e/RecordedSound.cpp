@@ -9,6 +9,9 @@ namespace {
 
 // A sound starts at its first sample above this share of its loudest one.
 constexpr double kOnsetShare = 0.05;
+// How far either way of the two first sounds laid together the clip is looked
+// for: the onsets agree to a few samples, so a few milliseconds suffice.
+constexpr std::size_t kClipSearchFrames = 512;
 
 std::optional<std::size_t> onset(const std::vector<std::int16_t>& samples) {
     int peak = 0;

@@ -18,10 +18,6 @@ struct ClipMatch {
     double correlation = 0;    // normalised: 1 for the clip at any volume, ~0 for other sound
 };
 
-// How far past the first sound of the recording the clip is looked for; the
-// clip is aligned by its own first sound, so a few milliseconds suffice.
-constexpr std::size_t kClipSearchFrames = 512;
-
 // The best alignment of `clip` with the first sound in `recording`; nothing
 // while the recording is silent or has not yet reached the clip's end there.
 std::optional<ClipMatch> matchClipAtFirstSound(const std::vector<std::int16_t>& recording,

@@ -170,8 +170,9 @@ public:
         const Field field = checkField(before, "before the click");
         const int figureX = field.figures.centreX, figureY = field.figures.centreY;
         require(std::abs(figureX - kWindowWidth / 2) < kWindowWidth / 4 &&
-                    std::abs(figureY - kWindowHeight / 2) < kWindowHeight / 4,
-                "the first figure is not in the middle but at " + std::to_string(figureX) + "," +
+                    std::abs(figureY - kWindowHeight / 2) < kWindowHeight / 4 &&
+                    colourDistance(before.at(figureX, figureY), field.background) > kFigureColour,
+                "the first figure is not in the middle: its centre is at " + std::to_string(figureX) + "," +
                     std::to_string(figureY));
         step("the field shows a figure on " + colourText(field.background));
 
@@ -225,8 +226,10 @@ private:
             .argv = {appPath_.string(), "--windowed", "--size",
                      std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight), "--seed", "1", "--data-dir",
                      (temp_ / "settings").string()},
-            // The user's own folders stay untouched: settings, and GL's shader cache.
+            // The user's own folders and session stay untouched: settings, GL's
+            // shader cache, and the screen saver SDL would hold off over D-Bus.
             .environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
+                            "SDL_VIDEO_ALLOW_SCREENSAVER=1",
                             "SDL_DISKAUDIOFILE=" + sound_.string(), "XDG_CONFIG_HOME=" + (temp_ / "config").string(),
                             "XDG_DATA_HOME=" + (temp_ / "data").string(), "XDG_CACHE_HOME=" + (temp_ / "cache").string(),
                             "ASAN_OPTIONS=" + asanOptions},
