@@ -286,22 +286,21 @@ void AudioController::SetVolume(MUSIC_TYPE musicType, float volume) {
     SetVolume(AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, musicType, volume);
 }
 
-void AudioController::SetVoiceAllow(bool flag, float delay) {
-    const char* name = flag ? "AllowVoice" : "DenyVoice";
+void AudioController::SetAllow(bool flag, float delay, const char* allowName, const char* denyName,
+                               bool& allowFlag) {
+    const char* name = flag ? allowName : denyName;
     if (delay == 0) {
         cancelInvoke(name);
-        flag ? AllowVoice() : DenyVoice();
+        allowFlag = flag;
         return;
     }
-    invoke(name, delay, [this, flag] { flag ? AllowVoice() : DenyVoice(); });
+    invoke(name, delay, [&allowFlag, flag] { allowFlag = flag; });
+}
+
+void AudioController::SetVoiceAllow(bool flag, float delay) {
+    SetAllow(flag, delay, "AllowVoice", "DenyVoice", isCanPlayVoice);
 }
 
 void AudioController::SetSxfAllow(bool flag, float delay) {
-    const char* name = flag ? "AllowSfx" : "DenySfx";
-    if (delay == 0) {
-        cancelInvoke(name);
-        flag ? AllowSfx() : DenySfx();
-        return;
-    }
-    invoke(name, delay, [this, flag] { flag ? AllowSfx() : DenySfx(); });
+    SetAllow(flag, delay, "AllowSfx", "DenySfx", isCanPlaySfx);
 }
