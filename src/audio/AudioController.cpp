@@ -286,21 +286,19 @@ void AudioController::SetVolume(MUSIC_TYPE musicType, float volume) {
     SetVolume(AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, musicType, volume);
 }
 
-void AudioController::SetAllow(bool flag, float delay, const char* allowName, const char* denyName,
-                               bool& allowFlag) {
-    const char* name = flag ? allowName : denyName;
+void AudioController::RunNowOrLater(float delay, const char* name, void (AudioController::*operation)()) {
     if (delay == 0) {
         cancelInvoke(name);
-        allowFlag = flag;
+        (this->*operation)();
         return;
     }
-    invoke(name, delay, [&allowFlag, flag] { allowFlag = flag; });
+    invoke(name, delay, [this, operation] { (this->*operation)(); });
 }
 
 void AudioController::SetVoiceAllow(bool flag, float delay) {
-    SetAllow(flag, delay, "AllowVoice", "DenyVoice", isCanPlayVoice);
+    RunNowOrLater(delay, flag ? "AllowVoice" : "DenyVoice", flag ? &AudioController::AllowVoice : &AudioController::DenyVoice);
 }
 
 void AudioController::SetSxfAllow(bool flag, float delay) {
-    SetAllow(flag, delay, "AllowSfx", "DenySfx", isCanPlaySfx);
+    RunNowOrLater(delay, flag ? "AllowSfx" : "DenySfx", flag ? &AudioController::AllowSfx : &AudioController::DenySfx);
 }
