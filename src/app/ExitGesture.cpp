@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
 namespace {
@@ -64,12 +65,16 @@ void ExitGestureCover::update() {
     // Real time: the hold lasts as long for a paused game.
     const float progress =
         gesture_.Advance(scene().service<engine::Input>().frame(), screen, engine::Time::unscaledDeltaTime());
+    if (progress == 0 && before == 0) return;
     CameraFadeController& cover = CameraFadeController::Instance();
     if (progress > 0) {
         if (before == 0) {
             // The hold takes over from any fade under way, from where that fade stands.
             engine::Tween::stop(cover.gameObject());
             coverAtStart_ = cover.CoverRenderer() ? cover.CoverRenderer()->color().a : 0.0f;
+            // In front of the camera, also in a scene that never faded.
+            const engine::Camera* camera = engine::Camera::main();
+            cover.transform().setPosition({0, 0, (camera ? camera->transform().position().z : 0) + 1});
         }
         cover.OnColorUpadte(coverAtStart_ + (1 - coverAtStart_) * progress);
     } else if (before > 0) {

@@ -1,6 +1,7 @@
 #pragma once
-// The figure gallery: every figure in several colours, plain and with each of
-// its patterns, for looking at the art.
+// The galleries, for looking at the art: every figure in several colours,
+// plain and with each of its patterns; and the faces, with every emotion, the
+// laugh and the small one-eyed face, on figure bodies.
 
 #include <filesystem>
 
@@ -9,9 +10,17 @@ class Scene;
 }
 
 // Builds the gallery into `scene`: a camera and seven columns of figures, one
-// per shape, in rows without a pattern, with pattern 1 and with pattern 2.
+// per shape, in rows without a pattern (wearing every emotion, the laugh and the
+// small face), with pattern 1 and with pattern 2.
 // False (with the camera alone) when the figure art is missing.
 bool BuildGallery(engine::Scene& scene);
+
+// Builds the face gallery into `scene`: a camera, a row of figures wearing the
+// four emotions and the laugh, and a row of small figures wearing the one-eyed
+// face the same ways. Their eyes blink and follow the pressed mouse, the
+// laughing faces laugh on and on. False (with the camera alone) when the
+// figure art or the face animation is missing.
+bool BuildFaceGallery(engine::Scene& scene);
 
 // Draws the gallery offscreen at width x height pixels into a PNG; false when
 // the figure art is missing or the file cannot be written.

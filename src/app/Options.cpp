@@ -32,6 +32,7 @@ const char* UsageText() {
            "  --frames N           stop after N frames\n"
            "  --seed S             seed of the random generator (default: from the clock)\n"
            "  --gallery            show every figure, colour and pattern instead of playing\n"
+           "  --faces              show every emotion, the laugh and the small face instead\n"
            "  --screenshot FILE    save the last frame as a PNG\n"
            "  --autoplay           play by itself (with --headless), printing each mode change\n"
            "  --cycles N           full cycles of the eight play modes for --autoplay (default 1)\n"
@@ -89,6 +90,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.dataDir = std::string(*v);
         } else if (arg == "--gallery") {
             o.gallery = true;
+        } else if (arg == "--faces") {
+            o.faces = true;
         } else if (arg == "--screenshot") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -130,8 +133,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--monkey runs headless: add --headless";
         return std::nullopt;
     }
-    if (o.monkey && (o.autoplay || o.gallery)) {
-        error = "--monkey plays alone: leave out --autoplay and --gallery";
+    if (o.monkey && (o.autoplay || o.gallery || o.faces)) {
+        error = "--monkey plays alone: leave out --autoplay, --gallery and --faces";
         return std::nullopt;
     }
     return o;

@@ -16,6 +16,7 @@ struct Options {
     bool seedGiven = false;
     bool verbose = false;
     bool gallery = false;                   // the figure gallery instead of the play scene
+    bool faces = false;                     // the face gallery instead of the play scene
     std::optional<std::string> screenshot;  // PNG of the last frame, at the window or --size
     bool autoplay = false;  // the toy plays by itself (headless), one line per mode change
     int cycles = 1;         // full cycles of the eight modes for --autoplay

@@ -2,11 +2,9 @@
 
 #include "common/FigureOutline.h"
 #include "effects/EfectAutoDelete.h"
-#include "engine/bones/BoneAnimation.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "looks/FaceController.h"
-#include "looks/Face_Eyes.h"
+#include "looks/FaceParts.h"
 #include "looks/ItemColorTable.h"
 #include "looks/ItemSprites.h"
 #include "play/ItemPhysics.h"
@@ -30,16 +28,9 @@ engine::PolygonCollider2D& AddCollider(engine::GameObject& figure, const char* n
 }  // namespace
 
 engine::TemplateRef FaceTemplate() {
-    auto data = engine::BoneAnimationData::load("Animations/face");
+    auto data = LoadFaceAnimation();
     if (!data) return nullptr;
-    return engine::makeTemplate("Face", [data](engine::GameObject& face) {
-        auto& anim = face.addComponent<engine::BoneAnimation>(data);
-        auto& eyes = face.addComponent<Face_Eyes>();
-        auto& controller = face.addComponent<FaceController>();
-        eyes.selfAnim = anim;
-        controller.selfAnim = anim;
-        controller.script_Face_Eyes = eyes;
-    });
+    return engine::makeTemplate("Face", [data](engine::GameObject& face) { BuildFace(face, data); });
 }
 
 std::vector<engine::TemplateRef> FigureTemplates(const engine::TemplateRef& face,

@@ -173,7 +173,13 @@ int main(int argc, char** argv) {
         }
         // The screen has its size before the scene is built (textures are chosen by it).
         if (options->headless) engine::Screen::setSize(options->width, options->height);
-        if (!options->gallery) {
+        if (options->faces) {
+            if (!BuildFaceGallery(scene)) {
+                std::fprintf(stderr, "pebblejar: the figure or face art is missing under %s\n",
+                             engine::Resources::root().c_str());
+                return 1;
+            }
+        } else if (!options->gallery) {
             if (!BuildPlayScene(scene)) {
                 std::fprintf(stderr, "pebblejar: the figure art or face animation is missing under %s\n",
                              engine::Resources::root().c_str());

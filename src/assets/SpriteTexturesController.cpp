@@ -141,6 +141,38 @@ void SpriteTexturesController::ChangeTexturesAllChild(GameObject* parent) {
         });
 }
 
+bool SpriteTexturesController::ChangeMaterials(engine::BoneAnimation* ba) {
+    const auto* materials = ba ? ba->materials() : nullptr;
+    if (!materials) return false;
+    std::vector<const Material*> handled;
+    for (std::size_t i = 0; i < materials->size(); ++i) {
+        // A copy: the slot changes with the swap.
+        const std::shared_ptr<Material> old = (*materials)[i];
+        const auto placeholder = old ? old->mainTexture() : nullptr;
+        if (!placeholder || !isPlaceholder(*placeholder)) continue;
+        if (std::find(handled.begin(), handled.end(), old.get()) != handled.end()) continue;
+        const auto texture = LoadTexture(placeholder->name(), kAtlasFolder);
+        if (!texture) continue;
+        auto replacement = Material::create(engine::kParticleAlphaBlendedShader, texture);
+        texture->setName(placeholder->name());
+        replacement->setName(old->name());
+        ba->swapMaterial(*old, std::move(replacement));
+        handled.push_back((*materials)[i].get());
+    }
+    return true;
+}
+
+bool SpriteTexturesController::ChangeMaterials(GameObject* obj) {
+    engine::BoneAnimation* ba = obj ? obj->getComponent<engine::BoneAnimation>() : nullptr;
+    return ba && ChangeMaterials(ba);
+}
+
+void SpriteTexturesController::ChangeMaterialsAllChild(GameObject* parent) {
+    if (!parent) return;
+    for (engine::BoneAnimation* ba : parent->getComponentsInChildren<engine::BoneAnimation>(false))
+        ChangeMaterials(&ba->gameObject());
+}
+
 void SpriteTexturesController::removeTexture(const Texture* texture) {
     const auto it = std::find_if(texturesContainer.begin(), texturesContainer.end(),
                                  [texture](const auto& r) { return r.texture.get() == texture; });
@@ -195,11 +227,27 @@ void SpriteTexturesController::UpdateLoadedTextureInScene() {
     }
 }
 
+void SpriteTexturesController::UpdateLoadedMaterialsInScene() {
+    for (GameObject* obj : FindObjectsInScene(true)) {
+        const auto* ba = obj->getComponent<engine::BoneAnimation>();
+        const auto* materials = ba ? ba->materials() : nullptr;
+        if (!materials) continue;
+        for (const auto& material : *materials) {
+            const auto current = material ? material->mainTexture() : nullptr;
+            if (!current) continue;
+            if (auto loaded = GetLoadedTexture(std::string(kAtlasFolder) + "/" + current->name()))
+                material->setMainTexture(std::move(loaded));
+        }
+    }
+}
+
 void SpriteTexturesController::WP8UpdateAllTexturesAndMaterials(bool _isPause) {
     if (_isPause == isPause) return;
     const bool resuming = isPause;
     isPause = _isPause;
-    if (resuming) UpdateLoadedTextureInScene();
+    if (!resuming) return;
+    UpdateLoadedTextureInScene();
+    UpdateLoadedMaterialsInScene();
 }
 
 std::vector<GameObject*> SpriteTexturesController::FindObjectsInScene(bool includeInactive) {
@@ -225,6 +273,10 @@ void SpriteTexturesController::LoadAllTexturesInScene() {
 
 void SpriteTexturesController::ChangeAllTexturesInScene() {
     for (GameObject* o : FindObjectsInScene(true)) ChangeTextures(o);
+}
+
+void SpriteTexturesController::ChangeAllMaterialsInScene() {
+    for (GameObject* o : FindObjectsInScene(true)) ChangeMaterials(o);
 }
 
 void SpriteTexturesController::GetLoadTextureCount() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "assets/TexturesContainer.h"
+#include "engine/bones/BoneAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -47,6 +48,16 @@ public:
     // The parent first, then every active descendant in hierarchy order.
     static void ChangeTexturesAllChild(engine::GameObject* parent);
 
+    // Puts in place of each placeholder atlas material of the animation a new
+    // material showing the loaded image, its texture named like the placeholder
+    // so that bones still find their atlas; the animation rebuilds its mesh. The
+    // new materials are not registered. False when the animation has no materials.
+    static bool ChangeMaterials(engine::BoneAnimation* ba);
+    // False when the object has no bone animation.
+    static bool ChangeMaterials(engine::GameObject* obj);
+    // On the object of every active bone animation in `parent` and below.
+    static void ChangeMaterialsAllChild(engine::GameObject* parent);
+
     // Destroys one registered texture and its material, for every holder.
     static void removeTexture(const engine::Texture* texture);
     // Destroys every record not exempted by ExceptionUnloadingTextures.
@@ -54,7 +65,10 @@ public:
     // Rebuilds the registry, then points every renderer at the registered image
     // named like its texture.
     static void UpdateLoadedTextureInScene();
-    // Pause/resume: on a resume (true, then false) the textures are refreshed.
+    // Points every bone animation's materials at the registered image named like
+    // their texture.
+    static void UpdateLoadedMaterialsInScene();
+    // Pause/resume: on a resume (true, then false) textures and materials are refreshed.
     static void WP8UpdateAllTexturesAndMaterials(bool _isPause);
 
     // The active objects of the scene, then (when asked) every descendant of
@@ -63,6 +77,7 @@ public:
     // Registers the images of every active object's placeholder; assigns nothing.
     static void LoadAllTexturesInScene();
     static void ChangeAllTexturesInScene();
+    static void ChangeAllMaterialsInScene();
     // The memory report, line by line, to the debug log.
     static void GetLoadTextureCount();
 

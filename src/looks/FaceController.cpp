@@ -3,6 +3,8 @@
 #include <array>
 
 #include "assets/SmoothMoviesController.h"
+#include "assets/SpriteTexturesController.h"
+#include "audio/AudioController.h"
 #include "engine/core/Random.h"
 #include "looks/Face_Eyes.h"
 
@@ -17,6 +19,7 @@ constexpr const char* kAuthoredLaughtMouth = "eat_2";
 }  // namespace
 
 void FaceController::start() {
+    SpriteTexturesController::ChangeMaterials(&gameObject());
     if (engine::BoneAnimation* anim = selfAnim.get())
         anim->addUserTriggerListener(
             *this, [this](const engine::UserTriggerEvent& e) { OnUserTriggerDelegate(e); });
@@ -79,7 +82,7 @@ void FaceController::Laught() {
     SmoothMoviesController::ChangeImages(*anim, kMouthBone, kAuthoredLaughtMouth,
                                          kLaughtMouths[static_cast<std::size_t>(
                                              engine::Random::range(0, 3))]);
-    PlayLaughtSound();
+    if (AudioController::instance) AudioController::instance->PlaySoundEffect(SOUND_TYPE::LAUGHT);
 }
 
 bool FaceController::IsLaught() const {
@@ -112,5 +115,3 @@ void FaceController::CurrentFaceType(FACE_TYPE value) {
 void FaceController::OnUserTriggerDelegate(const engine::UserTriggerEvent& event) {
     if (event.tag == "OnLaughtComplete") SetEmotion(prevEmotion);
 }
-
-void FaceController::PlayLaughtSound() { ++laughtSoundRequests; }

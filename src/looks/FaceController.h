@@ -27,7 +27,8 @@ public:
     void Show(bool flag);
     // A random emotion other than the last one set.
     void SetEmotion();
-    // Laughs, with the laugh sound, unless already laughing; the laugh clip's
+    // Laughs, with the laugh sound (through the audio controller, when there is
+    // one), unless already laughing; the laugh clip's
     // "OnLaughtComplete" trigger brings back the emotion set last.
     void Laught();
     bool IsLaught() const;
@@ -36,16 +37,11 @@ public:
     // Switches between the normal and the small one-eyed face.
     void CurrentFaceType(FACE_TYPE value);
 
-    // Laugh sounds requested so far (the request goes to the audio controller
-    // once there is one).
-    int LaughtSoundRequests() const { return laughtSoundRequests; }
-
+    // Swaps the face's placeholder atlas materials for the loaded images and
+    // listens for the laugh's end.
     void start() override;
 
 private:
     void SetEmotion(EMOTION_TYPE emotionType);
     void OnUserTriggerDelegate(const engine::UserTriggerEvent& event);
-    void PlayLaughtSound();
-
-    int laughtSoundRequests = 0;
 };

@@ -3,7 +3,7 @@
 // figure names ("circle", "heart", …) and whose values are lists of entries
 //   {"stringColor": "sunny yellow", "outerColor": [255, 206, 38, 255],
 //    "innerColor": [...], "borderColor": [...], "patternColor": [...]}
-// with colours as RGBA bytes. The app ships data/ItemColors.json as the
+// with colours as RGBA bytes. The app ships data/Data/ItemColors.json as the
 // resource "Data/ItemColors".
 
 #include <optional>

@@ -69,7 +69,7 @@ TEST_F(FaceControllerTest, ALaughPlaysOnceWithItsSoundAndReturnsToTheEmotionBefo
 
     f.controller->Laught();
     EXPECT_TRUE(f.controller->IsLaught());
-    EXPECT_EQ(f.controller->LaughtSoundRequests(), 1);
+    EXPECT_EQ(f.laughSounds(), 1);
     f.run(0.3f);  // past the "Other" trigger, which changes nothing
     EXPECT_TRUE(f.controller->IsLaught());
     EXPECT_EQ(f.mouthClip(), "Laught");
@@ -79,7 +79,7 @@ TEST_F(FaceControllerTest, ALaughPlaysOnceWithItsSoundAndReturnsToTheEmotionBefo
     const float frame = f.anim->state("Laught")->frame;
     f.controller->Laught();  // no restart, no second sound
     EXPECT_EQ(f.anim->state("Laught")->frame, frame);
-    EXPECT_EQ(f.controller->LaughtSoundRequests(), 1);
+    EXPECT_EQ(f.laughSounds(), 1);
 
     f.run(0.6f);  // "OnLaughtComplete" at 0.8 s
     EXPECT_FALSE(f.controller->IsLaught());
@@ -96,7 +96,7 @@ TEST_F(FaceControllerTest, ALaughPlaysOnceWithItsSoundAndReturnsToTheEmotionBefo
         setEmotion();
         ASSERT_NE(f.controller->prevEmotion, returned);
     }
-    EXPECT_EQ(f.controller->LaughtSoundRequests(), 21);
+    EXPECT_EQ(f.laughSounds(), 21);
 }
 
 TEST_F(FaceControllerTest, TheMouthVariantIsDrawnAgainAfterEachLaugh) {
@@ -119,12 +119,17 @@ TEST_F(FaceControllerTest, ALaughWithoutAnyEmotionEndsOnTheBareMouth) {
     EXPECT_EQ(f.shown("Mouth"), "eat_2");  // restored
 }
 
+TEST_F(FaceControllerTest, BeforeItsFirstFrameTheFaceSwapsInTheLoadedAtlasImage) {
+    EXPECT_EQ((*f.anim->materials())[0]->mainTexture()->width(), 220);
+    EXPECT_EQ((*f.anim->materials())[0]->mainTexture()->name(), "face");
+}
+
 TEST_F(FaceControllerTest, ShowingStartsOneBlinkChainAndAnEmotionHidingOnlyStopsTheDrawing) {
     EXPECT_FALSE(f.controller->isShow);
     f.controller->Show(false);
     EXPECT_EQ(pendingBlinks(), 0u);
 
-    f.anim->setRendererEnabled(false);  // as the template leaves a hidden face
+    EXPECT_FALSE(f.anim->rendererEnabled());
     f.controller->Show(true);
     EXPECT_TRUE(f.anim->rendererEnabled());
     EXPECT_EQ(pendingBlinks(), 1u);
@@ -142,7 +147,7 @@ TEST_F(FaceControllerTest, ShowingStartsOneBlinkChainAndAnEmotionHidingOnlyStops
 
     f.controller->Laught();
     EXPECT_TRUE(f.controller->IsLaught());
-    EXPECT_EQ(f.controller->LaughtSoundRequests(), 1);
+    EXPECT_EQ(f.laughSounds(), 1);
     f.run(1);
     EXPECT_FALSE(f.controller->IsLaught());
     EXPECT_EQ(f.mouthClip(), kClips.at(shown));

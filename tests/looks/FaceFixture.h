@@ -1,19 +1,29 @@
 #pragma once
 // A face scene for tests: input, a main camera with one unit per pixel
-// (screen centre at the world origin), tweens, and a face object with its
-// bone animation, eyes and face controller wired as the figure template does.
+// (screen centre at the world origin), tweens, a silent audio controller whose
+// laugh sounds last a minute, the face atlas image, and a face object with its
+// bone animation, eyes and face controller as the figure template builds them.
 
 #include <string>
 #include <string_view>
 
+#include "TestSounds.h"
+#include "assets/SpriteTexturesController.h"
+#include "audio/AudioController.h"
+#include "engine/audio/AudioService.h"
 #include "engine/bones/BoneAnimation.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
 #include "looks/FaceController.h"
+#include "looks/FaceParts.h"
 #include "looks/Face_Eyes.h"
+#include "shell/ConfigMain.h"
+#include "support/FixtureImages.h"
+#include "support/TempDir.h"
 
 namespace fixture {
 
@@ -80,23 +90,45 @@ inline constexpr std::string_view kSmallFace = R"({
   ]
 })";
 
-class FaceScene {
+// Settings, resources and the process-wide services a face scene needs, made
+// before its scene and undone after it.
+class FaceWorld {
+public:
+    FaceWorld() {
+        engine::Settings::open(settingsDir.path());
+        ConfigMain::ResetForNewRun();
+        AudioController::ResetForNewRun();
+        SpriteTexturesController::ResetState();
+        for (int n = 1; n <= 3; ++n)
+            resources.write("Sounds/Effects/Laught_" + std::to_string(n) + ".wav",
+                            wavBytes({.rate = 100, .frames = 6000}));
+        resources.write("Images/Atlas/face.png", solidPng(220, 40, {20, 20, 20, 255}));
+    }
+    ~FaceWorld() {
+        SpriteTexturesController::ResetState();
+        ConfigMain::ResetForNewRun();
+        AudioController::ResetForNewRun();
+    }
+
+    TempDir settingsDir;
+    TempResources resources;
+};
+
+class FaceScene : private FaceWorld {
 public:
     explicit FaceScene(std::string_view faceData = kSmallFace)
         : input(scene.addService<engine::Input>()),
           tweens(scene.addService<engine::TweenSystem>()) {
+        scene.addService<engine::AudioService>();
+        audio = &scene.createObject("Audio").addComponent<AudioController>();
         engine::Screen::setSize(1024, 768);
         auto& cam = scene.createObject("Main Camera").addComponent<engine::Camera>();
         cam.transform().setPosition({0, 0, -10});
         cam.setOrthographicSize(384);
         face = &scene.createObject("Face");
-        anim = &face->addComponent<engine::BoneAnimation>(
-            engine::BoneAnimationData::parse(faceData, faceAtlas));
-        eyes = &face->addComponent<Face_Eyes>();
-        controller = &face->addComponent<FaceController>();
-        eyes->selfAnim = anim;
-        controller->selfAnim = anim;
-        controller->script_Face_Eyes = eyes;
+        controller = &BuildFace(*face, engine::BoneAnimationData::parse(faceData, faceAtlas));
+        anim = controller->selfAnim.get();
+        eyes = controller->script_Face_Eyes.get();
     }
 
     // Frames of 0.02 s for `seconds` of game time.
@@ -107,6 +139,12 @@ public:
         return anim->shownTexture(anim->boneIndex(bone)).name();
     }
     engine::Transform& bone(std::string_view name) const { return anim->bone(name)->transform(); }
+    // Laugh sounds listed by the audio controller (each lasts a minute).
+    int laughSounds() const {
+        int n = 0;
+        for (const auto& e : audio->ListPlaySound()) n += e->selfSoundType == SOUND_TYPE::LAUGHT;
+        return n;
+    }
     // The clip that last placed the mouth.
     std::string mouthClip() const {
         switch (static_cast<int>(bone("Mouth").localPosition().y)) {
@@ -124,6 +162,7 @@ public:
     engine::Scene scene;
     engine::Input& input;
     engine::TweenSystem& tweens;
+    AudioController* audio = nullptr;
     engine::GameObject* face = nullptr;
     engine::BoneAnimation* anim = nullptr;
     Face_Eyes* eyes = nullptr;

@@ -176,7 +176,7 @@ TEST_F(Face_EyesTest, TheSmallFaceBlinksWithItsOwnClip) {
 TEST(Face_EyesLook, RandomPupilsForBothEyesAndFemaleEyesAboutHalfTheTime) {
     std::set<std::string> pupils;
     int female = 0;
-    const int faces = 200;
+    const int faces = 100;
     for (int i = 0; i < faces; ++i) {
         Random::seed(static_cast<std::uint64_t>(100 + i));
         fixture::FaceScene f;

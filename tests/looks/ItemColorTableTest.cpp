@@ -8,7 +8,7 @@
 namespace {
 
 std::string shippedTable() {
-    std::ifstream in(std::string(PJ_DATA_DIR) + "/ItemColors.json");
+    std::ifstream in(std::string(PJ_DATA_DIR) + "/Data/ItemColors.json");
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

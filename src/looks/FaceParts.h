@@ -1,0 +1,21 @@
+#pragma once
+// A figure's face as the figure template builds it: the face animation (its
+// data "Animations/face" over the atlas "face"), the eyes and the face
+// controller on one object, wired together and hidden until shown.
+
+#include <memory>
+
+#include "engine/bones/BoneAnimationData.h"
+#include "engine/core/GameObject.h"
+#include "looks/FaceController.h"
+
+inline constexpr const char* kFaceAnimationPath = "Animations/face";
+
+// The face animation's data, read once per call; none (with an error line)
+// when it or its atlas data is missing.
+std::shared_ptr<const engine::BoneAnimationData> LoadFaceAnimation();
+
+// Adds to `face` a bone animation of `animation` with its drawing off, a
+// Face_Eyes and a FaceController that use it.
+FaceController& BuildFace(engine::GameObject& face,
+                          std::shared_ptr<const engine::BoneAnimationData> animation);
