@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/PlayInvariants.h"
+#include "app/PlayModeName.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -20,21 +21,6 @@ constexpr int kTapInterval[2] = {18, 40};  // frames between taps, drawn in this
 constexpr int kArrowFrames = 45;       // frames each arrow is held while figures may swallow
 constexpr int kEmptySpaceChance = 12;  // in 100: a tap on empty space in the other modes
 
-const char* ModeName(GAME_TYPE t) {
-    switch (t) {
-        case GAME_TYPE::change_figure: return "change_figure";
-        case GAME_TYPE::change_pattern: return "change_pattern";
-        case GAME_TYPE::total_disintegration: return "total_disintegration";
-        case GAME_TYPE::remove_figure: return "remove_figure";
-        case GAME_TYPE::add_figure: return "add_figure";
-        case GAME_TYPE::absorb: return "absorb";
-        case GAME_TYPE::face: return "face";
-        case GAME_TYPE::face_shake: return "face_shake";
-        case GAME_TYPE::COUNT: break;
-    }
-    return "?";
-}
-
 engine::Vec2 ScreenPoint(engine::Vec3 world) {
     const engine::Camera* camera = engine::Camera::main();
     return camera ? camera->worldToScreenPoint(world).xy() : world.xy();
@@ -48,7 +34,7 @@ Autoplay::Autoplay(Game_General& game, int cycles, std::function<void(const std:
 std::string Autoplay::DescribeMode(long frame, const Game_General& game) {
     char line[160];
     std::snprintf(line, sizeof line, "frame %ld: %s, %zu figures, sum of squared sizes %.6f", frame,
-                  ModeName(game.currentActionType.CurrentGameType()), game.list_Items.size(),
+                  PlayModeName(game.currentActionType.CurrentGameType()), game.list_Items.size(),
                   static_cast<double>(SumOfSquaredSizes(game)));
     return line;
 }

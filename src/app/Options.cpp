@@ -36,9 +36,18 @@ const char* UsageText() {
            "  --screenshot FILE    save the last frame as a PNG\n"
            "  --autoplay           play by itself (with --headless), printing each mode change\n"
            "  --cycles N           full cycles of the eight play modes for --autoplay (default 1)\n"
+           "  --monkey             soak (with --headless): random taps, drags, fingers, keys, tilts,\n"
+           "                       resizes and pauses, the play rules checked every frame;\n"
+           "                       exits with 3 when one breaks or the play modes stop changing\n"
            "  --data-dir DIR       keep the settings in DIR (default: ~/.config/pebblejar)\n"
            "  --verbose            print debug log lines\n"
-           "  --help               show this text\n";
+           "  --help               show this text\n"
+           "\n"
+           "Full screen is for the child: keys other than the arrows do nothing, the pointer is\n"
+           "hidden and desktop shortcuts stay in the toy. To leave, hold Ctrl and Q together (and\n"
+           "no other key) for three seconds, or hold one finger on each top corner of the screen\n"
+           "for three seconds: the screen darkens while you hold and clears if you let go early.\n"
+           "In a window the close button quits too. One toy runs at a time.\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -62,6 +71,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.verbose = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--monkey") {
+            o.monkey = true;
         } else if (arg == "--cycles") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -117,6 +128,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option " + std::string(arg);
             return std::nullopt;
         }
+    }
+    if (o.monkey && !o.headless) {
+        error = "--monkey runs headless: add --headless";
+        return std::nullopt;
+    }
+    if (o.monkey && (o.autoplay || o.gallery || o.faces)) {
+        error = "--monkey plays alone: leave out --autoplay, --gallery and --faces";
+        return std::nullopt;
     }
     return o;
 }

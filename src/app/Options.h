@@ -20,6 +20,7 @@ struct Options {
     std::optional<std::string> screenshot;  // PNG of the last frame, at the window or --size
     bool autoplay = false;  // the toy plays by itself (headless), one line per mode change
     int cycles = 1;         // full cycles of the eight modes for --autoplay
+    bool monkey = false;    // a random stream of input with the play rules checked (headless)
     std::optional<std::string> dataDir;     // where the settings live instead of the user's config folder
 };
 

@@ -16,6 +16,18 @@ std::string Describe(const ItemPhysics* f) {
            std::to_string(f->transform().position().y);
 }
 
+bool Outside(engine::Vec3 p, engine::Vec2 view) {
+    return std::abs(p.x) > view.x / 2 + kWallTolerance || std::abs(p.y) > view.y / 2 + kWallTolerance;
+}
+
+// A figure being swallowed rides on its swallower, turning with it, on its way
+// to the swallower's centre: for those 0.2 s it may swing past a wall.
+bool BeingSwallowed(const ItemPhysics* f, const Game_General& game) {
+    const engine::Transform* parent = f->transform().parent();
+    return parent && parent != &game.transform() && !f->selfCollider->gameObject().activeSelf() &&
+           game.GetItemByObject(&parent->gameObject()) != nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckPlayInvariants(const Game_General& game) {
@@ -41,7 +53,7 @@ std::vector<std::string> CheckPlayInvariants(const Game_General& game) {
         if (!engine::isFinite(p) || !engine::isFinite(f->selfRig2D->velocity()) ||
             !std::isfinite(f->SpriteItemScale().x))
             broken.push_back("not a finite number: " + Describe(f));
-        else if (std::abs(p.x) > view.x / 2 + kWallTolerance || std::abs(p.y) > view.y / 2 + kWallTolerance)
+        else if (Outside(p, view) && !BeingSwallowed(f, game))
             broken.push_back("outside the walls: " + Describe(f));
     }
     return broken;

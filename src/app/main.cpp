@@ -3,13 +3,18 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "app/Autoplay.h"
+#include "app/ExitGesture.h"
 #include "app/Gallery.h"
+#include "app/InstanceLock.h"
+#include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/PlayInvariants.h"
 #include "app/PlayScene.h"
+#include "app/QuitSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/audio/AudioService.h"
@@ -34,35 +39,57 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
 // An autoplay run that has not finished its cycles by then is stuck.
 constexpr long kAutoplayFrameLimit = 60L * 60 * 30;
+// Ten minutes of game time.
+constexpr long kMonkeyFrames = 60L * 60 * 10;
 
 struct Summary {
     long frames = 0;
     int cycles = 0;
     long brokenRules = 0;
     bool incomplete = false;
+    bool interrupted = false;  // by a signal
+    std::string monkey;        // the monkey's counts
+    bool monkeyFailed = false;
 };
 
+void printFailure(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
 // Headless frames are drawn nowhere; a screenshot draws the last one offscreen.
-// With autoplay the toy plays itself and the play rules are checked every frame.
-Summary runHeadless(engine::Scene& scene, const Options& options) {
+// With autoplay the toy plays itself and the play rules are checked every frame;
+// the monkey checks them itself.
+Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t seed) {
     scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::NullBackend>(options.width, options.height));
     Summary s;
     Autoplay* autoplay = nullptr;
+    Monkey* monkey = nullptr;
     if (options.autoplay && Game_General::instance) {
         autoplay = &scene.createObject("Autoplay").addComponent<Autoplay>(
             *Game_General::instance, options.cycles, [](const std::string& line) { std::puts(line.c_str()); });
     }
-    const long frames = options.frames.value_or(autoplay ? kAutoplayFrameLimit : 600);
+    if (options.monkey && Game_General::instance) {
+        monkey = &scene.createObject("Monkey").addComponent<Monkey>(*Game_General::instance,
+                                                                     MonkeyDef{.seed = seed}, printFailure);
+    }
+    const long frames = options.frames.value_or(autoplay ? kAutoplayFrameLimit : monkey ? kMonkeyFrames : 600);
     for (; s.frames < frames && !(autoplay && autoplay->done()); ++s.frames) {
+        if (QuitSignals::Received()) {
+            s.interrupted = true;
+            break;
+        }
         scene.frame(kHeadlessFrameTime);
+        if (monkey) monkey->CheckFrame();
         if (!autoplay || !Game_General::instance) continue;
         for (const std::string& rule : CheckPlayInvariants(*Game_General::instance))
             if (++s.brokenRules <= 10) std::fprintf(stderr, "frame %ld: %s\n", s.frames + 1, rule.c_str());
     }
     if (autoplay) {
         s.cycles = autoplay->CyclesCompleted();
-        s.incomplete = !autoplay->done();
+        s.incomplete = !autoplay->done() && !s.interrupted;
+    }
+    if (monkey) {
+        s.monkey = monkey->Summary();
+        s.monkeyFailed = monkey->Failed();
     }
     return s;
 }
@@ -74,11 +101,18 @@ Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& opt
     settings.height = options.height;
     engine::SdlWindow window(settings);
     input.setSource(&window);
+    // The play scene reads touches on a touch screen, the mouse elsewhere.
+    input.setDevice(window.hasTouchScreen() ? engine::DeviceType::Handheld : engine::DeviceType::Desktop);
     auto& graphics = scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::SdlRenderBackend>(window, settings.vsync));
+    const ExitGestureCover& exit = scene.createObject("ExitGesture").addComponent<ExitGestureCover>();
     Summary s;
     window.frameSeconds();
-    while (!window.quitRequested() && (!options.frames || s.frames < *options.frames)) {
+    while (!window.quitRequested() && !exit.Complete() && (!options.frames || s.frames < *options.frames)) {
+        if (QuitSignals::Received()) {
+            s.interrupted = true;
+            break;
+        }
         scene.frame(window.frameSeconds());
         ++s.frames;
     }
@@ -111,8 +145,23 @@ int main(int argc, char** argv) {
     engine::Random::seed(seed);
 
     if (options->dataDir) engine::Settings::open(*options->dataDir);
+    QuitSignals::Install();
 
     try {
+        // One toy on the screen at a time; headless runs (tests, soaks) may run side by side.
+        std::unique_ptr<InstanceLock> lock;
+        if (!options->headless) {
+            lock = std::make_unique<InstanceLock>(InstanceLock::DefaultPath(engine::Settings::shared().directory()));
+            if (lock->HeldElsewhere()) {
+                if (lock->HolderPid() > 0)
+                    std::fprintf(stderr, "pebblejar: already running (process %ld); only one may run at a time\n",
+                                 lock->HolderPid());
+                else
+                    std::fprintf(stderr, "pebblejar: already running; only one may run at a time\n");
+                return 1;
+            }
+            if (!lock->Held()) std::fprintf(stderr, "pebblejar: %s; starting anyway\n", lock->Error().c_str());
+        }
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
         // Headless runs are silent and touch no device; their clocks still run.
@@ -142,7 +191,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const Summary s =
-            options->headless ? runHeadless(scene, *options) : runWindow(scene, input, *options);
+            options->headless ? runHeadless(scene, *options, seed) : runWindow(scene, input, *options);
         if (options->headless && options->screenshot &&
             !engine::saveScreenshot(scene, *options->screenshot, options->width, options->height))
             return 1;
@@ -151,9 +200,11 @@ int main(int argc, char** argv) {
                         scene.clocks().time, static_cast<unsigned long long>(seed), scene.objectCount());
             if (options->autoplay)
                 std::printf(", %d of %d cycles, %ld broken play rules", s.cycles, options->cycles, s.brokenRules);
+            if (s.interrupted) std::printf(", interrupted");
             std::printf("\n");
+            if (!s.monkey.empty()) std::printf("%s\n", s.monkey.c_str());
         }
-        if (s.brokenRules > 0) return 3;
+        if (s.brokenRules > 0 || s.monkeyFailed) return 3;
         if (s.incomplete) {
             std::fprintf(stderr, "pebblejar: the play modes stopped cycling\n");
             return 3;

@@ -286,22 +286,19 @@ void AudioController::SetVolume(MUSIC_TYPE musicType, float volume) {
     SetVolume(AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, musicType, volume);
 }
 
-void AudioController::SetVoiceAllow(bool flag, float delay) {
-    const char* name = flag ? "AllowVoice" : "DenyVoice";
+void AudioController::RunNowOrLater(float delay, const char* name, void (AudioController::*operation)()) {
     if (delay == 0) {
         cancelInvoke(name);
-        flag ? AllowVoice() : DenyVoice();
+        (this->*operation)();
         return;
     }
-    invoke(name, delay, [this, flag] { flag ? AllowVoice() : DenyVoice(); });
+    invoke(name, delay, [this, operation] { (this->*operation)(); });
+}
+
+void AudioController::SetVoiceAllow(bool flag, float delay) {
+    RunNowOrLater(delay, flag ? "AllowVoice" : "DenyVoice", flag ? &AudioController::AllowVoice : &AudioController::DenyVoice);
 }
 
 void AudioController::SetSxfAllow(bool flag, float delay) {
-    const char* name = flag ? "AllowSfx" : "DenySfx";
-    if (delay == 0) {
-        cancelInvoke(name);
-        flag ? AllowSfx() : DenySfx();
-        return;
-    }
-    invoke(name, delay, [this, flag] { flag ? AllowSfx() : DenySfx(); });
+    RunNowOrLater(delay, flag ? "AllowSfx" : "DenySfx", flag ? &AudioController::AllowSfx : &AudioController::DenySfx);
 }

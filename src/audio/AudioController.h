@@ -117,6 +117,8 @@ private:
     engine::Routine DelayedCallback(engine::Ref<engine::AudioSource> source, float time,
                                     AudioCallback callback);
     void StopFadeByName(const std::string& name);
+    // Runs the named operation now (cancelling a pending call of it), or as a delayed call.
+    void RunNowOrLater(float delay, const char* name, void (AudioController::*operation)());
     void DestroySource(PlaySoundClass& entry);
 
     std::vector<Entry> listPlaySound;

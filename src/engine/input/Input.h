@@ -41,7 +41,9 @@ struct InputFrame {
     std::vector<Touch> touches;
     std::bitset<static_cast<std::size_t>(Key::Count)> keysHeld;
     std::bitset<static_cast<std::size_t>(Key::Count)> keysDown;  // went down in this frame
-    Vec3 acceleration;  // in g, x right, y up, z out of the screen
+    // The pull of gravity plus the device's own motion, in g; x right, y up, z out
+    // of the screen: a device lying face up at rest reads (0, 0, -1).
+    Vec3 acceleration;
 
     void setKey(Key k, bool held) { keysHeld[static_cast<std::size_t>(k)] = held; }
 };

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <bitset>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -45,13 +47,28 @@ struct SdlWindow::Impl {
     SDL_Sensor* accelerometer = nullptr;
     bool quit = false;
     Uint64 lastTicks = 0;
-    int otherKeysHeld = 0;
+    // Keys held by scancode, with the key each one was read as when it went down.
+    std::bitset<SDL_NUM_SCANCODES> scancodesHeld;
+    Key keyOfScancode[SDL_NUM_SCANCODES] = {};
+    // Releases that came in the same frame as their press, published one frame later.
+    bool mouseUpPending = false;
+    std::vector<int> fingersUpPending;
 };
 
 SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Impl>()) {
     // A touch is read as a touch only, not also as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The program decides what SIGINT and SIGTERM do.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Full screen stays full screen when something else takes the focus for a moment.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (settings.fullscreen) {
+        // Full screen belongs to the child: desktop shortcuts (Alt+Tab, Super, Alt+F4)
+        // come to the window instead of the desktop while it has the focus.
+        SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+        SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
@@ -67,6 +84,14 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Im
     impl_->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                      SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!impl_->window) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+    if (settings.fullscreen) {
+        // SDL holds the grab only while the window has the focus and takes it again on return.
+        SDL_SetWindowKeyboardGrab(impl_->window, SDL_TRUE);
+        SDL_SetWindowMouseGrab(impl_->window, SDL_TRUE);
+        SDL_ShowCursor(SDL_DISABLE);
+    }
+    // On a touch screen the play reads touches; a mouse beside it then acts as one more finger.
+    if (hasTouchScreen()) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(impl_->window, &w, &h);
     Screen::setSize(w, h);
@@ -74,6 +99,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Im
 
 SdlWindow::~SdlWindow() {
     if (impl_->accelerometer) SDL_SensorClose(impl_->accelerometer);
+    SDL_ShowCursor(SDL_ENABLE);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -108,6 +134,18 @@ float SdlWindow::frameSeconds() {
 void SdlWindow::poll(InputFrame& next) {
     const float h = static_cast<float>(Screen::height());
     const float w = static_cast<float>(Screen::width());
+    // A tap can go down and up between two frames: the readers see the press in
+    // one frame and the release in the next.
+    if (impl_->mouseUpPending) {
+        next.mouseUp = true;
+        next.mouseHeld = false;
+        impl_->mouseUpPending = false;
+    }
+    for (int id : impl_->fingersUpPending)
+        for (Touch& t : next.touches)
+            if (t.fingerId == id) t.phase = TouchPhase::Ended;
+    impl_->fingersUpPending.clear();
+
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -117,6 +155,9 @@ void SdlWindow::poll(InputFrame& next) {
                     int pw = 0, ph = 0;
                     SDL_GetWindowSizeInPixels(impl_->window, &pw, &ph);
                     Screen::setSize(pw, ph);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // Releases made elsewhere never reach the window.
+                    impl_->scancodesHeld.reset();
                 }
                 break;
             case SDL_MOUSEMOTION:
@@ -130,6 +171,8 @@ void SdlWindow::poll(InputFrame& next) {
                 if (e.type == SDL_MOUSEBUTTONDOWN) {
                     next.mouseDown = true;
                     next.mouseHeld = true;
+                } else if (next.mouseDown) {
+                    impl_->mouseUpPending = true;
                 } else {
                     next.mouseUp = true;
                     next.mouseHeld = false;
@@ -138,16 +181,14 @@ void SdlWindow::poll(InputFrame& next) {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
-                const Key k = keyFromSdl(e.key.keysym.sym);
+                const auto sc = static_cast<std::size_t>(e.key.keysym.scancode);
+                if (sc >= impl_->scancodesHeld.size()) break;
                 const bool down = e.type == SDL_KEYDOWN;
-                if (k == Key::Other) {
-                    impl_->otherKeysHeld += down ? 1 : -1;
-                    if (impl_->otherKeysHeld < 0) impl_->otherKeysHeld = 0;
-                    next.setKey(k, impl_->otherKeysHeld > 0);
-                } else {
-                    next.setKey(k, down);
+                if (down) {
+                    impl_->keyOfScancode[sc] = keyFromSdl(e.key.keysym.sym);
+                    next.keysDown[static_cast<std::size_t>(impl_->keyOfScancode[sc])] = true;
                 }
-                if (down) next.keysDown[static_cast<std::size_t>(k)] = true;
+                impl_->scancodesHeld[sc] = down;
                 break;
             }
             case SDL_FINGERDOWN:
@@ -164,19 +205,28 @@ void SdlWindow::poll(InputFrame& next) {
                     break;
                 }
                 touch->position = pos;
-                if (e.type == SDL_FINGERUP)
-                    touch->phase = TouchPhase::Ended;
-                else if (touch->phase != TouchPhase::Began)
+                if (e.type == SDL_FINGERUP) {
+                    if (touch->phase == TouchPhase::Began)
+                        impl_->fingersUpPending.push_back(id);
+                    else
+                        touch->phase = TouchPhase::Ended;
+                } else if (touch->phase != TouchPhase::Began) {
                     touch->phase = TouchPhase::Moved;
+                }
                 break;
             }
             default: break;
         }
     }
+    next.keysHeld.reset();
+    for (std::size_t sc = 0; sc < impl_->scancodesHeld.size(); ++sc)
+        if (impl_->scancodesHeld[sc]) next.setKey(impl_->keyOfScancode[sc], true);
     if (impl_->accelerometer) {
         float data[3] = {0, 0, 0};
+        // SDL reports the push that holds the device up against gravity; the frame
+        // wants the pull itself.
         if (SDL_SensorGetData(impl_->accelerometer, data, 3) == 0)
-            next.acceleration = Vec3{data[0], data[1], data[2]} / SDL_STANDARD_GRAVITY;
+            next.acceleration = Vec3{data[0], data[1], data[2]} / -SDL_STANDARD_GRAVITY;
     }
 }
 

@@ -1,0 +1,83 @@
+#include "app/ExitGesture.h"
+
+#include <algorithm>
+
+#include "effects/CameraFadeController.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+
+namespace {
+
+bool KeysHeld(const engine::InputFrame& frame) {
+    using engine::Key;
+    auto bit = [](Key k) { return static_cast<std::size_t>(k); };
+    const bool ctrl = frame.keysHeld[bit(Key::LeftCtrl)] || frame.keysHeld[bit(Key::RightCtrl)];
+    auto others = frame.keysHeld;
+    others.reset(bit(Key::LeftCtrl)).reset(bit(Key::RightCtrl)).reset(bit(Key::Q));
+    return ctrl && frame.keysHeld[bit(Key::Q)] && others.none();
+}
+
+bool CornersHeld(const engine::InputFrame& frame, engine::Vec2 screen, float cornerSize) {
+    const float side = std::min(screen.x, screen.y) * cornerSize;
+    int left = 0, right = 0, held = 0;
+    for (const engine::Touch& t : frame.touches) {
+        if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Cancelled) continue;
+        ++held;
+        // Screen y runs up from the bottom.
+        if (t.position.y < screen.y - side) continue;
+        if (t.position.x <= side) ++left;
+        if (t.position.x >= screen.x - side) ++right;
+    }
+    return held == 2 && left == 1 && right == 1;
+}
+
+}  // namespace
+
+bool ExitGesture::IsHeld(const engine::InputFrame& frame, engine::Vec2 screen) const {
+    return KeysHeld(frame) || CornersHeld(frame, screen, def_.cornerSize);
+}
+
+float ExitGesture::Advance(const engine::InputFrame& frame, engine::Vec2 screen, float seconds) {
+    if (complete_) return 1;
+    if (!IsHeld(frame, screen)) {
+        heldSeconds_ = 0;
+        return 0;
+    }
+    heldSeconds_ += std::max(seconds, 0.0f);
+    // A millisecond's grace for the rounding of many frame times summed.
+    complete_ = heldSeconds_ >= def_.holdSeconds - 1e-3f;
+    return Progress();
+}
+
+float ExitGesture::Progress() const {
+    if (complete_) return 1;
+    return def_.holdSeconds > 0 ? std::clamp(heldSeconds_ / def_.holdSeconds, 0.0f, 1.0f) : 0.0f;
+}
+
+void ExitGestureCover::update() {
+    if (gesture_.Complete()) return;
+    const float before = gesture_.Progress();
+    const engine::Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    // Real time: the hold lasts as long for a paused game.
+    const float progress =
+        gesture_.Advance(scene().service<engine::Input>().frame(), screen, engine::Time::unscaledDeltaTime());
+    if (progress == 0 && before == 0) return;
+    CameraFadeController& cover = CameraFadeController::Instance();
+    if (progress > 0) {
+        if (before == 0) {
+            // The hold takes over from any fade under way, from where that fade stands.
+            engine::Tween::stop(cover.gameObject());
+            coverAtStart_ = cover.CoverRenderer() ? cover.CoverRenderer()->color().a : 0.0f;
+            // In front of the camera, also in a scene that never faded.
+            const engine::Camera* camera = engine::Camera::main();
+            cover.transform().setPosition({0, 0, (camera ? camera->transform().position().z : 0) + 1});
+        }
+        cover.OnColorUpadte(coverAtStart_ + (1 - coverAtStart_) * progress);
+    } else if (before > 0) {
+        cover.CameraFadeOut();
+    }
+}

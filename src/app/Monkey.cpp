@@ -1,0 +1,304 @@
+#include "app/Monkey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/PlayInvariants.h"
+#include "app/PlayModeName.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "play/Game_General.h"
+
+namespace {
+
+enum class Event { Tap, Drag, MultiTouch, KeyPress, Tilt, Resize, Pause, DeviceSwitch };
+
+struct Weighted {
+    Event event;
+    int weight;
+};
+
+// Gestures of the hands on the screen, one at a time, in 100; between two of
+// them the device may change its kind.
+constexpr Weighted kGestures[] = {
+    {Event::Tap, 48}, {Event::Drag, 34}, {Event::MultiTouch, 15}, {Event::DeviceSwitch, 3}};
+constexpr int kGestureEvery = 5;  // frames between one gesture's end and the next, on average
+// Everything else, beside the gestures, in 100; one that finds its channel busy
+// (that key held, a pause running) is dropped and not counted.
+constexpr Weighted kOthers[] = {{Event::KeyPress, 45}, {Event::Tilt, 37}, {Event::Resize, 12}, {Event::Pause, 6}};
+constexpr int kOtherEvery = 60;  // frames between them, on average
+constexpr int kOnFigureChance = 60;  // in 100: a tap or drag starts on a figure
+constexpr float kFigureJitter = 30;  // pixels around the figure's centre
+constexpr int kFailuresShown = 10;
+
+// The event of a table that a roll from 0 to 99 falls on.
+template <std::size_t N>
+int Pick(const Weighted (&table)[N], int roll) {
+    for (const Weighted& w : table) {
+        if (roll < w.weight) return static_cast<int>(w.event);
+        roll -= w.weight;
+    }
+    return static_cast<int>(table[0].event);
+}
+
+}  // namespace
+
+Monkey::Draws::Draws(std::uint64_t seed) {
+    state_ = seed + 0x9E3779B97F4A7C15ull;
+    next();
+}
+
+std::uint32_t Monkey::Draws::next() {
+    const std::uint64_t old = state_;
+    state_ = old * 6364136223846793005ull + 1442695040888963407ull;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<std::uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
+int Monkey::Draws::range(int a, int b) {
+    if (b <= a) return a;
+    return a + static_cast<int>(next() % static_cast<std::uint32_t>(b - a));
+}
+
+float Monkey::Draws::range(float a, float b) {
+    return a + (b - a) * static_cast<float>(static_cast<double>(next()) / 4294967295.0);
+}
+
+Monkey::Monkey(Game_General& game, MonkeyDef def, std::function<void(const std::string&)> onFailure)
+    : game_(&game), def_(def), onFailure_(std::move(onFailure)), draws_(def.seed),
+      mode_(game.currentActionType.CurrentGameType()) {}
+
+void Monkey::update() {
+    Advance();
+    if (!PointerBusy() && draws_.range(0, kGestureEvery) == 0) Start(Pick(kGestures, draws_.range(0, 100)));
+    if (draws_.range(0, kOtherEvery) == 0) Start(Pick(kOthers, draws_.range(0, 100)));
+
+    // The fingers, as the window would report them this frame.
+    engine::InputFrame& next = scene().service<engine::Input>().next();
+    next.touches.clear();
+    const engine::Vec2 screen = Screen();
+    for (Finger& f : fingers_) {
+        engine::TouchPhase phase = engine::TouchPhase::Stationary;
+        if (f.isNew) {
+            phase = engine::TouchPhase::Began;
+            f.isNew = false;
+        } else if (--f.framesLeft <= 0) {
+            phase = engine::TouchPhase::Ended;
+        } else if (f.velocity.sqrMagnitude() > 0) {
+            f.position += f.velocity;
+            if (f.position.x < 0 || f.position.x >= screen.x) f.velocity.x = -f.velocity.x;
+            if (f.position.y < 0 || f.position.y >= screen.y) f.velocity.y = -f.velocity.y;
+            f.position = {std::clamp(f.position.x, 0.0f, screen.x - 1), std::clamp(f.position.y, 0.0f, screen.y - 1)};
+            phase = engine::TouchPhase::Moved;
+        }
+        next.touches.push_back({f.id, f.position, phase});
+    }
+    std::erase_if(fingers_, [](const Finger& f) { return !f.isNew && f.framesLeft <= 0; });
+}
+
+void Monkey::Advance() {
+    engine::InputFrame& next = scene().service<engine::Input>().next();
+    if (mouseFramesLeft_ > 0) {
+        const engine::Vec2 screen = Screen();
+        mousePosition_ += mouseVelocity_;
+        mousePosition_ = {std::clamp(mousePosition_.x, 0.0f, screen.x - 1), std::clamp(mousePosition_.y, 0.0f, screen.y - 1)};
+        next.mousePosition = mousePosition_;
+        if (--mouseFramesLeft_ == 0) {
+            next.mouseUp = true;
+            next.mouseHeld = false;
+        }
+    }
+    for (HeldKey& k : keys_)
+        if (--k.framesLeft <= 0) next.setKey(static_cast<engine::Key>(k.key), false);
+    std::erase_if(keys_, [](const HeldKey& k) { return k.framesLeft <= 0; });
+    if (tiltFramesLeft_ > 0) {
+        tilt_ += tiltStep_;
+        --tiltFramesLeft_;
+        next.acceleration = tilt_;
+    }
+    if (pauseFramesLeft_ > 0 && --pauseFramesLeft_ == 0) engine::Time::setTimeScale(1);
+}
+
+void Monkey::Start(int event) {
+    switch (static_cast<Event>(event)) {
+        case Event::Tap: StartTap(); break;
+        case Event::Drag: StartDrag(); break;
+        case Event::MultiTouch: StartMultiTouch(); break;
+        case Event::KeyPress: StartKeyPress(); break;
+        case Event::Tilt: StartTilt(); break;
+        case Event::Resize: Resize(); break;
+        case Event::Pause: StartPause(); break;
+        case Event::DeviceSwitch: SwitchDevice(); break;
+    }
+}
+
+void Monkey::StartTap() {
+    ++counts_.taps;
+    const engine::Vec2 at = Target();
+    const int frames = draws_.range(1, 9);
+    if (engine::Input::deviceType() == engine::DeviceType::Handheld) {
+        fingers_.push_back({nextFingerId_++, at, {}, frames});
+        return;
+    }
+    engine::InputFrame& next = scene().service<engine::Input>().next();
+    mousePosition_ = at;
+    mouseVelocity_ = {};
+    mouseFramesLeft_ = frames;
+    next.mousePosition = at;
+    next.mouseDown = true;
+    next.mouseHeld = true;
+}
+
+void Monkey::StartDrag() {
+    ++counts_.drags;
+    const engine::Vec2 at = Target();
+    const engine::Vec2 velocity = Direction(2, 40);
+    const int frames = draws_.range(5, 61);
+    if (engine::Input::deviceType() == engine::DeviceType::Handheld) {
+        fingers_.push_back({nextFingerId_++, at, velocity, frames});
+        return;
+    }
+    engine::InputFrame& next = scene().service<engine::Input>().next();
+    mousePosition_ = at;
+    mouseVelocity_ = velocity;
+    mouseFramesLeft_ = frames;
+    next.mousePosition = at;
+    next.mouseDown = true;
+    next.mouseHeld = true;
+}
+
+void Monkey::StartMultiTouch() {
+    ++counts_.multiTouches;
+    const int count = draws_.range(2, 6);
+    for (int i = 0; i < count; ++i) {
+        const engine::Vec2 at = Target();
+        const engine::Vec2 velocity = draws_.chance(50) ? Direction(1, 20) : engine::Vec2{};
+        fingers_.push_back({nextFingerId_++, at, velocity, draws_.range(5, 91)});
+    }
+}
+
+void Monkey::StartKeyPress() {
+    constexpr int kArrows = 4;  // Left, Right, Up, Down come first
+    constexpr int kKeys = static_cast<int>(engine::Key::Count);
+    const bool arrows = draws_.chance(60);
+    const int count = draws_.range(1, arrows ? 3 : 4);
+    const int frames = arrows ? draws_.range(5, 121) : draws_.range(1, 41);
+    engine::InputFrame& next = scene().service<engine::Input>().next();
+    bool pressed = false;
+    for (int i = 0; i < count; ++i) {
+        const int key = arrows ? draws_.range(0, kArrows) : draws_.range(0, kKeys);
+        if (std::any_of(keys_.begin(), keys_.end(), [key](const HeldKey& k) { return k.key == key; })) continue;
+        keys_.push_back({key, frames});
+        next.setKey(static_cast<engine::Key>(key), true);
+        next.keysDown[static_cast<std::size_t>(key)] = true;
+        pressed = true;
+    }
+    counts_.keyPresses += pressed;
+}
+
+void Monkey::StartTilt() {
+    ++counts_.tilts;
+    // Mostly a tilt of a device held in the hands, sometimes a hard shake.
+    const float reach = draws_.chance(85) ? 1.2f : 3.0f;
+    const engine::Vec3 target{draws_.range(-reach, reach), draws_.range(-reach, reach), draws_.range(-reach, 0.0f)};
+    tiltFramesLeft_ = draws_.range(1, 61);
+    tiltStep_ = (target - tilt_) / static_cast<float>(tiltFramesLeft_);
+}
+
+void Monkey::Resize() {
+    ++counts_.resizes;
+    const bool portrait = draws_.chance(30);
+    int w = draws_.range(320, 2561), h = draws_.range(240, 1601);
+    if (portrait != (h > w)) std::swap(w, h);
+    engine::Screen::setSize(w, h);
+    // A window's drawing surface follows its size; the headless one must too, or
+    // it would set the old size back at the next frame.
+    if (auto* graphics = scene().findService<engine::Graphics>())
+        graphics->setBackend(std::make_unique<engine::NullBackend>(w, h));
+}
+
+void Monkey::StartPause() {
+    if (pauseFramesLeft_ > 0) return;
+    ++counts_.pauses;
+    pauseFramesLeft_ = draws_.range(10, 91);
+    engine::Time::setTimeScale(0);
+}
+
+void Monkey::SwitchDevice() {
+    ++counts_.deviceSwitches;
+    auto& input = scene().service<engine::Input>();
+    input.setDevice(input.device() == engine::DeviceType::Desktop ? engine::DeviceType::Handheld
+                                                                  : engine::DeviceType::Desktop);
+}
+
+engine::Vec2 Monkey::Target() {
+    const engine::Vec2 screen = Screen();
+    engine::Vec2 at{draws_.range(0.0f, screen.x - 1), draws_.range(0.0f, screen.y - 1)};
+    const engine::Camera* camera = engine::Camera::main();
+    const auto& roster = game_->list_Items;
+    if (camera && !roster.empty() && draws_.chance(kOnFigureChance)) {
+        const ItemPhysics* f = roster[static_cast<std::size_t>(draws_.range(0, static_cast<int>(roster.size())))].item;
+        at = camera->worldToScreenPoint(f->transform().position()).xy() +
+             engine::Vec2{draws_.range(-kFigureJitter, kFigureJitter), draws_.range(-kFigureJitter, kFigureJitter)};
+    }
+    return {std::clamp(at.x, 0.0f, screen.x - 1), std::clamp(at.y, 0.0f, screen.y - 1)};
+}
+
+engine::Vec2 Monkey::Direction(float minSpeed, float maxSpeed) {
+    const float angle = draws_.range(0.0f, 2 * engine::kPi);
+    const float speed = draws_.range(minSpeed, maxSpeed);
+    return {speed * std::cos(angle), speed * std::sin(angle)};
+}
+
+engine::Vec2 Monkey::Screen() const {
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+void Monkey::CheckFrame() {
+    ++frame_;
+    const double now = scene().clocks().time;
+    const GAME_TYPE mode = game_->currentActionType.CurrentGameType();
+    if (mode != mode_) {
+        ++counts_.modeChanges;
+        if (mode == GAME_TYPE::change_figure) ++counts_.cycles;
+        counts_.longestModeSeconds = std::max(counts_.longestModeSeconds, now - modeSince_);
+        mode_ = mode;
+        modeSince_ = now;
+    } else if (!counts_.stuck && now - modeSince_ > def_.stuckSeconds) {
+        counts_.stuck = true;
+        char line[160];
+        std::snprintf(line, sizeof line, "frame %ld: the play mode %s has not changed for %.0f s of game time", frame_,
+                      PlayModeName(mode), def_.stuckSeconds);
+        Fail(line);
+    }
+    for (const std::string& rule : CheckPlayInvariants(*game_)) {
+        ++counts_.brokenRules;
+        Fail("frame " + std::to_string(frame_) + ": " + rule);
+    }
+}
+
+void Monkey::Fail(const std::string& line) {
+    if (failuresShown_ >= kFailuresShown || !onFailure_) return;
+    ++failuresShown_;
+    onFailure_(line);
+}
+
+std::string Monkey::Summary() const {
+    const MonkeyCounts& c = counts_;
+    const double longest = std::max(c.longestModeSeconds, scene().clocks().time - modeSince_);
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "monkey: %ld taps, %ld drags, %ld multi-finger touches, %ld key presses, %ld tilts, %ld resizes, "
+                  "%ld pauses, %ld device switches; %ld mode changes, %ld cycles, longest mode %.1f s; "
+                  "%ld broken play rules%s",
+                  c.taps, c.drags, c.multiTouches, c.keyPresses, c.tilts, c.resizes, c.pauses, c.deviceSwitches,
+                  c.modeChanges, c.cycles, longest, c.brokenRules, c.stuck ? ", stuck" : "");
+    return line;
+}

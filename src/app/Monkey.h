@@ -1,0 +1,126 @@
+#pragma once
+// A soak of the play scene in the manner of a UI exerciser's monkey: a random
+// stream of input weighted for a touch toy — mostly taps and drags (with the
+// mouse on a desktop, with a finger on a handheld device), then several fingers
+// at once, key presses (arrows and any others), tilts of the accelerometer,
+// window resizes, pauses with the game clock stopped, and now and then a switch
+// between desktop and handheld. Taps and drags start on a figure more often
+// than not, as a child's do.
+//
+// The monkey draws from its own generator, seeded by MonkeyDef::seed, so one
+// seed replays the same stream of events (the play draws from the engine's).
+// After every frame CheckFrame() checks the play rules (CheckPlayInvariants)
+// and a watchdog: the play mode must change within `stuckSeconds` of game time.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "play/ActionTypeStruct.h"
+
+class Game_General;
+
+struct MonkeyDef {
+    std::uint64_t seed = 1;
+    // Game time one play mode may last before the run counts as stuck: far longer
+    // than any mode takes under the monkey's hands.
+    double stuckSeconds = 300;
+};
+
+struct MonkeyCounts {
+    long taps = 0;
+    long drags = 0;
+    long multiTouches = 0;
+    long keyPresses = 0;
+    long tilts = 0;
+    long resizes = 0;
+    long pauses = 0;
+    long deviceSwitches = 0;
+    long modeChanges = 0;
+    long cycles = 0;  // entries into the first mode again
+    double longestModeSeconds = 0;
+    long brokenRules = 0;  // broken play rules, one per rule and frame
+    bool stuck = false;
+};
+
+class Monkey : public engine::Component {
+public:
+    // `onFailure` receives one line for each of the first failures (later ones are only counted).
+    Monkey(Game_General& game, MonkeyDef def, std::function<void(const std::string&)> onFailure);
+
+    // Writes the input of the next frame.
+    void update() override;
+    // Checks the frame just run; call after every frame.
+    void CheckFrame();
+
+    const MonkeyCounts& Counts() const { return counts_; }
+    bool Failed() const { return counts_.brokenRules > 0 || counts_.stuck; }
+    // One line: every count.
+    std::string Summary() const;
+
+private:
+    // PCG32, kept apart from the engine's generator.
+    class Draws {
+    public:
+        explicit Draws(std::uint64_t seed);
+        std::uint32_t next();
+        int range(int a, int b);  // a to b − 1
+        float range(float a, float b);
+        bool chance(int percent) { return range(0, 100) < percent; }
+
+    private:
+        std::uint64_t state_ = 0;
+    };
+    struct Finger {
+        int id;
+        engine::Vec2 position;
+        engine::Vec2 velocity;  // pixels per frame
+        int framesLeft;
+        bool isNew = true;
+    };
+    struct HeldKey {
+        int key;
+        int framesLeft;
+    };
+
+    void Advance();
+    void Start(int event);  // an Event of the .cpp
+    bool PointerBusy() const { return mouseFramesLeft_ > 0 || !fingers_.empty(); }
+    void StartTap();
+    void StartDrag();
+    void StartMultiTouch();
+    void StartKeyPress();
+    void StartTilt();
+    void Resize();
+    void StartPause();
+    void SwitchDevice();
+    engine::Vec2 Target();
+    engine::Vec2 Direction(float minSpeed, float maxSpeed);
+    engine::Vec2 Screen() const;
+    void Fail(const std::string& line);
+
+    Game_General* game_;
+    MonkeyDef def_;
+    std::function<void(const std::string&)> onFailure_;
+    Draws draws_;
+    MonkeyCounts counts_;
+
+    int mouseFramesLeft_ = 0;
+    engine::Vec2 mousePosition_;
+    engine::Vec2 mouseVelocity_;
+    std::vector<Finger> fingers_;
+    int nextFingerId_ = 1;
+    std::vector<HeldKey> keys_;
+    engine::Vec3 tilt_{0, 0, -1};
+    engine::Vec3 tiltStep_;
+    int tiltFramesLeft_ = 0;
+    int pauseFramesLeft_ = 0;
+
+    long frame_ = 0;
+    GAME_TYPE mode_;
+    double modeSince_ = 0;
+    int failuresShown_ = 0;
+};

@@ -1,0 +1,26 @@
+#include "app/QuitSignals.h"
+
+#include <signal.h>
+
+#include <csignal>
+#include <initializer_list>
+
+namespace {
+
+volatile std::sig_atomic_t received = 0;
+
+void OnSignal(int) { received = 1; }
+
+}  // namespace
+
+void QuitSignals::Install() {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    // Interrupted system calls go on (a settings write is never cut short); the
+    // handler is reset to the default by its first run.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
+}
+
+bool QuitSignals::Received() { return received != 0; }

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace {
+
+std::optional<Options> Parse(std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "pebblejar");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+}  // namespace
+
+TEST(Options, TheMonkeyRunsHeadlessWithASeedAndFrames) {
+    std::string error;
+    const auto o = Parse({"--headless", "--monkey", "--seed", "42", "--frames", "1000000"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->monkey);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_TRUE(o->seedGiven);
+    EXPECT_EQ(o->frames, 1000000);
+    EXPECT_FALSE(Parse({}, error)->monkey);
+}
+
+TEST(Options, TheMonkeyRefusesAWindowAndOtherPlayers) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--monkey"}, "--monkey runs headless: add --headless"},
+        {{"--monkey", "--windowed"}, "--monkey runs headless: add --headless"},
+        {{"--headless", "--monkey", "--autoplay"}, "--monkey plays alone: leave out --autoplay, --gallery and --faces"},
+        {{"--headless", "--gallery", "--monkey"}, "--monkey plays alone: leave out --autoplay, --gallery and --faces"},
+        {{"--headless", "--monkey", "--faces"}, "--monkey plays alone: leave out --autoplay, --gallery and --faces"},
+        {{"--headless", "--monkey", "--frames"}, "--frames needs a value"},
+        {{"--headless", "--monkey", "--seed", "-1"}, "--seed wants a whole number"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(Options, TheHelpTellsAGrownUpHowToLeave) {
+    const std::string help = UsageText();
+    EXPECT_NE(help.find("hold Ctrl and Q together"), std::string::npos);
+    EXPECT_NE(help.find("each top corner"), std::string::npos);
+    EXPECT_NE(help.find("--monkey"), std::string::npos);
+}

@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "app/QuitSignals.h"
+
+TEST(QuitSignals, ATerminationSignalAsksToQuitInsteadOfKilling) {
+    QuitSignals::Install();
+    EXPECT_FALSE(QuitSignals::Received());
+    std::raise(SIGTERM);
+    EXPECT_TRUE(QuitSignals::Received());
+}

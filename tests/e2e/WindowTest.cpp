@@ -1,0 +1,394 @@
+// pebblejar in a real window on a virtual X display, driven with real mouse
+// and key events: the field appears, a click on the figure changes it and
+// sounds the change clip, Escape and a burst of keys leave the toy running,
+// and SIGTERM ends it cleanly.
+//
+// test_e2e_window <pebblejar> <change clip .wav> <folder for screenshots on failure>
+// Exits 0 on success, 1 on failure, 77 (skipped) without Xvfb.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "e2e/ChildProcess.h"
+#include "e2e/RecordedSound.h"
+#include "e2e/Screenshot.h"
+#include "e2e/X11Session.h"
+#include "engine/audio/AudioClip.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kSkipped = 77;
+
+// Deadlines, not expectations: the app runs under the sanitizers and may
+// share the machine with other tests.
+constexpr auto kStartDeadline = 60s;
+constexpr auto kStepDeadline = 30s;
+
+constexpr int kWindowWidth = 640, kWindowHeight = 480;
+// The disk driver writes what the mixer opened: 16-bit stereo at 44.1 kHz.
+constexpr int kRecordedChannels = 2;
+constexpr int kRecordedRate = 44100;
+
+// The black cover fades out in half a second; a shot before then shows the fade.
+constexpr auto kFadeSettles = 1s;
+constexpr auto kShotInterval = 250ms;
+// Drawing is not pixel-exact across frames (smoothing at the figure's edge).
+constexpr int kSameColour = 8;
+constexpr int kFigureColour = 24;  // a pixel this far from the background belongs to a figure
+constexpr int kBlack = 40;         // no channel above this: black
+// The change redraws most of the figure; a push (which the comparison follows)
+// and the eyes following the pointer change a few per cent of it.
+constexpr double kChangedShare = 0.30;
+constexpr double kClipCorrelation = 0.9;
+constexpr int kRandomKeys = 60;
+// The app must keep answering for this long after the keys: longer than any frame.
+constexpr auto kSurvivesKeys = 2s;
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void require(bool condition, const std::string& what) {
+    if (!condition) throw Failure(what);
+}
+
+std::string seconds(Clock::duration d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", std::chrono::duration<double>(d).count());
+    return text;
+}
+
+std::string colourText(Rgb c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uintmax_t fileSize(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    return ec ? 0 : size;
+}
+
+// Starts Xvfb on a free display; the server writes the display number to a
+// pipe once it accepts clients.
+std::string startXvfb(std::optional<ChildProcess>& server, const std::filesystem::path& program,
+                      const std::filesystem::path& log) {
+    int fds[2];
+    require(pipe2(fds, O_CLOEXEC) == 0, "no pipe for Xvfb");
+    server.emplace(ChildProcess::Launch{
+        .argv = {program.string(), "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                 "-nolisten", "tcp"},
+        .output = log,
+        .inheritedFd = fds[1]});
+    close(fds[1]);
+    std::string number;
+    const auto deadline = Clock::now() + kStartDeadline;
+    while (Clock::now() < deadline && server->running()) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char c = 0;
+        if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+        number += c;
+    }
+    close(fds[0]);
+    require(!number.empty(), "Xvfb did not start:\n" + readText(log));
+    return ":" + number;
+}
+
+struct Field {
+    Rgb background;
+    Screenshot::Region figures;
+};
+
+// A playing field: the four corners show one background colour that is not
+// black, and figures stand out from it.
+Field checkField(const Screenshot& shot, const std::string& which) {
+    const std::vector<Rgb> corners = shot.corners();
+    const Rgb background = corners[0];
+    require(colourDistance(background, Rgb{}) > kBlack,
+            which + ": the background is black " + colourText(background));
+    for (Rgb c : corners)
+        require(colourDistance(c, background) <= kSameColour,
+                which + ": the corners differ: " + colourText(background) + " and " + colourText(c));
+    const Screenshot::Region figures = shot.foreground(background, kFigureColour);
+    const long minimum = static_cast<long>(shot.width()) * shot.height() / 100;
+    require(figures.count >= minimum, which + ": no figure stands out from the background (" +
+                                          std::to_string(figures.count) + " pixels)");
+    return {background, figures};
+}
+
+// The share of the figure's pixels that differ between two shots, with the
+// figures' centres laid over each other: a figure that was only pushed along
+// changes little.
+double changedShare(const Screenshot& from, const Field& fromField, const Screenshot& to) {
+    const Rgb toBackground = to.corners()[0];
+    const Screenshot::Region toFigures = to.foreground(toBackground, kFigureColour);
+    const long changed = from.changedFigurePixels(fromField.background, to, toBackground,
+                                                  toFigures.centreX - fromField.figures.centreX,
+                                                  toFigures.centreY - fromField.figures.centreY, kFigureColour);
+    return static_cast<double>(changed) / static_cast<double>(std::max(fromField.figures.count, 1L));
+}
+
+class WindowTest {
+public:
+    WindowTest(std::filesystem::path app, std::filesystem::path clip, std::filesystem::path artifacts)
+        : appPath_(std::move(app)), clipPath_(std::move(clip)), artifacts_(std::move(artifacts)) {}
+
+    void run(const std::filesystem::path& xvfb) {
+        const std::string display = startXvfb(server_, xvfb, temp_ / "xvfb.log");
+        session_ = X11Session::connect(display);
+        require(session_ != nullptr, "cannot talk to the X display " + display + " (or it lacks XTEST)");
+        step("Xvfb on " + display);
+
+        startApp(display);
+        const X11Session::WindowId window = waitForWindow();
+        step("the window is up");
+
+        const Screenshot before = waitForSettledField(window);
+        const Field field = checkField(before, "before the click");
+        const int figureX = field.figures.centreX, figureY = field.figures.centreY;
+        require(std::abs(figureX - kWindowWidth / 2) < kWindowWidth / 4 &&
+                    std::abs(figureY - kWindowHeight / 2) < kWindowHeight / 4 &&
+                    colourDistance(before.at(figureX, figureY), field.background) > kFigureColour,
+                "the first figure is not in the middle: its centre is at " + std::to_string(figureX) + "," +
+                    std::to_string(figureY));
+        step("the field shows a figure on " + colourText(field.background));
+
+        const std::uintmax_t soundBeforeClick = fileSize(sound_) / (2 * kRecordedChannels) * (2 * kRecordedChannels);
+        session_->click(window, figureX, figureY);
+        const Screenshot after = waitForChange(window, before, field);
+        checkField(after, "after the click");
+        step("the figure changed");
+
+        checkChangeSound(soundBeforeClick);
+        step("the change sound played");
+
+        require(session_->tapKey(window, "Escape"), "no key code for Escape");
+        tapRandomKeys(window);
+        checkStillRunning(window);
+        step("Escape and " + std::to_string(kRandomKeys) + " random keys left it running");
+
+        app_->signal(SIGTERM);
+        const auto status = app_->waitForExit(Clock::now() + kStartDeadline);
+        require(status.has_value(), "the app did not end within " + seconds(kStartDeadline) + " of SIGTERM");
+        require(WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
+                "the app " + ChildProcess::describe(*status) + " after SIGTERM");
+        step("SIGTERM ended it with 0");
+    }
+
+    void reportFailure(const std::string& why) {
+        std::printf("FAIL: %s\n", why.c_str());
+        std::error_code ec;
+        std::filesystem::create_directories(artifacts_, ec);
+        for (const auto& [name, shot] : shots_) {
+            const auto file = artifacts_ / (name + ".png");
+            if (shot.savePng(file)) std::printf("  screenshot: %s\n", file.c_str());
+        }
+        std::printf("--- app output\n%s---\n", readText(temp_ / "app.log").c_str());
+    }
+
+private:
+    void step(const std::string& what) {
+        std::printf("ok %s: %s\n", seconds(Clock::now() - started_).c_str(), what.c_str());
+        std::fflush(stdout);
+    }
+
+    void startApp(const std::string& display) {
+        // SDL, X11 and D-Bus keep allocations until exit that we do not own;
+        // LeakSanitizer would report them on every run, so leak checks are off
+        // for this app run only. Every other sanitizer check stays on.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
+        sound_ = temp_ / "sound.raw";
+        app_.emplace(ChildProcess::Launch{
+            .argv = {appPath_.string(), "--windowed", "--size",
+                     std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight), "--seed", "1", "--data-dir",
+                     (temp_ / "settings").string()},
+            // The user's own folders and session stay untouched: settings, GL's
+            // shader cache, and the screen saver SDL would hold off over D-Bus.
+            .environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
+                            "SDL_VIDEO_ALLOW_SCREENSAVER=1",
+                            "SDL_DISKAUDIOFILE=" + sound_.string(), "XDG_CONFIG_HOME=" + (temp_ / "config").string(),
+                            "XDG_DATA_HOME=" + (temp_ / "data").string(), "XDG_CACHE_HOME=" + (temp_ / "cache").string(),
+                            "ASAN_OPTIONS=" + asanOptions},
+            .output = temp_ / "app.log"});
+    }
+
+    void requireAppRunning(const std::string& when) {
+        if (app_->running()) return;
+        const auto status = app_->waitForExit(Clock::now());
+        throw Failure("the app " + ChildProcess::describe(*status) + " " + when);
+    }
+
+    X11Session::WindowId waitForWindow() {
+        const auto deadline = Clock::now() + kStartDeadline;
+        for (;;) {
+            requireAppRunning("before its window appeared");
+            if (const auto w = session_->windowOf(app_->pid())) return *w;
+            require(Clock::now() < deadline, "no window within " + seconds(kStartDeadline));
+            std::this_thread::sleep_for(kShotInterval / 5);
+        }
+    }
+
+    Screenshot shoot(X11Session::WindowId window, const std::string& name) {
+        requireAppRunning("while its window was watched");
+        auto shot = session_->capture(window);
+        require(shot.has_value(), "the window cannot be captured");
+        require(shot->width() == kWindowWidth && shot->height() == kWindowHeight,
+                "the window is " + std::to_string(shot->width()) + "x" + std::to_string(shot->height()));
+        shots_.insert_or_assign(name, *shot);
+        return *shot;
+    }
+
+    // Past the fade: one background colour at every corner, not black, the
+    // same in two shots in a row.
+    Screenshot waitForSettledField(X11Session::WindowId window) {
+        const auto shown = Clock::now();
+        const auto deadline = shown + kStartDeadline;
+        Screenshot previous = shoot(window, "before");
+        for (;;) {
+            std::this_thread::sleep_for(kShotInterval);
+            Screenshot shot = shoot(window, "before");
+            const Rgb a = previous.corners()[0], b = shot.corners()[0];
+            if (Clock::now() - shown >= kFadeSettles && colourDistance(b, Rgb{}) > kBlack &&
+                colourDistance(a, b) <= kSameColour)
+                return shot;
+            require(Clock::now() < deadline, "the field did not settle after the fade, its corner went from " +
+                                                 colourText(a) + " to " + colourText(b));
+            previous = std::move(shot);
+        }
+    }
+
+    // Most of the figure redrawn: its new shape, colour and the sparkle of the change.
+    Screenshot waitForChange(X11Session::WindowId window, const Screenshot& before, const Field& field) {
+        const auto deadline = Clock::now() + kStepDeadline;
+        for (;;) {
+            std::this_thread::sleep_for(kShotInterval);
+            Screenshot shot = shoot(window, "after");
+            const double changed = changedShare(before, field, shot);
+            if (changed >= kChangedShare) {
+                std::printf("   %.0f%% of the figure redrawn\n", changed * 100);
+                return shot;
+            }
+            require(Clock::now() < deadline, "the click changed too little: " +
+                                                 std::to_string(static_cast<int>(changed * 100)) +
+                                                 "% of the figure differs from before");
+        }
+    }
+
+    void checkChangeSound(std::uintmax_t fromByte) {
+        std::ifstream in(clipPath_, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        std::string error;
+        const auto clip = engine::AudioClip::decode(bytes, "change", error);
+        require(clip != nullptr, "cannot read " + clipPath_.string() + ": " + error);
+        require(clip->sampleRate() == kRecordedRate, "the change clip is not at the recording's rate");
+        std::vector<std::int16_t> mono;
+        for (std::size_t i = 0; i < clip->samples().size(); i += static_cast<std::size_t>(clip->channels()))
+            mono.push_back(clip->samples()[i]);
+
+        const auto deadline = Clock::now() + kStepDeadline;
+        for (;;) {
+            requireAppRunning("while its sound was recorded");
+            const auto recording = readRecordedChannel(sound_, fromByte, kRecordedChannels);
+            if (const auto match = matchClipAtFirstSound(recording, mono)) {
+                std::printf("   the recording matches the clip %.3f, %.0f ms after the click\n",
+                            match->correlation, 1000.0 * static_cast<double>(match->frame) / kRecordedRate);
+                require(match->correlation >= kClipCorrelation,
+                        "the first sound after the click is not the change clip (correlation " +
+                            std::to_string(match->correlation) + ")");
+                return;
+            }
+            require(Clock::now() < deadline, "no sound was recorded after the click (" +
+                                                 std::to_string(recording.size()) + " silent frames)");
+            std::this_thread::sleep_for(kShotInterval);
+        }
+    }
+
+    // Keys a child can reach, in an order fixed by the seed; each pressed and
+    // released on its own.
+    void tapRandomKeys(X11Session::WindowId window) {
+        static const std::vector<std::string> keys = {
+            "a",      "b",     "c",         "e",       "f",         "q",       "w",      "x",
+            "z",      "1",     "5",         "0",       "space",     "Return",  "Tab",    "BackSpace",
+            "Delete", "Left",  "Right",     "Up",      "Down",      "Home",    "End",    "Page_Up",
+            "F1",     "F4",    "F11",       "Shift_L", "Control_L", "Alt_L",   "Super_L", "Escape",
+            "Menu",   "minus", "equal",     "period",  "slash",     "Insert",  "Caps_Lock"};
+        std::mt19937 random(1);
+        std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+        for (int i = 0; i < kRandomKeys; ++i) {
+            const std::string& key = keys[pick(random)];
+            require(session_->tapKey(window, key), "no key code for " + key);
+        }
+    }
+
+    // Answers pings, sent one after the other, for longer than a frame lasts:
+    // the events before them were read and their frames have run.
+    void checkStillRunning(X11Session::WindowId window) {
+        const auto from = Clock::now();
+        int answered = 0;
+        while (Clock::now() - from < kSurvivesKeys) {
+            requireAppRunning("after the keys");
+            require(session_->ping(window, Clock::now() + kStepDeadline),
+                    "the app stopped answering after the keys");
+            ++answered;
+            std::this_thread::sleep_for(kShotInterval / 5);
+        }
+        requireAppRunning("after the keys");
+        std::printf("   %d pings answered\n", answered);
+    }
+
+    std::filesystem::path appPath_, clipPath_, artifacts_;
+    TempDir temp_;
+    std::filesystem::path sound_;
+    const Clock::time_point started_ = Clock::now();
+    // Destroyed in reverse: the app goes before the display server.
+    std::optional<ChildProcess> server_;
+    std::unique_ptr<X11Session> session_;
+    std::optional<ChildProcess> app_;
+    std::map<std::string, Screenshot> shots_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <pebblejar> <change clip .wav> <folder for screenshots>\n", argv[0]);
+        return 2;
+    }
+    const auto xvfb = findProgram("Xvfb");
+    if (!xvfb) {
+        std::puts("SKIP: Xvfb is not installed (Debian package xvfb); the real-window test needs a display.");
+        return kSkipped;
+    }
+    WindowTest test(argv[1], argv[2], argv[3]);
+    try {
+        test.run(*xvfb);
+    } catch (const std::exception& e) {
+        test.reportFailure(e.what());
+        return 1;
+    }
+    return 0;
+}

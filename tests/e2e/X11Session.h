@@ -1,0 +1,42 @@
+#pragma once
+// A client connection to an X display that finds a program's window, looks at
+// it and drives it with real input (the XTEST extension), as a person would.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "e2e/Screenshot.h"
+
+class X11Session {
+public:
+    using WindowId = unsigned long;
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    // Nothing when the display does not answer or lacks XTEST.
+    static std::unique_ptr<X11Session> connect(const std::string& displayName);
+    ~X11Session();
+
+    // A mapped top-level window that names `pid` as its owner.
+    std::optional<WindowId> windowOf(pid_t pid);
+    // The window's contents; nothing when it is gone or not viewable.
+    std::optional<Screenshot> capture(WindowId window);
+
+    // A left click at a point of the window, in window pixels.
+    void click(WindowId window, int x, int y);
+    // Gives the window the keyboard and taps (presses and releases) one key by
+    // its X name ("Escape", "a", "F11"); false when the name is unknown.
+    bool tapKey(WindowId window, const std::string& keyName);
+
+    // A window-manager ping, answered from the app's event loop once it has
+    // read every event sent before it: true when the answer came by the deadline.
+    bool ping(WindowId window, Deadline deadline);
+
+private:
+    struct Impl;
+    explicit X11Session(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
