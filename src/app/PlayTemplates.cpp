@@ -3,6 +3,7 @@
 #include "common/FigureOutline.h"
 #include "effects/EfectAutoDelete.h"
 #include "engine/core/Scene.h"
+#include "engine/geometry/ConvexHull.h"
 #include "engine/geometry/InnerOutline.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "looks/FaceParts.h"
@@ -18,10 +19,11 @@ std::vector<engine::Vec2> TriggerPath(FIGURE_TYPE type) {
     return path;
 }
 
-// Inside the trigger polygon, so that a ray or a point meets the trigger no
-// later than the solid collider: a figure's hit distance is its trigger's.
+// One convex piece around the trigger polygon: the physics pairs up one shape
+// per figure instead of every piece of a hollow outline with every piece of its
+// neighbours', which with many small figures cost most of a frame.
 std::vector<engine::Vec2> SolidPath(const std::vector<engine::Vec2>& trigger) {
-    return engine::innerOutline(trigger, kFigureSolidCorners);
+    return engine::innerOutline(engine::convexHull(trigger), kFigureSolidCorners);
 }
 
 engine::PolygonCollider2D& AddCollider(engine::GameObject& figure, const char* name,

@@ -1,8 +1,8 @@
 #pragma once
 // The outline of every figure: the one definition of the seven shapes. The
 // figure's trigger polygon takes a coarse loop of it, the image generator draws
-// a fine one, so what is drawn is what touches; the solid collider is a coarser
-// loop still, inside the trigger polygon (engine::innerOutline).
+// a fine one, so what is drawn is what touches; the solid collider is a convex
+// polygon around the trigger polygon.
 
 #include <vector>
 
@@ -11,9 +11,9 @@
 
 // Points of the outline used for a figure's trigger polygon.
 inline constexpr int kFigureColliderDetail = 40;
-// Corners of the solid collider, taken from the trigger polygon's: fewer convex
-// pieces for the physics to pair up, while bodies still meet close to their outlines.
-inline constexpr int kFigureSolidCorners = 16;
+// Corners of the solid collider, the convex hull of the trigger polygon cut
+// down to the most one convex physics shape may have.
+inline constexpr int kFigureSolidCorners = 8;
 
 // Every figure image is a square; the outline's unit box spans this fraction of
 // its side, centred, and the rest is room for the border ring.

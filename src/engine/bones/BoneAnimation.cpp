@@ -162,7 +162,8 @@ bool BoneAnimation::isPlaying(std::string_view clipName) const {
 }
 
 void BoneAnimation::advance(float dt) {
-    std::vector<int> sampled;
+    std::vector<int>& sampled = sampled_;
+    sampled.clear();
     std::vector<PendingEvent> events;
     for (std::size_t i = 0; i < states_.size(); ++i) {
         if (!states_[i].playing) continue;

@@ -199,6 +199,7 @@ private:
     std::vector<Replacement> replacements_;
     std::vector<Listener> listeners_;
     std::vector<std::pair<std::string, int>> mesh_;  // atlas name -> material slot
+    std::vector<int> sampled_;  // advance's clips in pose order, kept to spare an allocation per frame
     long nextOrder_ = 0;
     bool rendererEnabled_ = true;
 };

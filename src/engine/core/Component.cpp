@@ -5,7 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
 
 void Component::setEnabled(bool enabled) {

@@ -26,7 +26,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
 
     bool enabled() const { return enabled_; }
@@ -56,6 +56,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, asked for on nearly every call of every component
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

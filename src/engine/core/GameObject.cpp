@@ -36,6 +36,7 @@ void GameObject::notifyActive(bool) {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.transform_ = &transform_;
     components_.push_back(std::move(component));
     scene_->registerComponent(c);
 }
