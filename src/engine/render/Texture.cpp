@@ -15,64 +15,101 @@ std::uint64_t nextVersion() {
     return ++counter;
 }
 
+// Round(c × a / 255) for every colour channel, exactly, without a division.
 std::uint32_t premultiply(const std::uint8_t* p) {
     const std::uint32_t a = p[3];
-    auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    if (a == 0) return 0;
+    if (a == 255) return p[0] | (p[1] << 8) | (p[2] << 16) | (255u << 24);
+    auto mul = [a](std::uint32_t c) {
+        const std::uint32_t t = c * a + 128;
+        return (t + (t >> 8)) >> 8;
+    };
     return mul(p[0]) | (mul(p[1]) << 8) | (mul(p[2]) << 16) | (a << 24);
 }
 
-// Average of four premultiplied pixels, channel by channel, rounded.
+// Average of four premultiplied pixels, channel by channel, rounded: two
+// channels at a time, each summed in a 16-bit lane.
 std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t sum = ((a >> shift) & 255) + ((b >> shift) & 255) +
-                                  ((c >> shift) & 255) + ((d >> shift) & 255);
-        out |= ((sum + 2) / 4) << shift;
+    constexpr std::uint32_t kLanes = 0x00FF00FF, kHalf = 0x00020002;
+    const std::uint32_t even = (((a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes) + kHalf) >> 2) & kLanes;
+    const std::uint32_t odd =
+        ((((a >> 8) & kLanes) + ((b >> 8) & kLanes) + ((c >> 8) & kLanes) + ((d >> 8) & kLanes) + kHalf) >> 2) &
+        kLanes;
+    return even | (odd << 8);
+}
+
+// Collects which 8 x 8 blocks of a level hold a visible texel while the level
+// is written, then marks the clear ones (the block and its eight neighbours empty).
+class BlockMarks {
+public:
+    explicit BlockMarks(TextureLevel& level)
+        : level_(level),
+          wide_(((level.width - 1) >> TextureLevel::kBlockShift) + 1),
+          high_(((level.height - 1) >> TextureLevel::kBlockShift) + 1),
+          empty_(static_cast<std::size_t>(wide_ * high_), 1) {}
+
+    // Row y of the level is written: its visible texels mark their blocks.
+    void row(int y) {
+        const std::uint32_t* texels = level_.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(level_.width);
+        std::uint8_t* blocks = empty_.data() + static_cast<std::size_t>((y >> TextureLevel::kBlockShift) * wide_);
+        for (int x = 0; x < level_.width; ++x)
+            if (texels[x]) blocks[x >> TextureLevel::kBlockShift] = 0;
     }
-    return out;
+
+    void finish() {
+        level_.blocksWide = wide_;
+        level_.clearBlocks.assign(empty_.size(), 0);
+        for (int by = 0; by < high_; ++by)
+            for (int bx = 0; bx < wide_; ++bx) {
+                bool clear = true;
+                for (int ny = std::max(0, by - 1); ny <= std::min(high_ - 1, by + 1) && clear; ++ny)
+                    for (int nx = std::max(0, bx - 1); nx <= std::min(wide_ - 1, bx + 1) && clear; ++nx)
+                        clear = empty_[static_cast<std::size_t>(ny * wide_ + nx)] != 0;
+                level_.clearBlocks[static_cast<std::size_t>(by * wide_ + bx)] = clear ? 1 : 0;
+            }
+    }
+
+private:
+    TextureLevel& level_;
+    int wide_, high_;
+    std::vector<std::uint8_t> empty_;
+};
+
+TextureLevel premultiplied(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    TextureLevel level;
+    level.width = width;
+    level.height = height;
+    level.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    BlockMarks marks(level);
+    for (int y = 0; y < height; ++y) {
+        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (std::size_t i = first; i < first + static_cast<std::size_t>(width); ++i)
+            level.pixels[i] = premultiply(&rgba[i * 4]);
+        marks.row(y);
+    }
+    marks.finish();
+    return level;
 }
 
-void markClearBlocks(TextureLevel& l) {
-    const int shift = TextureLevel::kBlockShift;
-    const int bw = ((l.width - 1) >> shift) + 1, bh = ((l.height - 1) >> shift) + 1;
-    std::vector<std::uint8_t> empty(static_cast<std::size_t>(bw * bh), 1);
-    for (int y = 0; y < l.height; ++y)
-        for (int x = 0; x < l.width; ++x)
-            if (l.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(l.width) +
-                         static_cast<std::size_t>(x)])
-                empty[static_cast<std::size_t>((y >> shift) * bw + (x >> shift))] = 0;
-    l.blocksWide = bw;
-    l.clearBlocks.assign(empty.size(), 0);
-    for (int by = 0; by < bh; ++by)
-        for (int bx = 0; bx < bw; ++bx) {
-            bool clear = true;
-            for (int dy = -1; dy <= 1 && clear; ++dy)
-                for (int dx = -1; dx <= 1 && clear; ++dx) {
-                    const int nx = bx + dx, ny = by + dy;
-                    if (nx >= 0 && ny >= 0 && nx < bw && ny < bh)
-                        clear = empty[static_cast<std::size_t>(ny * bw + nx)] != 0;
-                }
-            l.clearBlocks[static_cast<std::size_t>(by * bw + bx)] = clear ? 1 : 0;
-        }
-}
-
+// Each texel of the half-size level averages a 2 x 2 square of the source; at
+// an odd last column or row the square repeats the source's edge.
 TextureLevel halve(const TextureLevel& src) {
     TextureLevel dst;
     dst.width = std::max(1, src.width / 2);
     dst.height = std::max(1, src.height / 2);
     dst.pixels.resize(static_cast<std::size_t>(dst.width) * static_cast<std::size_t>(dst.height));
-    auto at = [&src](int x, int y) {
-        x = std::min(x, src.width - 1);
-        y = std::min(y, src.height - 1);
-        return src.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(src.width) +
-                          static_cast<std::size_t>(x)];
-    };
-    for (int y = 0; y < dst.height; ++y)
-        for (int x = 0; x < dst.width; ++x)
-            dst.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.width) +
-                       static_cast<std::size_t>(x)] =
-                average(at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                        at(2 * x + 1, 2 * y + 1));
+    BlockMarks marks(dst);
+    for (int y = 0; y < dst.height; ++y) {
+        const std::uint32_t* top = src.pixels.data() + static_cast<std::size_t>(std::min(2 * y, src.height - 1)) * static_cast<std::size_t>(src.width);
+        const std::uint32_t* bottom = src.pixels.data() + static_cast<std::size_t>(std::min(2 * y + 1, src.height - 1)) * static_cast<std::size_t>(src.width);
+        std::uint32_t* out = dst.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.width);
+        for (int x = 0; x < dst.width; ++x) {
+            const int left = std::min(2 * x, src.width - 1), right = std::min(2 * x + 1, src.width - 1);
+            out[x] = average(top[left], top[right], bottom[left], bottom[right]);
+        }
+        marks.row(y);
+    }
+    marks.finish();
     return dst;
 }
 
@@ -123,16 +160,9 @@ void Texture::buildLevels() const {
     levels_.clear();
     levelsVersion_ = version_;
     if (!alive()) return;
-    TextureLevel base;
-    base.width = width_;
-    base.height = height_;
-    base.pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-    for (std::size_t i = 0; i < base.pixels.size(); ++i)
-        base.pixels[i] = premultiply(&pixels_[i * 4]);
-    levels_.push_back(std::move(base));
+    levels_.push_back(premultiplied(pixels_, width_, height_));
     while (levels_.back().width > 1 || levels_.back().height > 1)
         levels_.push_back(halve(levels_.back()));
-    for (TextureLevel& l : levels_) markClearBlocks(l);
 }
 
 int Texture::levelFor(float texelsPerPixel) const {
