@@ -206,7 +206,8 @@ int main(int argc, char** argv) {
         }
         if (s.brokenRules > 0 || s.monkeyFailed) return 3;
         if (s.incomplete) {
-            std::fprintf(stderr, "pebblejar: the play modes stopped cycling\n");
+            std::fprintf(stderr, "pebblejar: %d of %d cycles of the play modes within %ld frames\n", s.cycles,
+                         options->cycles, s.frames);
             return 3;
         }
     } catch (const std::exception& e) {
