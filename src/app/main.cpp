@@ -36,6 +36,8 @@
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+// When the process began, for the start-up time reported after the first frame.
+const auto kStarted = std::chrono::steady_clock::now();
 
 // An autoplay run that has not finished its cycles by then is stuck.
 constexpr long kAutoplayFrameLimit = 60L * 60 * 30;
@@ -114,7 +116,10 @@ Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& opt
             break;
         }
         scene.frame(window.frameSeconds());
-        ++s.frames;
+        if (++s.frames == 1) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStarted);
+            engine::Log::debug("first frame drawn " + std::to_string(ms.count()) + " ms after the start");
+        }
     }
     input.setSource(nullptr);
     const int width = graphics.backend().width(), height = graphics.backend().height();
