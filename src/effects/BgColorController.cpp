@@ -1,6 +1,7 @@
 #include "effects/BgColorController.h"
 
 #include "audio/AudioController.h"
+#include "common/UsefulFeatures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -30,20 +31,9 @@ void BgColorController::SetRndColor() {
     if (engine::Time::timeScale() == 0 || !isChangeColorAccept) return;
     const int count = static_cast<int>(list_Color.size());
     if (currentColor == -1) {
-        currentColor = engine::Random::range(0, count);
-        ChangeColor(currentColor);
+        CurrentColor(engine::Random::range(0, count));
         return;
     }
     if (AudioController::instance) AudioController::instance->PlaySoundEffect(SOUND_TYPE::BACK);
-    if (currentColor != 3) {
-        currentColor = 3;
-        ChangeColor(3);
-        return;
-    }
-    int next;
-    do {
-        next = engine::Random::range(0, count);
-    } while (next == 3);
-    currentColor = next;
-    ChangeColor(next);
+    CurrentColor(currentColor != 3 ? 3 : UsefulFeatures::GenerateRndId(0, count, 3));
 }

@@ -5,6 +5,7 @@
 #include "assets/SmoothMoviesController.h"
 #include "assets/SpriteTexturesController.h"
 #include "audio/AudioController.h"
+#include "common/UsefulFeatures.h"
 #include "engine/core/Random.h"
 #include "looks/Face_Eyes.h"
 
@@ -34,11 +35,7 @@ void FaceController::Show(bool flag) {
 }
 
 void FaceController::SetEmotion() {
-    EMOTION_TYPE e;
-    do {
-        e = static_cast<EMOTION_TYPE>(engine::Random::range(1, 5));
-    } while (e == prevEmotion);
-    SetEmotion(e);
+    SetEmotion(static_cast<EMOTION_TYPE>(UsefulFeatures::GenerateRndId(1, 5, static_cast<float>(prevEmotion))));
 }
 
 void FaceController::SetEmotion(EMOTION_TYPE emotionType) {

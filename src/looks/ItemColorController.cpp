@@ -4,6 +4,7 @@
 
 #include "assets/SpriteTexturesController.h"
 #include "common/FigureType.h"
+#include "common/UsefulFeatures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
@@ -29,11 +30,9 @@ void ItemColorController::CurrentColor(std::int32_t value) {
 void ItemColorController::SetRndColor() {
     const auto count = static_cast<std::int32_t>(list_Colors.size());
     if (count == 0) return;
-    std::int32_t id = engine::Random::range(0, count);
     // A one-entry table has nothing else to offer.
-    while (id == currentColor && count > 1) id = engine::Random::range(0, count);
-    currentColor = id;
-    ChangeColor(id);
+    CurrentColor(count > 1 ? UsefulFeatures::GenerateRndId(0, count, static_cast<float>(currentColor))
+                           : engine::Random::range(0, count));
 }
 
 const ItemColorStruct* ItemColorController::EntryOrFirst(std::int32_t colorId) const {

@@ -6,7 +6,6 @@
 #include "audio/AudioController.h"
 #include "common/UsefulFeatures.h"
 #include "effects/CameraFadeController.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -20,11 +19,7 @@ namespace {
 constexpr float kNarrowestAspect = 0.5621951f;
 
 void Park(ItemPhysics* item, engine::Vec3 at) {
-    item->selfRig2D->setKinematic(true);
-    // A kinematic body keeps its velocity: a parked figure must stay where it is put.
-    item->selfRig2D->setVelocity({});
-    item->selfRig2D->setAngularVelocity(0);
-    item->selfCollider->gameObject().setActive(false);
+    item->Freeze();
     item->transform().setPosition(at);
 }
 
@@ -88,16 +83,9 @@ ItemPhysics* Game_General::PlaceStartItem() {
 void Game_General::GenerateStartItems(int count) {
     for (int i = 0; i < static_cast<int>(List_ObjectArray().size()); ++i) {
         for (int n = 0; n < count; ++n) {
-            engine::GameObject& made = scene().instantiate(*templateObjectList[static_cast<std::size_t>(i)]);
-            auto* item = made.getComponent<ItemPhysics>();
-            if (!item) {
-                engine::Log::error("Figure template " + made.name() + " carries no ItemPhysics");
-                scene().destroy(made);
-                break;
-            }
+            auto* item = static_cast<ItemPhysics*>(getNewObject(i));
+            if (!item) break;
             item->GenerateFace();
-            item->ObjectTemplateId(i);
-            item->ObjectPool(this);
             item->selfTriger->gameObject().setActive(false);
             SetInitItemPhysics(item);
             addObject(item, i, true);

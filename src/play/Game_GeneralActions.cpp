@@ -79,9 +79,7 @@ void Game_General::OnActiontSructChangeGameType() {
 
 ItemPhysics* Game_General::GameType_ChangeItemFigure(ItemPhysics* changeItem) {
     int r = changeItem->ObjectTemplateId();
-    if (TemplateCount() > 1)
-        do r = engine::Random::range(0, TemplateCount());
-        while (r == changeItem->ObjectTemplateId());
+    if (TemplateCount() > 1) r = UsefulFeatures::GenerateRndId(0, TemplateCount(), static_cast<float>(r));
     ItemPhysics* f = TakeFromPool(r);
     if (!f) return changeItem;
 
@@ -115,9 +113,8 @@ void Game_General::GameType_ChangeItemPattern(ItemPhysics* changeItem) {
     }
     ItemPhysics* f = GameType_ChangeItemFigure(changeItem);
     ItemColorController* looks = f->script_ItemColorController;
-    int p;
-    do p = engine::Random::range(1, ItemColorController::MAX_PATTERN_COUNT + 1);
-    while (p == looks->CurrentPatternID());
+    const int p = UsefulFeatures::GenerateRndId(1, ItemColorController::MAX_PATTERN_COUNT + 1,
+                                                static_cast<float>(looks->CurrentPatternID()));
     looks->patternSprite->setTexture(
         ItemColorController::PatternTextureName(static_cast<std::int32_t>(f->selfFigureType), p));
     looks->ShowPatternImmediately(p);

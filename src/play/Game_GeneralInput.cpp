@@ -29,37 +29,32 @@ bool Differs(engine::Vec2 a, engine::Vec2 b) { return (a - b).sqrMagnitude() >= 
 
 void Game_General::TouchRegistration() {
     using engine::Input;
+    // The mouse on a desktop, the first finger elsewhere.
+    engine::Vec2 p;
+    bool began, ended;
     if (Input::deviceType() == engine::DeviceType::Desktop) {
-        const engine::Vec2 m = Input::mousePosition();
-        if (isTouchDown && Differs(m, prevPos)) {
-            CalculateDistanceTouch(m);
-            OnFingerMove(m);
-        }
-        if (Input::getMouseButtonDown()) {
-            CalculateDistanceTouch(m);
-            OnFingerTouch(m);
-            isTouchDown = true;
-            prevPos = m;
-            return;
-        }
-        if (Input::getMouseButtonUp()) OnFingerTouchUp();
-        return;
+        p = Input::mousePosition();
+        began = Input::getMouseButtonDown();
+        ended = Input::getMouseButtonUp();
+    } else {
+        if (Input::touchCount() == 0) return;
+        const engine::Touch& t = Input::getTouch(0);
+        p = t.position;
+        began = t.phase == engine::TouchPhase::Began;
+        ended = t.phase == engine::TouchPhase::Ended;
     }
-    if (Input::touchCount() == 0) return;
-    const engine::Touch& t = Input::getTouch(0);
-    const engine::Vec2 p = t.position;
     if (isTouchDown && Differs(p, prevPos)) {
         CalculateDistanceTouch(p);
         OnFingerMove(p);
     }
-    if (t.phase == engine::TouchPhase::Began) {
+    if (began) {
         CalculateDistanceTouch(p);
         OnFingerTouch(p);
         isTouchDown = true;
         prevPos = p;
         return;
     }
-    if (t.phase == engine::TouchPhase::Ended) OnFingerTouchUp();
+    if (ended) OnFingerTouchUp();
 }
 
 void Game_General::CalculateDistanceTouch(engine::Vec2 pos) {

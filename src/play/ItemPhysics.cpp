@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "looks/FaceController.h"
 #include "looks/ItemColorController.h"
+#include "looks/ItemSprites.h"
 #include "play/CheckIntersection.h"
 #include "play/Game_General.h"
 
@@ -63,16 +64,16 @@ void ItemPhysics::start() {
 
 void ItemPhysics::OnScaleUpdate(engine::Vec2 val) {
     ItemColorController* looks = script_ItemColorController;
-    SetScale(looks->selfSprite, val, 0.98f);
-    SetScale(looks->spotSprite, val, 4);
-    SetScale(looks->patternSprite, val, 2);
-    SetScale(looks->borderSprite, val, 1);
+    SetScale(looks->selfSprite, val, kBodySpriteScale);
+    SetScale(looks->spotSprite, val, kSpotSpriteScale);
+    SetScale(looks->patternSprite, val, kPatternSpriteScale);
+    SetScale(looks->borderSprite, val, kBorderSpriteScale);
     // z stays 1 so that the face's parts keep their depth order.
     const engine::Vec3 local{val.x, val.y, 1};
     if (script_FaceController) script_FaceController->transform().setLocalScale(local);
     selfCollider->transform().setLocalScale(local);
     selfTriger->transform().setLocalScale(local);
-    selfRig2D->setMass(2 * val.x * 0.98f);
+    selfRig2D->setMass(2 * val.x * kBodySpriteScale);
     CheckFaceType();
 }
 
@@ -153,7 +154,6 @@ void ItemPhysics::onTriggerStay2D(engine::Collider2D& other) {
 
 void ItemPhysics::onTriggerExit2D(engine::Collider2D& other) {
     for (std::size_t i = list_PentrationObjects.size(); i-- > 0;) {
-        if (i >= list_PentrationObjects.size()) continue;
         const ItemPentrationStruct& r = list_PentrationObjects[i];
         if (r.pentrationObj != &other.gameObject() &&
             CheckIntersection::Check(*selfTriger, *r.pentrationScript->selfTriger))
@@ -165,12 +165,16 @@ void ItemPhysics::onTriggerExit2D(engine::Collider2D& other) {
 
 // --- swallowing and copying -----------------------------------------------
 
+void ItemPhysics::Freeze() {
+    selfRig2D->setKinematic(true);
+    // A kinematic body keeps its velocity: a frozen figure moves only where it is put.
+    selfRig2D->setVelocity({});
+    selfRig2D->setAngularVelocity(0);
+    selfCollider->gameObject().setActive(false);
+}
+
 void ItemPhysics::AddAbsorbObject(ItemPhysics* _absorbScript) {
-    _absorbScript->selfRig2D->setKinematic(true);
-    // A kinematic body keeps its velocity; the swallowed one only follows its tween.
-    _absorbScript->selfRig2D->setVelocity({});
-    _absorbScript->selfRig2D->setAngularVelocity(0);
-    _absorbScript->selfCollider->gameObject().setActive(false);
+    _absorbScript->Freeze();
     _absorbScript->selfTriger->gameObject().setActive(false);
     engine::Transform& t = _absorbScript->transform();
     t.setParent(&transform(), true);

@@ -63,6 +63,8 @@ public:
     void AddImpulse(engine::Vec2 impulse);
     void AddImpulse(engine::Vec2 impulse, engine::ForceMode2D forceMode);
 
+    // Kinematic, at rest and with its solid collider off: a parked figure, or one being swallowed.
+    void Freeze();
     void AddPentrationObject(ItemPhysics* _pentrationScript);
     // Starts swallowing the other figure (its size was already added to this one).
     void AddAbsorbObject(ItemPhysics* _absorbScript);
