@@ -4,8 +4,6 @@
 #include "common/FigureType.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/offscreen/Screenshot.h"
 #include "looks/FaceParts.h"
 #include "looks/ItemColorTable.h"
 #include "looks/ItemSprites.h"
@@ -159,11 +157,3 @@ bool BuildFaceGallery(engine::Scene& scene) {
     return true;
 }
 
-bool RenderGallery(const std::filesystem::path& file, int width, int height) {
-    engine::Scene scene;
-    // The screen takes the picture's size before the textures are chosen for it.
-    scene.addService<engine::Graphics>(scene, std::make_unique<engine::NullBackend>(width, height));
-    if (!BuildGallery(scene)) return false;
-    scene.frame(0);
-    return engine::saveScreenshot(scene, file, width, height);
-}

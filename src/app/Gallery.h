@@ -3,8 +3,6 @@
 // plain and with each of its patterns; and the faces, with every emotion, the
 // laugh and the small one-eyed face, on figure bodies.
 
-#include <filesystem>
-
 namespace engine {
 class Scene;
 }
@@ -21,7 +19,3 @@ bool BuildGallery(engine::Scene& scene);
 // laughing faces laugh on and on. False (with the camera alone) when the
 // figure art or the face animation is missing.
 bool BuildFaceGallery(engine::Scene& scene);
-
-// Draws the gallery offscreen at width x height pixels into a PNG; false when
-// the figure art is missing or the file cannot be written.
-bool RenderGallery(const std::filesystem::path& file, int width, int height);

@@ -93,11 +93,6 @@ public:
         const std::size_t slot = detail::serviceSlot<S>();
         return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
     }
-    // Registers an existing service under another type (an interface it implements).
-    template <class Interface, class S>
-    void exposeService(S& s) {
-        registerService(detail::serviceSlot<Interface>(), static_cast<Interface*>(&s));
-    }
     // The service of that type; a missing one is a wiring error.
     template <class S>
     S& service() const {

@@ -6,12 +6,6 @@
 
 namespace engine {
 
-void BoxCollider2D::setSize(Vec2 size) {
-    if (size_ == size) return;
-    size_ = size;
-    shapeChanged();
-}
-
 void BoxCollider2D::buildShapes(ShapeSink& sink) const {
     const Vec2 h = size_ * 0.5f, o = offset();
     const std::array<Vec2, 4> corners{o + Vec2{-h.x, -h.y}, o + Vec2{h.x, -h.y}, o + Vec2{h.x, h.y},

@@ -10,7 +10,6 @@ public:
     explicit BoxCollider2D(Vec2 size = {1, 1}) : size_(size) {}
 
     Vec2 size() const { return size_; }
-    void setSize(Vec2 size);
 
 protected:
     void buildShapes(ShapeSink& sink) const override;

@@ -4,12 +4,6 @@
 
 namespace engine {
 
-void CircleCollider2D::setRadius(float radius) {
-    if (radius_ == radius) return;
-    radius_ = radius;
-    shapeChanged();
-}
-
 void CircleCollider2D::buildShapes(ShapeSink& sink) const {
     sink.circle(offset(), radius_);
 }

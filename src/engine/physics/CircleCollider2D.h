@@ -10,7 +10,6 @@ public:
     explicit CircleCollider2D(float radius = 0.5f) : radius_(radius) {}
 
     float radius() const { return radius_; }
-    void setRadius(float radius);
 
 protected:
     void buildShapes(ShapeSink& sink) const override;

@@ -77,11 +77,6 @@ void Collider2D::setOffset(Vec2 offset) {
     shapeChanged();
 }
 
-void Collider2D::setSharedMaterial(std::optional<PhysicsMaterial2D> material) {
-    material_ = material;
-    shapeChanged();
-}
-
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         if (Rigidbody2D* rb = t->gameObject().getComponent<Rigidbody2D>()) return rb;

@@ -29,9 +29,6 @@ public:
     // In the object's local units, before its scale.
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 offset);
-    // None: the body's material (or the default for a static collider).
-    const std::optional<PhysicsMaterial2D>& sharedMaterial() const { return material_; }
-    void setSharedMaterial(std::optional<PhysicsMaterial2D> material);
 
     // The nearest body on this object or an ancestor, or null.
     Rigidbody2D* attachedRigidbody() const;
@@ -55,7 +52,6 @@ protected:
 private:
     bool isTrigger_ = false;
     Vec2 offset_;
-    std::optional<PhysicsMaterial2D> material_;
     PhysicsWorld* world_ = nullptr;
     std::uint32_t id_ = 0;
 };

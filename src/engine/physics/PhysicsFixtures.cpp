@@ -108,7 +108,6 @@ void PhysicsWorldImpl::rebuild(ColliderRecord& r, const Affine2& shape) {
         material = b.component->sharedMaterial();
         massDirty_.push_back(r.body);
     }
-    if (c.sharedMaterial()) material = *c.sharedMaterial();
 
     b2FixtureDef def;
     def.friction = material.friction;

@@ -170,12 +170,6 @@ void PhysicsWorldImpl::removeBody(int slot) {
     attachmentsDirty_ = true;
 }
 
-void PhysicsWorldImpl::materialChanged(int slot) {
-    for (ColliderRecord& r : colliders_)
-        if (r.component && r.body == slot) r.shapeDirty = true;
-    pending_ = true;
-}
-
 ColliderId PhysicsWorldImpl::makeId(const ColliderRecord& r) const {
     return r.generation << kSlotBits | static_cast<std::uint32_t>(&r - colliders_.data());
 }

@@ -115,7 +115,6 @@ public:
     b2Body* body(int slot) const { return bodies_[static_cast<std::size_t>(slot)].body; }
     // Re-applies the wanted mass over what the fixtures and trigger pieces give.
     void applyMass(int slot);
-    void materialChanged(int slot);
     // The body was switched on or off: its overlaps start afresh.
     void bodyEnabledChanged(int slot);
 

@@ -101,27 +101,4 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
         b->ApplyForceToCenter(toBox2D(force), true);
 }
 
-void Rigidbody2D::setGravityScale(float scale) {
-    def_.gravityScale = scale;
-    if (b2Body* b = bodyIn(physics(), slot_)) {
-        b->SetGravityScale(scale);
-        b->SetAwake(true);
-    }
-}
-
-void Rigidbody2D::setDrag(float drag) {
-    def_.drag = drag;
-    if (b2Body* b = bodyIn(physics(), slot_)) b->SetLinearDamping(drag);
-}
-
-void Rigidbody2D::setAngularDrag(float drag) {
-    def_.angularDrag = drag;
-    if (b2Body* b = bodyIn(physics(), slot_)) b->SetAngularDamping(drag);
-}
-
-void Rigidbody2D::setSharedMaterial(PhysicsMaterial2D material) {
-    def_.sharedMaterial = material;
-    if (bodyIn(physics(), slot_)) physics()->materialChanged(slot_);
-}
-
 }  // namespace engine

@@ -52,13 +52,9 @@ public:
     void addForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 
     float gravityScale() const { return def_.gravityScale; }
-    void setGravityScale(float scale);
     float drag() const { return def_.drag; }
-    void setDrag(float drag);
     float angularDrag() const { return def_.angularDrag; }
-    void setAngularDrag(float drag);
     const PhysicsMaterial2D& sharedMaterial() const { return def_.sharedMaterial; }
-    void setSharedMaterial(PhysicsMaterial2D material);
 
     void awake() override;
     void onEnable() override;

@@ -23,7 +23,6 @@ public:
     // Width / height of the view: the screen's unless fixed by setAspect.
     float aspect() const;
     void setAspect(float aspect) { aspectOverride_ = aspect; }
-    void resetAspect() { aspectOverride_ = 0; }
     int pixelWidth() const;
     int pixelHeight() const;
 

@@ -37,12 +37,10 @@ public:
     NullBackend(int width = 1280, int height = 720) : width_(width), height_(height) {}
     int width() const override { return width_; }
     int height() const override { return height_; }
-    void render(Color, std::span<const ScreenQuad>) override { ++frames_; }
-    int framesRendered() const { return frames_; }
+    void render(Color, std::span<const ScreenQuad>) override {}
 
 private:
     int width_, height_;
-    int frames_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/core/Transform.h"
@@ -25,19 +24,6 @@ std::shared_ptr<Material> Renderer::material() {
 void Renderer::setMaterial(std::shared_ptr<Material> m) {
     material_ = std::move(m);
     ownsMaterial_ = material_ != nullptr;
-}
-
-std::optional<Bounds2D> Renderer::worldBounds() const {
-    DrawList list;
-    collect(list);
-    if (list.quads().empty()) return std::nullopt;
-    Bounds2D b{list.quads()[0].corners[0], list.quads()[0].corners[0]};
-    for (const DrawQuad& q : list.quads())
-        for (Vec2 c : q.corners) {
-            b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
-            b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y)};
-        }
-    return b;
 }
 
 Renderer::Frame Renderer::worldFrame() const {

@@ -8,7 +8,6 @@
 // renderer its own copy on first read (later reads return that copy).
 
 #include <memory>
-#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
@@ -27,8 +26,6 @@ public:
 
     // Appends this renderer's quads for the present state of the scene.
     virtual void collect(DrawList& out) const = 0;
-    // The world rectangle around this renderer's quads; none when it draws nothing.
-    std::optional<Bounds2D> worldBounds() const;
 
 protected:
     // The object's world frame: where its local origin and unit axes land.

@@ -108,14 +108,6 @@ SdlWindow::~SdlWindow() {
 void* SdlWindow::nativeHandle() const { return impl_->window; }
 bool SdlWindow::quitRequested() const { return impl_->quit; }
 
-void SdlWindow::presentClear(Color c) {
-    SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
-    if (!surface) return;
-    auto byte = [](float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); };
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, byte(c.r), byte(c.g), byte(c.b)));
-    SDL_UpdateWindowSurface(impl_->window);
-}
-
 bool SdlWindow::hasTouchScreen() const {
     for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
         if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;

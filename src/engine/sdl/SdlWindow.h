@@ -33,8 +33,6 @@ public:
     bool quitRequested() const;
     // Seconds since the previous call (the first call gives 0).
     float frameSeconds();
-    // Fills the window with one colour and shows it (until a drawing backend takes over).
-    void presentClear(Color color);
     // The SDL_Window*, for drawing backends.
     void* nativeHandle() const;
     bool hasTouchScreen() const;
