@@ -1,7 +1,6 @@
 #include "engine/bones/BoneAnimation.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/bones/TrackSampling.h"
@@ -353,17 +352,13 @@ void BoneAnimation::collect(DrawList& out) const {
         const auto texture = m && m->alive() ? m->mainTexture() : nullptr;
         if (!texture) continue;
 
-        std::array<Vec3, 3> frame{Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}};
-        o->transform().transformPoints(frame);
-        const Vec2 origin = frame[0].xy();
-        const Vec2 axisX = frame[1].xy() - origin;
-        const Vec2 axisY = frame[2].xy() - origin;
-        if (cross(axisX, axisY) == 0) continue;
+        const Frame f = worldFrame(o->transform());
+        if (cross(f.axisX, f.axisY) == 0) continue;
         const TextureAtlas::Entry& e = shown.atlas->entries()[static_cast<std::size_t>(shown.index)];
         const Vec2 size = Vec2{e.w, e.h} / data_->pixelsPerUnit;
         const Vec2 pivot = data_->bones[static_cast<std::size_t>(b.dataIndex_)].pivot;
         DrawQuad q;
-        q.corners = DrawList::corners(origin, axisX, axisY, pivot, size);
+        q.corners = DrawList::corners(f.origin, f.axisX, f.axisY, pivot, size);
         q.uv = shown.atlas->uv(shown.index);
         q.color = multiply(b.color_, m->color());
         q.texture = texture.get();

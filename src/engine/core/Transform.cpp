@@ -8,10 +8,8 @@
 namespace engine {
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    const Vec3 s = scale(local, localScale_);
-    const Vec2 r = rotate(s.xy(), localRotation_);
-    const Vec3 inParent{r.x + localPosition_.x, r.y + localPosition_.y, s.z + localPosition_.z};
-    return parent_ ? parent_->transformPoint(inParent) : inParent;
+    transformPoints({&local, 1});
+    return local;
 }
 
 void Transform::transformPoints(std::span<Vec3> points) const {

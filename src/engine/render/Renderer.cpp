@@ -26,9 +26,9 @@ void Renderer::setMaterial(std::shared_ptr<Material> m) {
     ownsMaterial_ = material_ != nullptr;
 }
 
-Renderer::Frame Renderer::worldFrame() const {
+Renderer::Frame Renderer::worldFrame(const Transform& t) {
     std::array<Vec3, 3> p{Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}};
-    transform().transformPoints(p);
+    t.transformPoints(p);
     return {p[0].xy(), (p[1] - p[0]).xy(), (p[2] - p[0]).xy(), p[0].z};
 }
 

@@ -33,7 +33,9 @@ protected:
         Vec2 origin, axisX, axisY;
         float z;
     };
-    Frame worldFrame() const;
+    Frame worldFrame() const { return worldFrame(transform()); }
+    // The same for any object's transform (a part this renderer draws).
+    static Frame worldFrame(const Transform& t);
 
 private:
     std::shared_ptr<Material> material_;

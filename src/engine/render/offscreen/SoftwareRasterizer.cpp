@@ -150,6 +150,12 @@ void SoftwareRasterizer::drawQuad(const ScreenQuad& q) {
 
 void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int lastRow) {
     const Vec2 p0 = q.corners[0];
+    // Most stripes of the picture miss most quads: leave before setting one up.
+    float minY = p0.y, maxY = p0.y;
+    for (Vec2 c : q.corners) minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    const int rowBegin = std::max(firstRow, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int rowEnd = std::min(lastRow, static_cast<int>(std::ceil(maxY - 0.5f)));
+    if (rowBegin >= rowEnd) return;
     const Vec2 e1 = q.corners[1] - p0, e2 = q.corners[3] - p0;
     const float det = cross(e1, e2);
     if (std::abs(det) < 1e-6f) return;
@@ -177,11 +183,6 @@ void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int las
     const float dYdx = (dsdx * du.y + dtdx * dv.y) * lh, dYdy = (dsdy * du.y + dtdy * dv.y) * lh;
     const float X0 = q.uv[0].x * lw - 0.5f, Y0 = q.uv[0].y * lh - 0.5f;
     const std::int32_t stepX = fixed(dXdx), stepY = fixed(dYdx);
-
-    float minY = p0.y, maxY = p0.y;
-    for (Vec2 c : q.corners) minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    const int rowBegin = std::max(firstRow, static_cast<int>(std::ceil(minY - 0.5f)));
-    const int rowEnd = std::min(lastRow, static_cast<int>(std::ceil(maxY - 0.5f)));
 
     for (int j = rowBegin; j < rowEnd; ++j) {
         // Pixel centres inside the quad on this row: [xl, xr).
