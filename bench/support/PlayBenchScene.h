@@ -6,18 +6,12 @@
 // through the controller, as splits would leave them: the start figure's area
 // shared out, each in a cell of a grid, turned at random.
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 #include "app/PlayScene.h"
 #include "assets/SpriteTexturesController.h"
-#include "audio/AudioController.h"
 #include "common/UsefulFeatures.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Random.h"
@@ -29,26 +23,7 @@
 #include "engine/render/Graphics.h"
 #include "looks/ItemSprites.h"
 #include "play/Game_General.h"
-#include "shell/ConfigMain.h"
-
-class BenchSettingsFolder {
-public:
-    BenchSettingsFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pj_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        engine::Settings::open(path_);
-    }
-    ~BenchSettingsFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    BenchSettingsFolder(const BenchSettingsFolder&) = delete;
-    BenchSettingsFolder& operator=(const BenchSettingsFolder&) = delete;
-
-private:
-    std::filesystem::path path_;
-};
+#include "support/TempDir.h"
 
 class PlayBenchScene {
 public:
@@ -58,25 +33,21 @@ public:
     // "@2x" images) and runs its first frame; ok() is false when the art is missing.
     explicit PlayBenchScene(int width = 1280, int height = 720,
                             std::unique_ptr<engine::RenderBackend> backend = nullptr) {
+        engine::Settings::open(settings.path());
         engine::Random::seed(20261222);
         engine::Screen::setSize(width, height);
         engine::Resources::setRoot(PJ_RESOURCES_DIR);
-        SpriteTexturesController::ResetState();
-        ConfigMain::ResetForNewRun();
-        AudioController::ResetForNewRun();
-        ItemPhysics::ResetForNewRun();
-        UsefulFeatures::ResetCameraSize();
+        ResetPlayStateForNewRun();
         scene.addService<engine::Input>();
         scene.addService<engine::AudioService>();
-        built_ = BuildPlayScene(scene);
-        if (!built_) return;
+        if (!BuildPlayScene(scene)) return;
         if (backend) graphics = &scene.addService<engine::Graphics>(scene, std::move(backend));
         game = Game_General::instance;
         scene.frame(kFrame);
     }
     ~PlayBenchScene() { SpriteTexturesController::ResetState(); }
 
-    bool ok() const { return built_ && game; }
+    bool ok() const { return game != nullptr; }
 
     // `count` figures in play (the start figure among them), of one size that
     // keeps the start figure's area and fits a grid cell, each in its own cell.
@@ -116,11 +87,8 @@ public:
         }
     }
 
-    BenchSettingsFolder settings;
+    TempDir settings;
     engine::Scene scene;
     Game_General* game = nullptr;
     engine::Graphics* graphics = nullptr;
-
-private:
-    bool built_ = false;
 };

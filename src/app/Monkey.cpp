@@ -142,25 +142,17 @@ void Monkey::Start(int event) {
 void Monkey::StartTap() {
     ++counts_.taps;
     const engine::Vec2 at = Target();
-    const int frames = draws_.range(1, 9);
-    if (engine::Input::deviceType() == engine::DeviceType::Handheld) {
-        fingers_.push_back({nextFingerId_++, at, {}, frames});
-        return;
-    }
-    engine::InputFrame& next = scene().service<engine::Input>().next();
-    mousePosition_ = at;
-    mouseVelocity_ = {};
-    mouseFramesLeft_ = frames;
-    next.mousePosition = at;
-    next.mouseDown = true;
-    next.mouseHeld = true;
+    Press(at, {}, draws_.range(1, 9));
 }
 
 void Monkey::StartDrag() {
     ++counts_.drags;
     const engine::Vec2 at = Target();
     const engine::Vec2 velocity = Direction(2, 40);
-    const int frames = draws_.range(5, 61);
+    Press(at, velocity, draws_.range(5, 61));
+}
+
+void Monkey::Press(engine::Vec2 at, engine::Vec2 velocity, int frames) {
     if (engine::Input::deviceType() == engine::DeviceType::Handheld) {
         fingers_.push_back({nextFingerId_++, at, velocity, frames});
         return;

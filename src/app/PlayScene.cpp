@@ -2,7 +2,9 @@
 
 #include "app/EffectTemplates.h"
 #include "app/PlayTemplates.h"
+#include "assets/SpriteTexturesController.h"
 #include "audio/AudioController.h"
+#include "common/UsefulFeatures.h"
 #include "effects/BgColorController.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -13,6 +15,7 @@
 #include "play/BorderBoxController.h"
 #include "play/BorderController.h"
 #include "play/Game_General.h"
+#include "shell/ConfigMain.h"
 
 namespace {
 
@@ -66,4 +69,12 @@ bool BuildPlayScene(engine::Scene& scene) {
     game.template_Fog = FogTemplate();
     game.template_ChangeFigure = ChangeFigureTemplate();
     return true;
+}
+
+void ResetPlayStateForNewRun() {
+    SpriteTexturesController::ResetState();
+    ConfigMain::ResetForNewRun();
+    AudioController::ResetForNewRun();
+    ItemPhysics::ResetForNewRun();
+    UsefulFeatures::ResetCameraSize();
 }

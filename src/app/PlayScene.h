@@ -8,3 +8,8 @@ class Scene;
 
 // False (with nothing built) when the figure art or the face animation is missing.
 bool BuildPlayScene(engine::Scene& scene);
+
+// Puts the play scene's process-wide state (the texture service, the settings
+// it mirrors, the audio controller, the figures' start size, the camera size)
+// back as at the start, for another play scene in the same process.
+void ResetPlayStateForNewRun();

@@ -10,7 +10,6 @@
 
 #include "app/PlayInvariants.h"
 #include "app/PlayScene.h"
-#include "assets/SpriteTexturesController.h"
 #include "audio/AudioController.h"
 #include "common/UsefulFeatures.h"
 #include "engine/audio/AudioService.h"
@@ -26,7 +25,6 @@
 #include "looks/FaceController.h"
 #include "looks/ItemColorController.h"
 #include "play/Game_General.h"
-#include "shell/ConfigMain.h"
 #include "support/TempDir.h"
 
 class PlaySceneTest : public ::testing::Test {
@@ -41,11 +39,7 @@ protected:
         engine::Resources::setRoot(PJ_RESOURCES_DIR);
         engine::Settings::open(settings.path());
         vibrations = &engine::DeviceActions::install(std::make_unique<engine::RecordingDeviceActions>());
-        SpriteTexturesController::ResetState();
-        ConfigMain::ResetForNewRun();
-        AudioController::ResetForNewRun();
-        ItemPhysics::ResetForNewRun();
-        UsefulFeatures::ResetCameraSize();
+        ResetPlayStateForNewRun();
         scene.addService<engine::Input>();
         scene.addService<engine::AudioService>();
         ASSERT_TRUE(BuildPlayScene(scene));
