@@ -17,6 +17,19 @@ constexpr float kRayLength = 1e6f;
 
 using Found = PhysicsWorldImpl::Found;
 
+// From the origin kRayLength along a direction of any non-zero length.
+b2RayCastInput rayFrom(Vec2 origin, Vec2 direction) {
+    b2RayCastInput input;
+    input.p1 = toBox2D(origin);
+    input.p2 = toBox2D(origin + direction * (kRayLength / direction.magnitude()));
+    input.maxFraction = 1;
+    return input;
+}
+
+Found hitAt(ColliderId id, const b2RayCastInput& ray, float fraction) {
+    return {id, fromBox2D((1 - fraction) * ray.p1 + fraction * ray.p2), fraction * kRayLength};
+}
+
 class ContainsPoint final : public b2QueryCallback {
 public:
     ContainsPoint(b2Vec2 p, Vec2 point, std::vector<Found>& out)
@@ -64,17 +77,11 @@ std::vector<RaycastHit2D> PhysicsWorldImpl::raycastAll(Vec2 origin, Vec2 directi
     findContaining(origin, found);
     if (direction.sqrMagnitude() > 0) {
         AllAlongRay ray(found);
-        const Vec2 end = origin + direction * (kRayLength / direction.magnitude());
-        b2RayCastInput input;
-        input.p1 = toBox2D(origin);
-        input.p2 = toBox2D(end);
-        input.maxFraction = 1;
+        const b2RayCastInput input = rayFrom(origin, direction);
         world_.RayCast(&ray, input.p1, input.p2);
         forEachTriggerPiece([&](ColliderId id, const TriggerPiece& piece, const b2Transform& xf) {
             b2RayCastOutput hit;
-            if (!piece.shape().RayCast(&hit, input, xf, 0)) return;
-            const b2Vec2 at = (1 - hit.fraction) * input.p1 + hit.fraction * input.p2;
-            found.push_back({id, fromBox2D(at), hit.fraction * kRayLength});
+            if (piece.shape().RayCast(&hit, input, xf, 0)) found.push_back(hitAt(id, input, hit.fraction));
         });
     }
     // One hit per collider, its nearest (several pieces may be hit).
@@ -118,10 +125,7 @@ std::optional<RaycastHit2D> PhysicsWorldImpl::raycast(ColliderId id, Vec2 origin
         if (piece.shape().TestPoint(xf, p)) return hitOf({id, origin, 0});
     if (direction.sqrMagnitude() == 0) return std::nullopt;
 
-    b2RayCastInput input;
-    input.p1 = p;
-    input.p2 = toBox2D(origin + direction * (kRayLength / direction.magnitude()));
-    input.maxFraction = 1;
+    const b2RayCastInput input = rayFrom(origin, direction);
     std::optional<float> nearest;
     auto consider = [&](bool hit, const b2RayCastOutput& out) {
         if (hit && (!nearest || out.fraction < *nearest)) nearest = out.fraction;
@@ -135,8 +139,7 @@ std::optional<RaycastHit2D> PhysicsWorldImpl::raycast(ColliderId id, Vec2 origin
         consider(piece.shape().RayCast(&out, input, xf, 0), out);
     }
     if (!nearest) return std::nullopt;
-    const b2Vec2 at = (1 - *nearest) * input.p1 + *nearest * input.p2;
-    return hitOf({id, fromBox2D(at), *nearest * kRayLength});
+    return hitOf(hitAt(id, input, *nearest));
 }
 
 Collider2D* PhysicsWorldImpl::overlapPoint(Vec2 point) {
