@@ -1,8 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/audio/Decoders.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
@@ -32,12 +29,7 @@ std::shared_ptr<const AudioClip> AudioClip::decode(std::span<const std::uint8_t>
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
     const auto file = Resources::resolve(path, {"wav", "ogg"});
     if (!file) return nullptr;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(*file, ec);
-    std::vector<std::uint8_t> bytes(ec ? 0 : static_cast<std::size_t>(size));
-    std::ifstream in(*file, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const std::vector<std::uint8_t> bytes = Resources::readFile(*file).value_or(std::vector<std::uint8_t>{});
     std::string error;
     auto clip = decode(bytes, file->stem().string(), error);
     if (!clip) Log::error("Audio clip " + file->string() + " does not decode: " + error);

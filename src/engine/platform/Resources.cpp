@@ -1,7 +1,6 @@
 #include "engine/platform/Resources.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -66,9 +65,19 @@ std::optional<std::filesystem::path> Resources::resolve(std::string_view path,
 std::optional<std::vector<std::uint8_t>> Resources::loadBytes(std::string_view path) {
     const auto file = resolve(path, usualExtensions());
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+    return readFile(*file);
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    // Read at once at the size the folder gives, and keep what arrived.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    std::vector<std::uint8_t> bytes(ec ? 0 : static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 std::optional<std::string> Resources::loadText(std::string_view path) {

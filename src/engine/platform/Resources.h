@@ -26,6 +26,8 @@ public:
                                                         const std::vector<std::string>& extensions);
     // The bytes of the first file found for `path` among the usual extensions.
     static std::optional<std::vector<std::uint8_t>> loadBytes(std::string_view path);
+    // The bytes of a file already found; none when it cannot be opened.
+    static std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& file);
     static std::optional<std::string> loadText(std::string_view path);
 
     // True when `path` is relative, has no ".." part and no NUL: safe under the root.
