@@ -49,17 +49,8 @@ int Pick(const Weighted (&table)[N], int roll) {
 
 }  // namespace
 
-Monkey::Draws::Draws(std::uint64_t seed) {
-    state_ = seed + 0x9E3779B97F4A7C15ull;
+Monkey::Draws::Draws(std::uint64_t seed) : pcg_{seed + 0x9E3779B97F4A7C15ull, 1442695040888963407ull} {
     next();
-}
-
-std::uint32_t Monkey::Draws::next() {
-    const std::uint64_t old = state_;
-    state_ = old * 6364136223846793005ull + 1442695040888963407ull;
-    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const auto rot = static_cast<std::uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
 }
 
 int Monkey::Draws::range(int a, int b) {

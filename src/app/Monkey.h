@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Pcg32.h"
 #include "play/ActionTypeStruct.h"
 
 class Game_General;
@@ -66,13 +67,13 @@ private:
     class Draws {
     public:
         explicit Draws(std::uint64_t seed);
-        std::uint32_t next();
+        std::uint32_t next() { return pcg_.next(); }
         int range(int a, int b);  // a to b − 1
         float range(float a, float b);
         bool chance(int percent) { return range(0, 100) < percent; }
 
     private:
-        std::uint64_t state_ = 0;
+        engine::Pcg32 pcg_;
     };
     struct Finger {
         int id;

@@ -1,20 +1,9 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Pcg32.h"
+
 namespace engine {
 namespace {
-
-struct Pcg32 {
-    std::uint64_t state = 0x853c49e6748fea9bULL;
-    std::uint64_t inc = 0xda3e39cb94b95bdbULL;
-
-    std::uint32_t next() {
-        const std::uint64_t old = state;
-        state = old * 6364136223846793005ULL + inc;
-        const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-        const auto rot = static_cast<std::uint32_t>(old >> 59u);
-        return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
-    }
-};
 
 Pcg32& generator() {
     static Pcg32 g;
