@@ -1,8 +1,12 @@
 # Shared build helpers. Every folder of src/ is one static library whose
 # sources are the .cpp files in it; a library links only the layers it may use.
 
+# Warnings are errors only where our own test command asks for it: GCC 12 gives
+# false positives at -O3 (stringop-overflow, restrict) that must not stop a
+# plain Release build.
+option(PEBBLEJAR_WERROR "Treat compiler warnings as errors" OFF)
 add_library(pj_warnings INTERFACE)
-target_compile_options(pj_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_options(pj_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${PEBBLEJAR_WERROR}>:-Werror>)
 
 # pj_library(<target> DEPS <public deps...> PRIVATE_DEPS <private deps...>)
 # Sources: every .cpp in the calling folder.

@@ -29,10 +29,14 @@ void BM_TouchDown(benchmark::State& state) {
         onAFigure = !onAFigure;
         if (onAFigure) {
             const int i = engine::Random::range(0, static_cast<int>(game.list_Items.size()));
-            return camera.worldToScreenPoint(game.list_Items[static_cast<std::size_t>(i)].item->transform().position()).xy();
+            return camera
+                .worldToScreenPoint(
+                    game.list_Items[static_cast<std::size_t>(i)].item->transform().position())
+                .xy();
         }
-        return engine::Vec2{engine::Random::range(0.0f, static_cast<float>(engine::Screen::width())),
-                            engine::Random::range(0.0f, static_cast<float>(engine::Screen::height()))};
+        return engine::Vec2{
+            engine::Random::range(0.0f, static_cast<float>(engine::Screen::width())),
+            engine::Random::range(0.0f, static_cast<float>(engine::Screen::height()))};
     };
     using Clock = std::chrono::steady_clock;
     std::size_t onFigure = 0;
@@ -59,4 +63,10 @@ void BM_TouchDown(benchmark::State& state) {
 }  // namespace
 
 // Each touch is followed by a whole frame: a short timed total keeps the 512 case short.
-BENCHMARK(BM_TouchDown)->Arg(8)->Arg(64)->Arg(512)->UseManualTime()->MinTime(0.1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TouchDown)
+    ->Arg(8)
+    ->Arg(64)
+    ->Arg(512)
+    ->UseManualTime()
+    ->MinTime(0.1)
+    ->Unit(benchmark::kMicrosecond);

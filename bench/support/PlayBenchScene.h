@@ -55,18 +55,23 @@ public:
         const engine::Vec2 view = UsefulFeatures::CameraSize();
         const int columns = static_cast<int>(std::ceil(std::sqrt(count * view.x / view.y)));
         const int rows = (count + columns - 1) / columns;
-        const float cell = std::min(view.x / static_cast<float>(columns), view.y / static_cast<float>(rows));
+        const float cell =
+            std::min(view.x / static_cast<float>(columns), view.y / static_cast<float>(rows));
         const float start = ItemPhysics::StartItemScale().x;
-        const float size = std::min(start / std::sqrt(static_cast<float>(count)), 0.8f * cell / kFigureOutlineSize);
+        const float size = std::min(start / std::sqrt(static_cast<float>(count)),
+                                    0.8f * cell / kFigureOutlineSize);
         const int templates = static_cast<int>(game->templateObjectList.size());
-        for (int i = static_cast<int>(game->list_Items.size()); i < count; ++i) game->GenerateItem(i % templates);
+        for (int i = static_cast<int>(game->list_Items.size()); i < count; ++i)
+            game->GenerateItem(i % templates);
         for (int i = 0; i < count; ++i) {
             ItemPhysics* f = game->list_Items[static_cast<std::size_t>(i)].item;
             const float jitter = 0.1f * cell;
-            const float x = (static_cast<float>(i % columns) + 0.5f) * view.x / static_cast<float>(columns) -
-                            view.x / 2 + engine::Random::range(-jitter, jitter);
-            const float y = (static_cast<float>(i / columns) + 0.5f) * view.y / static_cast<float>(rows) -
-                            view.y / 2 + engine::Random::range(-jitter, jitter);
+            const float x =
+                (static_cast<float>(i % columns) + 0.5f) * view.x / static_cast<float>(columns) -
+                view.x / 2 + engine::Random::range(-jitter, jitter);
+            const float y =
+                (static_cast<float>(i / columns) + 0.5f) * view.y / static_cast<float>(rows) -
+                view.y / 2 + engine::Random::range(-jitter, jitter);
             f->transform().setPosition({x, y, -0.001f * static_cast<float>(i)});
             f->transform().setEulerAngles({0, 0, engine::Random::range(0.0f, 360.0f)});
             f->SpriteItemScale({size, size});
@@ -81,7 +86,8 @@ public:
     // down within seconds, touches and tilts keep them moving in play.
     void Kick() {
         for (const ItemPhysicsStruct& e : game->list_Items) {
-            const float speed = engine::Random::range(100.0f, 400.0f), heading = engine::Random::range(0.0f, 6.2831853f);
+            const float speed = engine::Random::range(100.0f, 400.0f),
+                        heading = engine::Random::range(0.0f, 6.2831853f);
             e.item->selfRig2D->setVelocity({speed * std::cos(heading), speed * std::sin(heading)});
             e.item->selfRig2D->setAngularVelocity(engine::Random::range(-90.0f, 90.0f));
         }

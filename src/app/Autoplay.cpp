@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr int kTapFrames = 2;          // frames a tap is held
+constexpr int kTapFrames = 2;              // frames a tap is held
 constexpr int kTapInterval[2] = {18, 40};  // frames between taps, drawn in this range
-constexpr int kArrowFrames = 45;       // frames each arrow is held while figures may swallow
-constexpr int kEmptySpaceChance = 12;  // in 100: a tap on empty space in the other modes
+constexpr int kArrowFrames = 45;           // frames each arrow is held while figures may swallow
+constexpr int kEmptySpaceChance = 12;      // in 100: a tap on empty space in the other modes
 
 engine::Vec2 ScreenPoint(engine::Vec3 world) {
     const engine::Camera* camera = engine::Camera::main();
@@ -29,7 +29,10 @@ engine::Vec2 ScreenPoint(engine::Vec3 world) {
 }  // namespace
 
 Autoplay::Autoplay(Game_General& game, int cycles, std::function<void(const std::string&)> onLine)
-    : game_(&game), cycles_(cycles), onLine_(std::move(onLine)), lastMode(game.currentActionType.CurrentGameType()) {}
+    : game_(&game),
+      cycles_(cycles),
+      onLine_(std::move(onLine)),
+      lastMode(game.currentActionType.CurrentGameType()) {}
 
 std::string Autoplay::DescribeMode(long frame, const Game_General& game) {
     char line[160];
@@ -56,14 +59,16 @@ void Autoplay::update() {
     if (mode == GAME_TYPE::absorb) {
         HoldArrows();
     } else {
-        for (engine::Key k : {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down})
+        for (engine::Key k :
+             {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down})
             next.setKey(k, false);
     }
     if (frame_ < nextTapFrame_ || next.mouseHeld) return;
     nextTapFrame_ = frame_ + engine::Random::range(kTapInterval[0], kTapInterval[1]);
 
     const bool onFigures = mode != GAME_TYPE::add_figure && mode != GAME_TYPE::absorb;
-    if (!onFigures || engine::Random::range(0, 100) < kEmptySpaceChance || game_->list_Items.empty())
+    if (!onFigures || engine::Random::range(0, 100) < kEmptySpaceChance ||
+        game_->list_Items.empty())
         TapEmptySpace();
     else
         TapFigure(mode == GAME_TYPE::total_disintegration, mode == GAME_TYPE::face_shake);
@@ -81,14 +86,16 @@ void Autoplay::TapFigure(bool preferSplittable, bool preferCalm) {
     std::vector<ItemPhysics*> choice;
     for (const ItemPhysicsStruct& e : game_->list_Items) {
         const FaceController* face = e.item->script_FaceController;
-        if ((preferSplittable && !e.item->IsCanDisintegrationBySize()) || (preferCalm && face && face->IsLaught()))
+        if ((preferSplittable && !e.item->IsCanDisintegrationBySize()) ||
+            (preferCalm && face && face->IsLaught()))
             continue;
         choice.push_back(e.item);
     }
     // A child mostly picks a figure that does something, but not always.
     if (choice.empty() || engine::Random::range(0, 100) < 20)
         for (const ItemPhysicsStruct& e : game_->list_Items) choice.push_back(e.item);
-    ItemPhysics* f = choice[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(choice.size())))];
+    ItemPhysics* f =
+        choice[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(choice.size())))];
     Tap(ScreenPoint(f->transform().position()));
 }
 
@@ -99,7 +106,8 @@ void Autoplay::TapEmptySpace() {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const engine::Vec2 screen{static_cast<float>(engine::Random::range(w / 20, w - w / 20)),
                                   static_cast<float>(engine::Random::range(h / 20, h - h / 20))};
-        if (!engine::Physics2D::overlapPoint(camera->screenToWorldPoint({screen.x, screen.y, 0}).xy())) {
+        if (!engine::Physics2D::overlapPoint(
+                camera->screenToWorldPoint({screen.x, screen.y, 0}).xy())) {
             Tap(screen);
             return;
         }

@@ -25,7 +25,8 @@ bool CornersHeld(const engine::InputFrame& frame, engine::Vec2 screen, float cor
     const float side = std::min(screen.x, screen.y) * cornerSize;
     int left = 0, right = 0, held = 0;
     for (const engine::Touch& t : frame.touches) {
-        if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Cancelled) continue;
+        if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Cancelled)
+            continue;
         ++held;
         // Screen y runs up from the bottom.
         if (t.position.y < screen.y - side) continue;
@@ -61,10 +62,11 @@ float ExitGesture::Progress() const {
 void ExitGestureCover::update() {
     if (gesture_.Complete()) return;
     const float before = gesture_.Progress();
-    const engine::Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const engine::Vec2 screen{static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
     // Real time: the hold lasts as long for a paused game.
-    const float progress =
-        gesture_.Advance(scene().service<engine::Input>().frame(), screen, engine::Time::unscaledDeltaTime());
+    const float progress = gesture_.Advance(scene().service<engine::Input>().frame(), screen,
+                                            engine::Time::unscaledDeltaTime());
     if (progress == 0 && before == 0) return;
     CameraFadeController& cover = CameraFadeController::Instance();
     if (progress > 0) {
@@ -74,7 +76,8 @@ void ExitGestureCover::update() {
             coverAtStart_ = cover.CoverRenderer() ? cover.CoverRenderer()->color().a : 0.0f;
             // In front of the camera, also in a scene that never faded.
             const engine::Camera* camera = engine::Camera::main();
-            cover.transform().setPosition({0, 0, (camera ? camera->transform().position().z : 0) + 1});
+            cover.transform().setPosition(
+                {0, 0, (camera ? camera->transform().position().z : 0) + 1});
         }
         cover.OnColorUpadte(coverAtStart_ + (1 - coverAtStart_) * progress);
     } else if (before > 0) {

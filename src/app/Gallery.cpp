@@ -31,8 +31,8 @@ struct FaceSample {
 };
 
 constexpr FaceSample kFaceSamples[] = {
-    {FIGURE_TYPE::circle, "Normal", "happy_3"},  {FIGURE_TYPE::square, "Sad", "sad_3"},
-    {FIGURE_TYPE::hart, "Agly", "agly"},         {FIGURE_TYPE::star, "Think", "think_2"},
+    {FIGURE_TYPE::circle, "Normal", "happy_3"},   {FIGURE_TYPE::square, "Sad", "sad_3"},
+    {FIGURE_TYPE::hart, "Agly", "agly"},          {FIGURE_TYPE::star, "Think", "think_2"},
     {FIGURE_TYPE::triangle, "Laught", "happy_4"},
 };
 constexpr float kNormalFaceSize = 0.34f;
@@ -56,9 +56,12 @@ struct RowFace {
     bool mini;
 };
 constexpr RowFace kRowFaces[] = {
-    {{FIGURE_TYPE::circle, "Normal", "happy_3"}, false}, {{FIGURE_TYPE::hart, "Sad", "sad_3"}, false},
-    {{FIGURE_TYPE::triangle, "Agly", "agly"}, false},    {{FIGURE_TYPE::square, "Think", "think_2"}, false},
-    {{FIGURE_TYPE::star, "Laught", "happy_4"}, false},   {{FIGURE_TYPE::bean, "Normal", "happy_2"}, true},
+    {{FIGURE_TYPE::circle, "Normal", "happy_3"}, false},
+    {{FIGURE_TYPE::hart, "Sad", "sad_3"}, false},
+    {{FIGURE_TYPE::triangle, "Agly", "agly"}, false},
+    {{FIGURE_TYPE::square, "Think", "think_2"}, false},
+    {{FIGURE_TYPE::star, "Laught", "happy_4"}, false},
+    {{FIGURE_TYPE::bean, "Normal", "happy_2"}, true},
     {{FIGURE_TYPE::flower, "Laught", "happy_4"}, true},
 };
 constexpr float kMiniRowSize = 0.17f;
@@ -76,7 +79,8 @@ void showSample(FaceController& face, const FaceSample& sample) {
     SmoothMoviesController::ChangeImages(anim, "Mouth", "happy_1", sample.mouth);
 }
 
-void addFace(engine::GameObject& figure, const std::shared_ptr<const engine::BoneAnimationData>& animation,
+void addFace(engine::GameObject& figure,
+             const std::shared_ptr<const engine::BoneAnimationData>& animation,
              const FaceSample& sample, bool mini) {
     engine::GameObject& faceObject = figure.scene().createObject("Face", &figure.transform());
     faceObject.transform().setLocalPosition({0, 0, -0.0002f});
@@ -116,7 +120,8 @@ bool BuildGallery(engine::Scene& scene) {
             if (!colors.empty())
                 looks.CurrentColor(static_cast<std::int32_t>(
                     (column + static_cast<std::size_t>(row) * 2) % colors.size()));
-            if (row == 0 && animation) addFace(figure, animation, kRowFaces[column].sample, kRowFaces[column].mini);
+            if (row == 0 && animation)
+                addFace(figure, animation, kRowFaces[column].sample, kRowFaces[column].mini);
             if (row > 0) {
                 looks.patternSprite->setTexture(
                     ItemColorController::PatternTextureName(static_cast<std::int32_t>(type), row));
@@ -156,4 +161,3 @@ bool BuildFaceGallery(engine::Scene& scene) {
     }
     return true;
 }
-

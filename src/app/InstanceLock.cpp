@@ -23,7 +23,8 @@ long ReadPid(int fd) {
 
 std::filesystem::path InstanceLock::DefaultPath(const std::filesystem::path& fallbackDirectory) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && std::filesystem::path(runtime).is_absolute()) return std::filesystem::path(runtime) / kLockName;
+    if (runtime && std::filesystem::path(runtime).is_absolute())
+        return std::filesystem::path(runtime) / kLockName;
     return fallbackDirectory / kLockName;
 }
 

@@ -31,8 +31,9 @@ constexpr Weighted kGestures[] = {
 constexpr int kGestureEvery = 5;  // frames between one gesture's end and the next, on average
 // Everything else, beside the gestures, in 100; one that finds its channel busy
 // (that key held, a pause running) is dropped and not counted.
-constexpr Weighted kOthers[] = {{Event::KeyPress, 45}, {Event::Tilt, 37}, {Event::Resize, 12}, {Event::Pause, 6}};
-constexpr int kOtherEvery = 60;  // frames between them, on average
+constexpr Weighted kOthers[] = {
+    {Event::KeyPress, 45}, {Event::Tilt, 37}, {Event::Resize, 12}, {Event::Pause, 6}};
+constexpr int kOtherEvery = 60;      // frames between them, on average
 constexpr int kOnFigureChance = 60;  // in 100: a tap or drag starts on a figure
 constexpr float kFigureJitter = 30;  // pixels around the figure's centre
 constexpr int kFailuresShown = 10;
@@ -49,7 +50,8 @@ int Pick(const Weighted (&table)[N], int roll) {
 
 }  // namespace
 
-Monkey::Draws::Draws(std::uint64_t seed) : pcg_{seed + 0x9E3779B97F4A7C15ull, 1442695040888963407ull} {
+Monkey::Draws::Draws(std::uint64_t seed)
+    : pcg_{seed + 0x9E3779B97F4A7C15ull, 1442695040888963407ull} {
     next();
 }
 
@@ -63,12 +65,16 @@ float Monkey::Draws::range(float a, float b) {
 }
 
 Monkey::Monkey(Game_General& game, MonkeyDef def, std::function<void(const std::string&)> onFailure)
-    : game_(&game), def_(def), onFailure_(std::move(onFailure)), draws_(def.seed),
+    : game_(&game),
+      def_(def),
+      onFailure_(std::move(onFailure)),
+      draws_(def.seed),
       mode_(game.currentActionType.CurrentGameType()) {}
 
 void Monkey::update() {
     Advance();
-    if (!PointerBusy() && draws_.range(0, kGestureEvery) == 0) Start(Pick(kGestures, draws_.range(0, 100)));
+    if (!PointerBusy() && draws_.range(0, kGestureEvery) == 0)
+        Start(Pick(kGestures, draws_.range(0, 100)));
     if (draws_.range(0, kOtherEvery) == 0) Start(Pick(kOthers, draws_.range(0, 100)));
 
     // The fingers, as the window would report them this frame.
@@ -86,7 +92,8 @@ void Monkey::update() {
             f.position += f.velocity;
             if (f.position.x < 0 || f.position.x >= screen.x) f.velocity.x = -f.velocity.x;
             if (f.position.y < 0 || f.position.y >= screen.y) f.velocity.y = -f.velocity.y;
-            f.position = {std::clamp(f.position.x, 0.0f, screen.x - 1), std::clamp(f.position.y, 0.0f, screen.y - 1)};
+            f.position = {std::clamp(f.position.x, 0.0f, screen.x - 1),
+                          std::clamp(f.position.y, 0.0f, screen.y - 1)};
             phase = engine::TouchPhase::Moved;
         }
         next.touches.push_back({f.id, f.position, phase});
@@ -99,7 +106,8 @@ void Monkey::Advance() {
     if (mouseFramesLeft_ > 0) {
         const engine::Vec2 screen = Screen();
         mousePosition_ += mouseVelocity_;
-        mousePosition_ = {std::clamp(mousePosition_.x, 0.0f, screen.x - 1), std::clamp(mousePosition_.y, 0.0f, screen.y - 1)};
+        mousePosition_ = {std::clamp(mousePosition_.x, 0.0f, screen.x - 1),
+                          std::clamp(mousePosition_.y, 0.0f, screen.y - 1)};
         next.mousePosition = mousePosition_;
         if (--mouseFramesLeft_ == 0) {
             next.mouseUp = true;
@@ -119,14 +127,30 @@ void Monkey::Advance() {
 
 void Monkey::Start(int event) {
     switch (static_cast<Event>(event)) {
-        case Event::Tap: StartTap(); break;
-        case Event::Drag: StartDrag(); break;
-        case Event::MultiTouch: StartMultiTouch(); break;
-        case Event::KeyPress: StartKeyPress(); break;
-        case Event::Tilt: StartTilt(); break;
-        case Event::Resize: Resize(); break;
-        case Event::Pause: StartPause(); break;
-        case Event::DeviceSwitch: SwitchDevice(); break;
+        case Event::Tap:
+            StartTap();
+            break;
+        case Event::Drag:
+            StartDrag();
+            break;
+        case Event::MultiTouch:
+            StartMultiTouch();
+            break;
+        case Event::KeyPress:
+            StartKeyPress();
+            break;
+        case Event::Tilt:
+            StartTilt();
+            break;
+        case Event::Resize:
+            Resize();
+            break;
+        case Event::Pause:
+            StartPause();
+            break;
+        case Event::DeviceSwitch:
+            SwitchDevice();
+            break;
     }
 }
 
@@ -177,7 +201,9 @@ void Monkey::StartKeyPress() {
     bool pressed = false;
     for (int i = 0; i < count; ++i) {
         const int key = arrows ? draws_.range(0, kArrows) : draws_.range(0, kKeys);
-        if (std::any_of(keys_.begin(), keys_.end(), [key](const HeldKey& k) { return k.key == key; })) continue;
+        if (std::any_of(keys_.begin(), keys_.end(),
+                        [key](const HeldKey& k) { return k.key == key; }))
+            continue;
         keys_.push_back({key, frames});
         next.setKey(static_cast<engine::Key>(key), true);
         next.keysDown[static_cast<std::size_t>(key)] = true;
@@ -190,7 +216,8 @@ void Monkey::StartTilt() {
     ++counts_.tilts;
     // Mostly a tilt of a device held in the hands, sometimes a hard shake.
     const float reach = draws_.chance(85) ? 1.2f : 3.0f;
-    const engine::Vec3 target{draws_.range(-reach, reach), draws_.range(-reach, reach), draws_.range(-reach, 0.0f)};
+    const engine::Vec3 target{draws_.range(-reach, reach), draws_.range(-reach, reach),
+                              draws_.range(-reach, 0.0f)};
     tiltFramesLeft_ = draws_.range(1, 61);
     tiltStep_ = (target - tilt_) / static_cast<float>(tiltFramesLeft_);
 }
@@ -227,9 +254,11 @@ engine::Vec2 Monkey::Target() {
     const engine::Camera* camera = engine::Camera::main();
     const auto& roster = game_->list_Items;
     if (camera && !roster.empty() && draws_.chance(kOnFigureChance)) {
-        const ItemPhysics* f = roster[static_cast<std::size_t>(draws_.range(0, static_cast<int>(roster.size())))].item;
+        const ItemPhysics* f =
+            roster[static_cast<std::size_t>(draws_.range(0, static_cast<int>(roster.size())))].item;
         at = camera->worldToScreenPoint(f->transform().position()).xy() +
-             engine::Vec2{draws_.range(-kFigureJitter, kFigureJitter), draws_.range(-kFigureJitter, kFigureJitter)};
+             engine::Vec2{draws_.range(-kFigureJitter, kFigureJitter),
+                          draws_.range(-kFigureJitter, kFigureJitter)};
     }
     return {std::clamp(at.x, 0.0f, screen.x - 1), std::clamp(at.y, 0.0f, screen.y - 1)};
 }
@@ -241,7 +270,8 @@ engine::Vec2 Monkey::Direction(float minSpeed, float maxSpeed) {
 }
 
 engine::Vec2 Monkey::Screen() const {
-    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    return {static_cast<float>(engine::Screen::width()),
+            static_cast<float>(engine::Screen::height())};
 }
 
 void Monkey::CheckFrame() {
@@ -257,7 +287,8 @@ void Monkey::CheckFrame() {
     } else if (!counts_.stuck && now - modeSince_ > def_.stuckSeconds) {
         counts_.stuck = true;
         char line[160];
-        std::snprintf(line, sizeof line, "frame %ld: the play mode %s has not changed for %.0f s of game time", frame_,
+        std::snprintf(line, sizeof line,
+                      "frame %ld: the play mode %s has not changed for %.0f s of game time", frame_,
                       PlayModeName(mode), def_.stuckSeconds);
         Fail(line);
     }
@@ -277,11 +308,14 @@ std::string Monkey::Summary() const {
     const MonkeyCounts& c = counts_;
     const double longest = std::max(c.longestModeSeconds, scene().clocks().time - modeSince_);
     char line[400];
-    std::snprintf(line, sizeof line,
-                  "monkey: %ld taps, %ld drags, %ld multi-finger touches, %ld key presses, %ld tilts, %ld resizes, "
-                  "%ld pauses, %ld device switches; %ld mode changes, %ld cycles, longest mode %.1f s; "
-                  "%ld broken play rules%s",
-                  c.taps, c.drags, c.multiTouches, c.keyPresses, c.tilts, c.resizes, c.pauses, c.deviceSwitches,
-                  c.modeChanges, c.cycles, longest, c.brokenRules, c.stuck ? ", stuck" : "");
+    std::snprintf(
+        line, sizeof line,
+        "monkey: %ld taps, %ld drags, %ld multi-finger touches, %ld key presses, %ld tilts, %ld "
+        "resizes, "
+        "%ld pauses, %ld device switches; %ld mode changes, %ld cycles, longest mode %.1f s; "
+        "%ld broken play rules%s",
+        c.taps, c.drags, c.multiTouches, c.keyPresses, c.tilts, c.resizes, c.pauses,
+        c.deviceSwitches, c.modeChanges, c.cycles, longest, c.brokenRules,
+        c.stuck ? ", stuck" : "");
     return line;
 }

@@ -92,7 +92,8 @@ private:
     bool PointerBusy() const { return mouseFramesLeft_ > 0 || !fingers_.empty(); }
     void StartTap();
     void StartDrag();
-    // A finger on a handheld, the mouse button elsewhere, held for `frames` while moving by `velocity` a frame.
+    // A finger on a handheld, the mouse button elsewhere, held for `frames` while moving by
+    // `velocity` a frame.
     void Press(engine::Vec2 at, engine::Vec2 velocity, int frames);
     void StartMultiTouch();
     void StartKeyPress();

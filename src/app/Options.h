@@ -21,7 +21,8 @@ struct Options {
     bool autoplay = false;  // the toy plays by itself (headless), one line per mode change
     int cycles = 1;         // full cycles of the eight modes for --autoplay
     bool monkey = false;    // a random stream of input with the play rules checked (headless)
-    std::optional<std::string> dataDir;     // where the settings live instead of the user's config folder
+    std::optional<std::string>
+        dataDir;  // where the settings live instead of the user's config folder
 };
 
 // Parses argv; on a bad argument returns nothing and writes the reason to `error`.

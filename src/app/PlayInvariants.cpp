@@ -17,7 +17,8 @@ std::string Describe(const ItemPhysics* f) {
 }
 
 bool Outside(engine::Vec3 p, engine::Vec2 view) {
-    return std::abs(p.x) > view.x / 2 + kWallTolerance || std::abs(p.y) > view.y / 2 + kWallTolerance;
+    return std::abs(p.x) > view.x / 2 + kWallTolerance ||
+           std::abs(p.y) > view.y / 2 + kWallTolerance;
 }
 
 // A figure being swallowed rides on its swallower, turning with it, on its way
@@ -37,9 +38,11 @@ std::vector<std::string> CheckPlayInvariants(const Game_General& game) {
     for (const auto& pool : pools) {
         for (const ObjectPoolItemList* parked : pool) {
             const auto* f = static_cast<const ItemPhysics*>(parked);
-            if (std::any_of(roster.begin(), roster.end(), [&](const ItemPhysicsStruct& e) { return e.item == f; }))
+            if (std::any_of(roster.begin(), roster.end(),
+                            [&](const ItemPhysicsStruct& e) { return e.item == f; }))
                 broken.push_back("in play and parked: " + Describe(f));
-            if (!f->selfRig2D->isKinematic()) broken.push_back("parked but not kinematic: " + Describe(f));
+            if (!f->selfRig2D->isKinematic())
+                broken.push_back("parked but not kinematic: " + Describe(f));
             if ((f->transform().position() - game.startGenerationPos).magnitude() > 1e-3f)
                 broken.push_back("parked away from the parking place: " + Describe(f));
         }
@@ -61,6 +64,7 @@ std::vector<std::string> CheckPlayInvariants(const Game_General& game) {
 
 float SumOfSquaredSizes(const Game_General& game) {
     float sum = 0;
-    for (const ItemPhysicsStruct& e : game.list_Items) sum += e.item->SpriteItemScale().x * e.item->SpriteItemScale().x;
+    for (const ItemPhysicsStruct& e : game.list_Items)
+        sum += e.item->SpriteItemScale().x * e.item->SpriteItemScale().x;
     return sum;
 }

@@ -30,7 +30,7 @@ engine::BoxCollider2D* AddWall(engine::GameObject& border, const char* name, int
     engine::GameObject& plane = scene.createObject("Plane", &wall.transform());
     auto& flash = wall.addComponent<BorderBoxController>();
     flash.planeMeshRender = &plane.addComponent<engine::MeshRenderer>(engine::MeshShape::Quad,
-                                                                       engine::Material::create());
+                                                                      engine::Material::create());
     flash.planeColor = kWallPlaneColor;
     return &collider;
 }
@@ -53,7 +53,8 @@ bool BuildPlayScene(engine::Scene& scene) {
     camera.setBackgroundColor(kBackgroundColors[3]);
 
     scene.createObject("AudioController").addComponent<AudioController>();
-    scene.createObject("BgColorController").addComponent<BgColorController>().list_Color = kBackgroundColors;
+    scene.createObject("BgColorController").addComponent<BgColorController>().list_Color =
+        kBackgroundColors;
 
     engine::GameObject& border = scene.createObject("Border");
     const int borderLayer = scene.layerFromName("Border");

@@ -39,7 +39,8 @@ engine::PolygonCollider2D& AddCollider(engine::GameObject& figure, const char* n
 engine::TemplateRef FaceTemplate() {
     auto data = LoadFaceAnimation();
     if (!data) return nullptr;
-    return engine::makeTemplate("Face", [data](engine::GameObject& face) { BuildFace(face, data); });
+    return engine::makeTemplate("Face",
+                                [data](engine::GameObject& face) { BuildFace(face, data); });
 }
 
 std::vector<engine::TemplateRef> FigureTemplates(const engine::TemplateRef& face,

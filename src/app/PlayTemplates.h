@@ -33,4 +33,5 @@ inline const std::vector<engine::Color> kBackgroundColors{
 // The face of a figure: its bone animation with the eyes and the face controller.
 engine::TemplateRef FaceTemplate();
 // One figure of each shape, in FIGURE_TYPE order; empty when the figure art is missing.
-std::vector<engine::TemplateRef> FigureTemplates(const engine::TemplateRef& face, const engine::TemplateRef& explosion);
+std::vector<engine::TemplateRef> FigureTemplates(const engine::TemplateRef& face,
+                                                 const engine::TemplateRef& explosion);

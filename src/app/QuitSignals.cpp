@@ -9,7 +9,9 @@ namespace {
 
 volatile std::sig_atomic_t received = 0;
 
-void OnSignal(int) { received = 1; }
+void OnSignal(int) {
+    received = 1;
+}
 
 }  // namespace
 
@@ -23,4 +25,6 @@ void QuitSignals::Install() {
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
 }
 
-bool QuitSignals::Received() { return received != 0; }
+bool QuitSignals::Received() {
+    return received != 0;
+}

@@ -15,15 +15,15 @@
 #include "app/PlayInvariants.h"
 #include "app/PlayScene.h"
 #include "app/QuitSignals.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/audio/AudioService.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceActions.h"
-#include "engine/platform/Settings.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/offscreen/Screenshot.h"
@@ -54,7 +54,9 @@ struct Summary {
     bool monkeyFailed = false;
 };
 
-void printFailure(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void printFailure(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 // Headless frames are drawn nowhere; a screenshot draws the last one offscreen.
 // With autoplay the toy plays itself and the play rules are checked every frame;
@@ -66,14 +68,18 @@ Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t 
     Autoplay* autoplay = nullptr;
     Monkey* monkey = nullptr;
     if (options.autoplay && Game_General::instance) {
-        autoplay = &scene.createObject("Autoplay").addComponent<Autoplay>(
-            *Game_General::instance, options.cycles, [](const std::string& line) { std::puts(line.c_str()); });
+        autoplay =
+            &scene.createObject("Autoplay")
+                 .addComponent<Autoplay>(*Game_General::instance, options.cycles,
+                                         [](const std::string& line) { std::puts(line.c_str()); });
     }
     if (options.monkey && Game_General::instance) {
-        monkey = &scene.createObject("Monkey").addComponent<Monkey>(*Game_General::instance,
-                                                                     MonkeyDef{.seed = seed}, printFailure);
+        monkey = &scene.createObject("Monkey").addComponent<Monkey>(
+            *Game_General::instance, MonkeyDef{.seed = seed}, printFailure);
     }
-    const long frames = options.frames.value_or(autoplay ? kAutoplayFrameLimit : monkey ? kMonkeyFrames : 600);
+    const long frames = options.frames.value_or(autoplay ? kAutoplayFrameLimit
+                                                : monkey ? kMonkeyFrames
+                                                         : 600);
     for (; s.frames < frames && !(autoplay && autoplay->done()); ++s.frames) {
         if (QuitSignals::Received()) {
             s.interrupted = true;
@@ -83,7 +89,8 @@ Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t 
         if (monkey) monkey->CheckFrame();
         if (!autoplay || !Game_General::instance) continue;
         for (const std::string& rule : CheckPlayInvariants(*Game_General::instance))
-            if (++s.brokenRules <= 10) std::fprintf(stderr, "frame %ld: %s\n", s.frames + 1, rule.c_str());
+            if (++s.brokenRules <= 10)
+                std::fprintf(stderr, "frame %ld: %s\n", s.frames + 1, rule.c_str());
     }
     if (autoplay) {
         s.cycles = autoplay->CyclesCompleted();
@@ -104,21 +111,26 @@ Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& opt
     engine::SdlWindow window(settings);
     input.setSource(&window);
     // The play scene reads touches on a touch screen, the mouse elsewhere.
-    input.setDevice(window.hasTouchScreen() ? engine::DeviceType::Handheld : engine::DeviceType::Desktop);
+    input.setDevice(window.hasTouchScreen() ? engine::DeviceType::Handheld
+                                            : engine::DeviceType::Desktop);
     auto& graphics = scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::SdlRenderBackend>(window, settings.vsync));
-    const ExitGestureCover& exit = scene.createObject("ExitGesture").addComponent<ExitGestureCover>();
+    const ExitGestureCover& exit =
+        scene.createObject("ExitGesture").addComponent<ExitGestureCover>();
     Summary s;
     window.frameSeconds();
-    while (!window.quitRequested() && !exit.Complete() && (!options.frames || s.frames < *options.frames)) {
+    while (!window.quitRequested() && !exit.Complete() &&
+           (!options.frames || s.frames < *options.frames)) {
         if (QuitSignals::Received()) {
             s.interrupted = true;
             break;
         }
         scene.frame(window.frameSeconds());
         if (++s.frames == 1) {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStarted);
-            engine::Log::debug("first frame drawn " + std::to_string(ms.count()) + " ms after the start");
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - kStarted);
+            engine::Log::debug("first frame drawn " + std::to_string(ms.count()) +
+                               " ms after the start");
         }
     }
     input.setSource(nullptr);
@@ -156,16 +168,21 @@ int main(int argc, char** argv) {
         // One toy on the screen at a time; headless runs (tests, soaks) may run side by side.
         std::unique_ptr<InstanceLock> lock;
         if (!options->headless) {
-            lock = std::make_unique<InstanceLock>(InstanceLock::DefaultPath(engine::Settings::shared().directory()));
+            lock = std::make_unique<InstanceLock>(
+                InstanceLock::DefaultPath(engine::Settings::shared().directory()));
             if (lock->HeldElsewhere()) {
                 if (lock->HolderPid() > 0)
-                    std::fprintf(stderr, "pebblejar: already running (process %ld); only one may run at a time\n",
-                                 lock->HolderPid());
+                    std::fprintf(
+                        stderr,
+                        "pebblejar: already running (process %ld); only one may run at a time\n",
+                        lock->HolderPid());
                 else
-                    std::fprintf(stderr, "pebblejar: already running; only one may run at a time\n");
+                    std::fprintf(stderr,
+                                 "pebblejar: already running; only one may run at a time\n");
                 return 1;
             }
-            if (!lock->Held()) std::fprintf(stderr, "pebblejar: %s; starting anyway\n", lock->Error().c_str());
+            if (!lock->Held())
+                std::fprintf(stderr, "pebblejar: %s; starting anyway\n", lock->Error().c_str());
         }
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
@@ -186,7 +203,8 @@ int main(int argc, char** argv) {
             }
         } else if (!options->gallery) {
             if (!BuildPlayScene(scene)) {
-                std::fprintf(stderr, "pebblejar: the figure art or face animation is missing under %s\n",
+                std::fprintf(stderr,
+                             "pebblejar: the figure art or face animation is missing under %s\n",
                              engine::Resources::root().c_str());
                 return 1;
             }
@@ -195,24 +213,26 @@ int main(int argc, char** argv) {
                          engine::Resources::root().c_str());
             return 1;
         }
-        const Summary s =
-            options->headless ? runHeadless(scene, *options, seed) : runWindow(scene, input, *options);
+        const Summary s = options->headless ? runHeadless(scene, *options, seed)
+                                            : runWindow(scene, input, *options);
         if (options->headless && options->screenshot &&
             !engine::saveScreenshot(scene, *options->screenshot, options->width, options->height))
             return 1;
         if (options->headless) {
-            std::printf("pebblejar: %ld frames, %.2f s of game time, seed %llu, %zu objects", s.frames,
-                        scene.clocks().time, static_cast<unsigned long long>(seed), scene.objectCount());
+            std::printf("pebblejar: %ld frames, %.2f s of game time, seed %llu, %zu objects",
+                        s.frames, scene.clocks().time, static_cast<unsigned long long>(seed),
+                        scene.objectCount());
             if (options->autoplay)
-                std::printf(", %d of %d cycles, %ld broken play rules", s.cycles, options->cycles, s.brokenRules);
+                std::printf(", %d of %d cycles, %ld broken play rules", s.cycles, options->cycles,
+                            s.brokenRules);
             if (s.interrupted) std::printf(", interrupted");
             std::printf("\n");
             if (!s.monkey.empty()) std::printf("%s\n", s.monkey.c_str());
         }
         if (s.brokenRules > 0 || s.monkeyFailed) return 3;
         if (s.incomplete) {
-            std::fprintf(stderr, "pebblejar: %d of %d cycles of the play modes within %ld frames\n", s.cycles,
-                         options->cycles, s.frames);
+            std::fprintf(stderr, "pebblejar: %d of %d cycles of the play modes within %ld frames\n",
+                         s.cycles, options->cycles, s.frames);
             return 3;
         }
     } catch (const std::exception& e) {

@@ -14,12 +14,13 @@ const engine::AnimationClip* SmoothMoviesController::GetAnimationClip(const Bone
     return i < 0 ? nullptr : &anim.data()->clips[static_cast<std::size_t>(i)];
 }
 
-bool SmoothMoviesController::CheckAnimationClip(const BoneAnimation& anim, std::string_view clipName) {
+bool SmoothMoviesController::CheckAnimationClip(const BoneAnimation& anim,
+                                                std::string_view clipName) {
     return GetAnimationClip(anim, clipName) != nullptr;
 }
 
-float SmoothMoviesController::PlayAnimation(BoneAnimation& anim, std::string_view clipName, float speed,
-                                            bool isPlayBack) {
+float SmoothMoviesController::PlayAnimation(BoneAnimation& anim, std::string_view clipName,
+                                            float speed, bool isPlayBack) {
     engine::ClipState* state = anim.state(clipName);
     if (!state) return -1;
     state->frame = isPlayBack ? state->length() : 0;
@@ -48,7 +49,8 @@ void SmoothMoviesController::SetAnimationSpeed(BoneAnimation& anim, std::string_
     if (engine::ClipState* state = anim.state(clipName)) state->speed = speed;
 }
 
-float SmoothMoviesController::GetAnimationSpeed(const BoneAnimation& anim, std::string_view clipName) {
+float SmoothMoviesController::GetAnimationSpeed(const BoneAnimation& anim,
+                                                std::string_view clipName) {
     const engine::ClipState* state = anim.state(clipName);
     return state ? state->normalizedSpeed() : 0.0f;
 }
@@ -68,7 +70,8 @@ float SmoothMoviesController::GetAnimationTime(const BoneAnimation& anim, std::s
     return std::abs(static_cast<float>(GetAnimationFrame(anim, clipName)) / clip->fps / speed);
 }
 
-float SmoothMoviesController::GetAnimationTime(const BoneAnimation& anim, std::string_view clipName) {
+float SmoothMoviesController::GetAnimationTime(const BoneAnimation& anim,
+                                               std::string_view clipName) {
     const engine::ClipState* state = anim.state(clipName);
     return state ? GetAnimationTime(anim, clipName, state->speed) : -1.0f;
 }
@@ -130,10 +133,12 @@ void SmoothMoviesController::UpdateBoneDepth(
         return;
     }
     for (engine::TriggerFrame& frame : boneAnimation.triggerFrames()) {
-        if (animationClipsToUpdate && std::find(clips.begin(), clips.end(), frame.clip) == clips.end())
+        if (animationClipsToUpdate &&
+            std::find(clips.begin(), clips.end(), frame.clip) == clips.end())
             continue;
         for (engine::BoneTrigger& trigger : frame.boneTriggers)
-            if (trigger.bone == bone && trigger.has(engine::kChangeDepthEvent)) trigger.depth = depth;
+            if (trigger.bone == bone && trigger.has(engine::kChangeDepthEvent))
+                trigger.depth = depth;
     }
 }
 
@@ -161,7 +166,8 @@ void SmoothMoviesController::ChangeImages(BoneAnimation& anim, const Atlas& atla
 }
 
 void SmoothMoviesController::ChangeImages(BoneAnimation& anim, std::string_view bone,
-                                          std::string_view guidFrom, std::string_view guidTo, bool) {
+                                          std::string_view guidFrom, std::string_view guidTo,
+                                          bool) {
     const Atlas atlas = GetBoneAtlas(anim, bone);
     if (atlas) ChangeImages(anim, bone, atlas, atlas, guidFrom, guidTo);
 }
@@ -172,21 +178,24 @@ void SmoothMoviesController::ChangeImages(BoneAnimation& anim, std::string_view 
     anim.replaceTexture(bone, atlasFrom, std::string(guidFrom), atlasTo, std::string(guidTo));
 }
 
-void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim, std::string_view animationName,
+void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim,
+                                                   std::string_view animationName,
                                                    std::string_view bone, std::string_view from,
                                                    std::string_view to) {
     const Atlas atlas = GetBoneAtlas(anim, bone);
     if (atlas) ChangeAnimationImages(anim, animationName, atlas, atlas, bone, from, to);
 }
 
-void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim, std::string_view animationName,
+void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim,
+                                                   std::string_view animationName,
                                                    const Atlas& atlasTo, std::string_view bone,
                                                    std::string_view from, std::string_view to) {
     const Atlas atlasFrom = GetBoneAtlas(anim, bone);
     if (atlasFrom) ChangeAnimationImages(anim, animationName, atlasFrom, atlasTo, bone, from, to);
 }
 
-void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim, std::string_view animationName,
+void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim,
+                                                   std::string_view animationName,
                                                    const Atlas& atlasFrom, const Atlas& atlasTo,
                                                    std::string_view bone, std::string_view from,
                                                    std::string_view to) {
@@ -197,14 +206,16 @@ void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim, std::str
     ChangeAnimationImages(anim, animationName, bone, atlasFrom, atlasTo, guidFrom, guidTo);
 }
 
-void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim, std::string_view animationName,
+void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim,
+                                                   std::string_view animationName,
                                                    std::string_view bone, std::string_view guidFrom,
                                                    std::string_view guidTo, bool) {
     const Atlas atlas = GetBoneAtlas(anim, bone);
     if (atlas) ChangeAnimationImages(anim, animationName, bone, atlas, atlas, guidFrom, guidTo);
 }
 
-void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim, std::string_view animationName,
+void SmoothMoviesController::ChangeAnimationImages(BoneAnimation& anim,
+                                                   std::string_view animationName,
                                                    std::string_view bone, const Atlas& atlasFrom,
                                                    const Atlas& atlasTo, std::string_view guidFrom,
                                                    std::string_view guidTo) {

@@ -25,14 +25,18 @@ public:
     // returns the clip's duration in seconds at that speed, or -1 without such a clip.
     static float PlayAnimation(engine::BoneAnimation& anim, std::string_view clipName, float speed,
                                bool isPlayBack);
-    static float PlayAnimation(engine::BoneAnimation& anim, float speedKoef, std::string_view clipName);
-    static float PlayAnimation(engine::BoneAnimation& anim, std::string_view clipName, bool isPlayBack);
+    static float PlayAnimation(engine::BoneAnimation& anim, float speedKoef,
+                               std::string_view clipName);
+    static float PlayAnimation(engine::BoneAnimation& anim, std::string_view clipName,
+                               bool isPlayBack);
     static float PlayAnimation(engine::BoneAnimation& anim, std::string_view clipName);
     // The lowest finite float leaves the speed as it is.
-    static void SetAnimationSpeed(engine::BoneAnimation& anim, std::string_view clipName, float speed);
+    static void SetAnimationSpeed(engine::BoneAnimation& anim, std::string_view clipName,
+                                  float speed);
     static float GetAnimationSpeed(const engine::BoneAnimation& anim, std::string_view clipName);
     // The clip's length in frames, rounded half to even.
-    static std::int16_t GetAnimationFrame(const engine::BoneAnimation& anim, std::string_view clipName);
+    static std::int16_t GetAnimationFrame(const engine::BoneAnimation& anim,
+                                          std::string_view clipName);
     // |frames / frame rate / speed| in seconds (infinity at speed 0); -1 without such a clip.
     static float GetAnimationTime(const engine::BoneAnimation& anim, std::string_view clipName,
                                   float speed);
@@ -42,7 +46,8 @@ public:
     // Bones.
     static int GetBoneSourceID(const engine::BoneAnimation& anim, std::string_view boneName);
     static engine::Bone* GetBone(engine::BoneAnimation& anim, std::string_view boneName);
-    static bool SetBoneVisible(engine::BoneAnimation& anim, std::string_view boneName, bool isVisible);
+    static bool SetBoneVisible(engine::BoneAnimation& anim, std::string_view boneName,
+                               bool isVisible);
     // The atlas named like the main texture of the bone's material.
     static Atlas GetBoneAtlas(const engine::BoneAnimation& anim, std::string_view boneName);
     // The texture name of the bone's first key in the first clip.
@@ -50,18 +55,19 @@ public:
                                                      std::string_view boneName);
     // Rewrites the depth (clamped to 0..32) of the bone's depth-change triggers
     // in the clips named (none: in every clip). Logs a missing bone as an error.
-    static void UpdateBoneDepth(engine::BoneAnimation& boneAnimation, std::string_view boneName,
-                                int depth,
-                                const std::optional<std::vector<std::string>>& animationClipsToUpdate);
+    static void UpdateBoneDepth(
+        engine::BoneAnimation& boneAnimation, std::string_view boneName, int depth,
+        const std::optional<std::vector<std::string>>& animationClipsToUpdate);
 
     // Texture swaps on a bone, in every clip. Names are looked up in the bone's
     // atlas unless an atlas is given; an unknown name or atlas changes nothing.
     static void ChangeImages(engine::BoneAnimation& anim, std::string_view bone,
                              std::string_view from, std::string_view to);
-    static void ChangeImages(engine::BoneAnimation& anim, const Atlas& atlasTo, std::string_view bone,
-                             std::string_view from, std::string_view to);
-    static void ChangeImages(engine::BoneAnimation& anim, const Atlas& atlasFrom, const Atlas& atlasTo,
+    static void ChangeImages(engine::BoneAnimation& anim, const Atlas& atlasTo,
                              std::string_view bone, std::string_view from, std::string_view to);
+    static void ChangeImages(engine::BoneAnimation& anim, const Atlas& atlasFrom,
+                             const Atlas& atlasTo, std::string_view bone, std::string_view from,
+                             std::string_view to);
     // By identifiers of the bone's atlas, unchecked.
     static void ChangeImages(engine::BoneAnimation& anim, std::string_view bone,
                              std::string_view guidFrom, std::string_view guidTo, bool useGuid);
@@ -82,8 +88,9 @@ public:
                                       std::string_view guidTo, bool useGuid);
 
 private:
-    static void ChangeImages(engine::BoneAnimation& anim, std::string_view bone, const Atlas& atlasFrom,
-                             const Atlas& atlasTo, std::string_view guidFrom, std::string_view guidTo);
+    static void ChangeImages(engine::BoneAnimation& anim, std::string_view bone,
+                             const Atlas& atlasFrom, const Atlas& atlasTo,
+                             std::string_view guidFrom, std::string_view guidTo);
     static void ChangeAnimationImages(engine::BoneAnimation& anim, std::string_view animationName,
                                       std::string_view bone, const Atlas& atlasFrom,
                                       const Atlas& atlasTo, std::string_view guidFrom,

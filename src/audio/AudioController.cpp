@@ -14,7 +14,9 @@ void AudioController::ResetForNewRun() {
     isCanPlayVoice = true;
 }
 
-void AudioController::awake() { instance = this; }
+void AudioController::awake() {
+    instance = this;
+}
 
 void AudioController::onDestroy() {
     if (instance == this) instance = nullptr;
@@ -22,37 +24,65 @@ void AudioController::onDestroy() {
 
 // --- requests -------------------------------------------------------------
 
-float AudioController::PlaySoundEffect(SOUND_TYPE type) { return PlaySoundEffect(type, 1.0f, 0.0f, false, false); }
-float AudioController::PlaySoundEffect(bool isLoop, SOUND_TYPE type) { return PlaySoundEffect(type, 1.0f, 0.0f, false, isLoop); }
-float AudioController::PlaySoundEffect(SOUND_TYPE type, bool isAddToStack) { return PlaySoundEffect(type, 1.0f, 0.0f, isAddToStack, false); }
-float AudioController::PlaySoundEffect(SOUND_TYPE type, bool isAddToStack, float delay) { return PlaySoundEffect(type, 1.0f, delay, isAddToStack, false); }
-float AudioController::PlaySoundEffect(SOUND_TYPE type, float delay) { return PlaySoundEffect(type, 1.0f, delay, false, false); }
-float AudioController::PlaySoundEffect(SOUND_TYPE type, float delay, float volume) { return PlaySoundEffect(type, volume, delay, false, false); }
-float AudioController::PlaySoundEffect(SOUND_TYPE type, float delay, bool isLoop) { return PlaySoundEffect(type, 1.0f, delay, false, isLoop); }
-float AudioController::PlaySoundEffect(float volume, SOUND_TYPE type) { return PlaySoundEffect(type, volume, 0.0f, false, false); }
-
-float AudioController::PlaySoundEffect(SOUND_TYPE type, float volume, float delay, bool isAddToStack,
-                                       bool isLoop) {
-    return Play("Sounds/Effects/" + SoundDefines::GetSoundStrByType(type), volume, delay, isAddToStack,
-                AUDIO_TYPE::sound, type, VOICE_TYPE::NONE, MUSIC_TYPE::NONE, isLoop);
+float AudioController::PlaySoundEffect(SOUND_TYPE type) {
+    return PlaySoundEffect(type, 1.0f, 0.0f, false, false);
+}
+float AudioController::PlaySoundEffect(bool isLoop, SOUND_TYPE type) {
+    return PlaySoundEffect(type, 1.0f, 0.0f, false, isLoop);
+}
+float AudioController::PlaySoundEffect(SOUND_TYPE type, bool isAddToStack) {
+    return PlaySoundEffect(type, 1.0f, 0.0f, isAddToStack, false);
+}
+float AudioController::PlaySoundEffect(SOUND_TYPE type, bool isAddToStack, float delay) {
+    return PlaySoundEffect(type, 1.0f, delay, isAddToStack, false);
+}
+float AudioController::PlaySoundEffect(SOUND_TYPE type, float delay) {
+    return PlaySoundEffect(type, 1.0f, delay, false, false);
+}
+float AudioController::PlaySoundEffect(SOUND_TYPE type, float delay, float volume) {
+    return PlaySoundEffect(type, volume, delay, false, false);
+}
+float AudioController::PlaySoundEffect(SOUND_TYPE type, float delay, bool isLoop) {
+    return PlaySoundEffect(type, 1.0f, delay, false, isLoop);
+}
+float AudioController::PlaySoundEffect(float volume, SOUND_TYPE type) {
+    return PlaySoundEffect(type, volume, 0.0f, false, false);
 }
 
-float AudioController::PlayVoice(VOICE_TYPE type) { return PlayVoice(type, 1.0f, 0.0f, false); }
-float AudioController::PlayVoice(VOICE_TYPE type, bool isAddToStack) { return PlayVoice(type, 1.0f, 0.0f, isAddToStack); }
-float AudioController::PlayVoice(VOICE_TYPE type, bool isAddToStack, float delay) { return PlayVoice(type, 1.0f, delay, isAddToStack); }
-float AudioController::PlayVoice(VOICE_TYPE type, float delay) { return PlayVoice(type, 1.0f, delay, false); }
-float AudioController::PlayVoice(float volume, VOICE_TYPE type) { return PlayVoice(type, volume, 0.0f, false); }
+float AudioController::PlaySoundEffect(SOUND_TYPE type, float volume, float delay,
+                                       bool isAddToStack, bool isLoop) {
+    return Play("Sounds/Effects/" + SoundDefines::GetSoundStrByType(type), volume, delay,
+                isAddToStack, AUDIO_TYPE::sound, type, VOICE_TYPE::NONE, MUSIC_TYPE::NONE, isLoop);
+}
+
+float AudioController::PlayVoice(VOICE_TYPE type) {
+    return PlayVoice(type, 1.0f, 0.0f, false);
+}
+float AudioController::PlayVoice(VOICE_TYPE type, bool isAddToStack) {
+    return PlayVoice(type, 1.0f, 0.0f, isAddToStack);
+}
+float AudioController::PlayVoice(VOICE_TYPE type, bool isAddToStack, float delay) {
+    return PlayVoice(type, 1.0f, delay, isAddToStack);
+}
+float AudioController::PlayVoice(VOICE_TYPE type, float delay) {
+    return PlayVoice(type, 1.0f, delay, false);
+}
+float AudioController::PlayVoice(float volume, VOICE_TYPE type) {
+    return PlayVoice(type, volume, 0.0f, false);
+}
 
 float AudioController::PlayVoice(VOICE_TYPE type, float volume, float delay, bool isAddToStack) {
     return Play(VoiceDefines::GetVoicePath(type), volume, delay, isAddToStack, AUDIO_TYPE::voice,
                 SOUND_TYPE::NONE, type, MUSIC_TYPE::NONE, false);
 }
 
-void AudioController::PlayMusic(MUSIC_TYPE type) { PlayMusic(type, 1.0f); }
+void AudioController::PlayMusic(MUSIC_TYPE type) {
+    PlayMusic(type, 1.0f);
+}
 
 void AudioController::PlayMusic(MUSIC_TYPE type, float volume) {
-    Play("Sounds/Music/" + MusicDefine::GetMusicStrByType(type), volume, 0, false, AUDIO_TYPE::music,
-         SOUND_TYPE::NONE, VOICE_TYPE::NONE, type, true);
+    Play("Sounds/Music/" + MusicDefine::GetMusicStrByType(type), volume, 0, false,
+         AUDIO_TYPE::music, SOUND_TYPE::NONE, VOICE_TYPE::NONE, type, true);
 }
 
 float AudioController::Play(const std::string& resourceStr, float volume, float delay,
@@ -68,7 +98,8 @@ float AudioController::Play(const std::string& resourceStr, float volume, float 
         case AUDIO_TYPE::sound:
             if (!ConfigMain::IsPlaySfx() || !isCanPlaySfx) return 0;
             break;
-        case AUDIO_TYPE::none: return 0;
+        case AUDIO_TYPE::none:
+            return 0;
     }
 
     auto clip = scene().service<engine::AudioService>().loadClip(resourceStr);
@@ -159,11 +190,12 @@ void AudioController::PlaySoundWithCallback(const Entry& sounToPlay, AudioCallba
     source->setLoop(false);
     source->play();
     sounToPlay->timePlayBegin = engine::Time::fixedTime();
-    startRoutine(DelayedCallback(sounToPlay->audioSource, sounToPlay->ClipLength(), std::move(callback)));
+    startRoutine(
+        DelayedCallback(sounToPlay->audioSource, sounToPlay->ClipLength(), std::move(callback)));
 }
 
-engine::Routine AudioController::DelayedCallback(engine::Ref<engine::AudioSource> source, float time,
-                                                 AudioCallback callback) {
+engine::Routine AudioController::DelayedCallback(engine::Ref<engine::AudioSource> source,
+                                                 float time, AudioCallback callback) {
     const float deadline = engine::Time::realtimeSinceStartup() + time;
     while (engine::Time::realtimeSinceStartup() < deadline) co_await engine::nextFrame();
     if (callback) callback(source.get());
@@ -204,7 +236,9 @@ void AudioController::PlayNext(AUDIO_TYPE audioType) {
 
 // --- queries --------------------------------------------------------------
 
-bool AudioController::IsVoicePlayNow() const { return IsVoicePlayNow(VOICE_TYPE::ALL); }
+bool AudioController::IsVoicePlayNow() const {
+    return IsVoicePlayNow(VOICE_TYPE::ALL);
+}
 
 bool AudioController::IsVoicePlayNow(VOICE_TYPE type) const {
     return std::any_of(listPlaySound.begin(), listPlaySound.end(), [&](const Entry& e) {
@@ -212,7 +246,9 @@ bool AudioController::IsVoicePlayNow(VOICE_TYPE type) const {
     });
 }
 
-bool AudioController::IsMusicPlayNow() const { return IsMusicPlayNow(MUSIC_TYPE::ALL); }
+bool AudioController::IsMusicPlayNow() const {
+    return IsMusicPlayNow(MUSIC_TYPE::ALL);
+}
 
 bool AudioController::IsMusicPlayNow(MUSIC_TYPE type) const {
     return std::any_of(listPlaySound.begin(), listPlaySound.end(), [&](const Entry& e) {
@@ -230,8 +266,12 @@ PlaySoundClass* AudioController::GetSoundPlayClassNow(SOUND_TYPE type) const {
     return best;
 }
 
-bool AudioController::IsSoundPlayNow() const { return GetSoundPlayClassNow(SOUND_TYPE::ALL) != nullptr; }
-bool AudioController::IsSoundPlayNow(SOUND_TYPE type) const { return GetSoundPlayClassNow(type) != nullptr; }
+bool AudioController::IsSoundPlayNow() const {
+    return GetSoundPlayClassNow(SOUND_TYPE::ALL) != nullptr;
+}
+bool AudioController::IsSoundPlayNow(SOUND_TYPE type) const {
+    return GetSoundPlayClassNow(type) != nullptr;
+}
 
 float AudioController::GetSoundPlayEnd(SOUND_TYPE type) const {
     for (auto it = listPlaySound.rbegin(); it != listPlaySound.rend(); ++it) {
@@ -250,8 +290,8 @@ float AudioController::GetVoiceLength(VOICE_TYPE type) {
 }
 
 float AudioController::GetSoundLength(SOUND_TYPE type) {
-    auto clip = scene().service<engine::AudioService>().loadClip("Sounds/Effects/" +
-                                                                 SoundDefines::GetSoundStrByType(type));
+    auto clip = scene().service<engine::AudioService>().loadClip(
+        "Sounds/Effects/" + SoundDefines::GetSoundStrByType(type));
     return clip ? clip->length() : 0;
 }
 
@@ -286,7 +326,8 @@ void AudioController::SetVolume(MUSIC_TYPE musicType, float volume) {
     SetVolume(AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, musicType, volume);
 }
 
-void AudioController::RunNowOrLater(float delay, const char* name, void (AudioController::*operation)()) {
+void AudioController::RunNowOrLater(float delay, const char* name,
+                                    void (AudioController::*operation)()) {
     if (delay == 0) {
         cancelInvoke(name);
         (this->*operation)();
@@ -296,9 +337,11 @@ void AudioController::RunNowOrLater(float delay, const char* name, void (AudioCo
 }
 
 void AudioController::SetVoiceAllow(bool flag, float delay) {
-    RunNowOrLater(delay, flag ? "AllowVoice" : "DenyVoice", flag ? &AudioController::AllowVoice : &AudioController::DenyVoice);
+    RunNowOrLater(delay, flag ? "AllowVoice" : "DenyVoice",
+                  flag ? &AudioController::AllowVoice : &AudioController::DenyVoice);
 }
 
 void AudioController::SetSxfAllow(bool flag, float delay) {
-    RunNowOrLater(delay, flag ? "AllowSfx" : "DenySfx", flag ? &AudioController::AllowSfx : &AudioController::DenySfx);
+    RunNowOrLater(delay, flag ? "AllowSfx" : "DenySfx",
+                  flag ? &AudioController::AllowSfx : &AudioController::DenySfx);
 }

@@ -44,7 +44,8 @@ public:
     float PlaySoundEffect(SOUND_TYPE type, float delay, float volume);
     float PlaySoundEffect(SOUND_TYPE type, float delay, bool isLoop);
     float PlaySoundEffect(float volume, SOUND_TYPE type);
-    float PlaySoundEffect(SOUND_TYPE type, float volume, float delay, bool isAddToStack, bool isLoop);
+    float PlaySoundEffect(SOUND_TYPE type, float volume, float delay, bool isAddToStack,
+                          bool isLoop);
 
     // Voice lines ("Sounds/Voice/<language>/<name>"), never looping.
     float PlayVoice(VOICE_TYPE type);

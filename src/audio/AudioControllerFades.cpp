@@ -53,10 +53,8 @@ void AudioController::FadeAudioByType(AUDIO_TYPE audioType, VOICE_TYPE voiceType
         if (!source) continue;
         e->startFadeOut = true;
         StopFadeByName(e->audioPath);
-        engine::TweenParams params{.time = time,
-                                   .delay = delay,
-                                   .ignoreTimeScale = delay == 0,
-                                   .name = e->audioPath};
+        engine::TweenParams params{
+            .time = time, .delay = delay, .ignoreTimeScale = delay == 0, .name = e->audioPath};
         if (fadeType == FADE_TYPE::fadeOut) {
             params.onComplete = [this, ref = e->audioSource] { OnPlayComplete(ref.get()); };
             engine::Tween::volumeTo(gameObject(), *source, 0, params);
@@ -66,14 +64,20 @@ void AudioController::FadeAudioByType(AUDIO_TYPE audioType, VOICE_TYPE voiceType
     }
 }
 
-void AudioController::FadeAudioByType(VOICE_TYPE voiceType, FADE_TYPE fadeType, float time, float delay) {
-    FadeAudioByType(AUDIO_TYPE::voice, voiceType, SOUND_TYPE::NONE, MUSIC_TYPE::NONE, fadeType, time, delay);
+void AudioController::FadeAudioByType(VOICE_TYPE voiceType, FADE_TYPE fadeType, float time,
+                                      float delay) {
+    FadeAudioByType(AUDIO_TYPE::voice, voiceType, SOUND_TYPE::NONE, MUSIC_TYPE::NONE, fadeType,
+                    time, delay);
 }
-void AudioController::FadeAudioByType(SOUND_TYPE soundType, FADE_TYPE fadeType, float time, float delay) {
-    FadeAudioByType(AUDIO_TYPE::sound, VOICE_TYPE::NONE, soundType, MUSIC_TYPE::NONE, fadeType, time, delay);
+void AudioController::FadeAudioByType(SOUND_TYPE soundType, FADE_TYPE fadeType, float time,
+                                      float delay) {
+    FadeAudioByType(AUDIO_TYPE::sound, VOICE_TYPE::NONE, soundType, MUSIC_TYPE::NONE, fadeType,
+                    time, delay);
 }
-void AudioController::FadeAudioByType(MUSIC_TYPE musicType, FADE_TYPE fadeType, float time, float delay) {
-    FadeAudioByType(AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, musicType, fadeType, time, delay);
+void AudioController::FadeAudioByType(MUSIC_TYPE musicType, FADE_TYPE fadeType, float time,
+                                      float delay) {
+    FadeAudioByType(AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, musicType, fadeType,
+                    time, delay);
 }
 
 void AudioController::FadeOutAll() {

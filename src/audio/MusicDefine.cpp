@@ -24,4 +24,6 @@ std::string MusicDefine::GetMusicStrByType(MUSIC_TYPE type) {
     }
 }
 
-float MusicDefine::GetVolume(MUSIC_TYPE type) { return type == MUSIC_TYPE::AFRICA ? 0.35f : 0.3f; }
+float MusicDefine::GetVolume(MUSIC_TYPE type) {
+    return type == MUSIC_TYPE::AFRICA ? 0.35f : 0.3f;
+}

@@ -36,10 +36,14 @@ public:
                  MUSIC_TYPE musicType) const {
         if (selfAudioType != audioType) return false;
         switch (audioType) {
-            case AUDIO_TYPE::voice: return voiceType == VOICE_TYPE::ALL || selfVoiceType == voiceType;
-            case AUDIO_TYPE::sound: return soundType == SOUND_TYPE::ALL || selfSoundType == soundType;
-            case AUDIO_TYPE::music: return musicType == MUSIC_TYPE::ALL || selfMusicType == musicType;
-            case AUDIO_TYPE::none: break;
+            case AUDIO_TYPE::voice:
+                return voiceType == VOICE_TYPE::ALL || selfVoiceType == voiceType;
+            case AUDIO_TYPE::sound:
+                return soundType == SOUND_TYPE::ALL || selfSoundType == soundType;
+            case AUDIO_TYPE::music:
+                return musicType == MUSIC_TYPE::ALL || selfMusicType == musicType;
+            case AUDIO_TYPE::none:
+                break;
         }
         return false;
     }

@@ -39,4 +39,6 @@ std::string SoundDefines::GetSoundStrByType(SOUND_TYPE type) {
     return "";
 }
 
-float SoundDefines::GetVolume(SOUND_TYPE) { return 1.0f; }
+float SoundDefines::GetVolume(SOUND_TYPE) {
+    return 1.0f;
+}

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -26,7 +26,12 @@ struct LanguageCounts {
 
 constexpr Counts kFullSet{2, 4, 3, 2, 4, 7, 5};
 constexpr LanguageCounts kLanguages[] = {
-    {"ru", kFullSet}, {"en", kFullSet}, {"zh", kFullSet}, {"es", kFullSet}, {"pt", kFullSet}, {"ja", kFullSet},
+    {"ru", kFullSet},
+    {"en", kFullSet},
+    {"zh", kFullSet},
+    {"es", kFullSet},
+    {"pt", kFullSet},
+    {"ja", kFullSet},
     {"fr", {2, 4, 3, 1, 4, 6, 5}},
     {"it", {2, 4, 3, 2, 3, 7, 4}},
     {"de", {2, 4, 3, 2, 4, 7, 4}},
@@ -94,7 +99,8 @@ std::optional<std::string> lowerCaseMemberName(VOICE_TYPE type) {
 std::optional<std::string> usableLanguage() {
     const std::string& code = ConfigMain::CurrentLanguage();
     if (code.empty() || IsPlainLanguageCode(code)) return code;
-    engine::Log::error("Refused language code \"" + code + "\" for voice paths: not a plain language tag");
+    engine::Log::error("Refused language code \"" + code +
+                       "\" for voice paths: not a plain language tag");
     return std::nullopt;
 }
 
@@ -144,7 +150,9 @@ std::string VoiceDefines::GetVoicePath(VOICE_TYPE type) {
     return "Sounds/Voice/" + *language + "/" + GetVoiceStrByType(type);
 }
 
-float VoiceDefines::GetVolume() { return 1.0f; }
+float VoiceDefines::GetVolume() {
+    return 1.0f;
+}
 
 void VoiceDefines::ResetForNewRun() {
     prevFalseId = -1;

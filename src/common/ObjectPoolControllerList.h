@@ -17,7 +17,9 @@ public:
     // One list of parked objects per template, made on first use and never resized.
     std::vector<std::vector<ObjectPoolItemList*>>& List_ObjectArray();
     // The lists as they are (none before the first use).
-    const std::vector<std::vector<ObjectPoolItemList*>>& List_ObjectArray() const { return list_ObjectArray; }
+    const std::vector<std::vector<ObjectPoolItemList*>>& List_ObjectArray() const {
+        return list_ObjectArray;
+    }
 
     // An object of a random template.
     ObjectPoolItemList* getObject();

@@ -22,7 +22,9 @@ engine::Vec2 UsefulFeatures::CameraSize() {
     return cameraSize;
 }
 
-void UsefulFeatures::ResetCameraSize() { cameraSize = {}; }
+void UsefulFeatures::ResetCameraSize() {
+    cameraSize = {};
+}
 
 float UsefulFeatures::GetAngle(engine::Vec3 _from, engine::Vec3 _to) {
     const engine::Vec3 d = _to - _from;
@@ -33,9 +35,13 @@ float UsefulFeatures::GetAngle(engine::Vec3 _from, engine::Vec3 _to) {
     return angle;
 }
 
-int UsefulFeatures::GetSign() { return engine::Random::range(0, 100) <= 50 ? 1 : -1; }
+int UsefulFeatures::GetSign() {
+    return engine::Random::range(0, 100) <= 50 ? 1 : -1;
+}
 
-bool UsefulFeatures::GenerateRndBool() { return engine::Random::range(0, 100) > 50; }
+bool UsefulFeatures::GenerateRndBool() {
+    return engine::Random::range(0, 100) > 50;
+}
 
 int UsefulFeatures::GenerateRndId(int from, int to, float prevVal) {
     int id;

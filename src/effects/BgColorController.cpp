@@ -18,7 +18,8 @@ void BgColorController::ChangeColor(int colorId) {
     if (colorId < 0 || colorId >= static_cast<int>(list_Color.size())) colorId = 0;
     engine::Tween::stop(gameObject());
     const engine::Camera* camera = engine::Camera::main();
-    const engine::Color from = camera ? camera->backgroundColor() : list_Color[static_cast<std::size_t>(colorId)];
+    const engine::Color from =
+        camera ? camera->backgroundColor() : list_Color[static_cast<std::size_t>(colorId)];
     engine::Tween::valueTo(gameObject(), from, list_Color[static_cast<std::size_t>(colorId)],
                            {.time = 0.25f}, [this](engine::Color c) { OnColorUpdate(c); });
 }

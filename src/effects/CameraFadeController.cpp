@@ -33,7 +33,8 @@ void CameraFadeController::Fade(float to, float delay, engine::GameObject* oncom
     engine::Tween::stop(gameObject());
     engine::TweenParams params{.time = timeCameraFade, .delay = delay};
     if (oncompletetarget) {
-        params.onComplete = [target = engine::Ref<engine::GameObject>(oncompletetarget), oncomplete] {
+        params.onComplete = [target = engine::Ref<engine::GameObject>(oncompletetarget),
+                             oncomplete] {
             if (target) target->sendMessage(oncomplete);
         };
     }
@@ -48,7 +49,8 @@ void CameraFadeController::CameraFadeIn(float delay, engine::GameObject* oncompl
 
 void CameraFadeController::CameraFadeOut(float delay, engine::GameObject* oncompletetarget,
                                          const std::string& oncomplete) {
-    const float cameraZ = engine::Camera::main() ? engine::Camera::main()->transform().position().z : 0;
+    const float cameraZ =
+        engine::Camera::main() ? engine::Camera::main()->transform().position().z : 0;
     transform().setPosition({0, 0, cameraZ + 1});
     Fade(0, delay, oncompletetarget, oncomplete);
 }

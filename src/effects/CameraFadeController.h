@@ -20,14 +20,16 @@ public:
 
     // Fades the cover to opaque. When a target is given, `oncomplete` is called
     // by name on it at the end.
-    void CameraFadeIn(float delay, engine::GameObject* oncompletetarget, const std::string& oncomplete);
+    void CameraFadeIn(float delay, engine::GameObject* oncompletetarget,
+                      const std::string& oncomplete);
     void CameraFadeIn() { CameraFadeIn(0, nullptr, {}); }
     void CameraFadeIn(float delay) { CameraFadeIn(delay, nullptr, {}); }
     void CameraFadeIn(engine::GameObject* oncompletetarget, const std::string& oncomplete) {
         CameraFadeIn(0, oncompletetarget, oncomplete);
     }
     // Moves the cover in front of the main camera and fades it to clear.
-    void CameraFadeOut(float delay, engine::GameObject* oncompletetarget, const std::string& oncomplete);
+    void CameraFadeOut(float delay, engine::GameObject* oncompletetarget,
+                       const std::string& oncomplete);
     void CameraFadeOut() { CameraFadeOut(0, nullptr, {}); }
     void CameraFadeOut(float delay) { CameraFadeOut(delay, nullptr, {}); }
     void CameraFadeOut(engine::GameObject* oncompletetarget, const std::string& oncomplete) {
@@ -41,7 +43,8 @@ public:
 
 private:
     engine::SpriteRenderer& spriteRenderer();
-    void Fade(float to, float delay, engine::GameObject* oncompletetarget, const std::string& oncomplete);
+    void Fade(float to, float delay, engine::GameObject* oncompletetarget,
+              const std::string& oncomplete);
 
     engine::SpriteRenderer* _spriteRenderer = nullptr;
 };

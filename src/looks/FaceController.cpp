@@ -35,7 +35,8 @@ void FaceController::Show(bool flag) {
 }
 
 void FaceController::SetEmotion() {
-    SetEmotion(static_cast<EMOTION_TYPE>(UsefulFeatures::GenerateRndId(1, 5, static_cast<float>(prevEmotion))));
+    SetEmotion(static_cast<EMOTION_TYPE>(
+        UsefulFeatures::GenerateRndId(1, 5, static_cast<float>(prevEmotion))));
 }
 
 void FaceController::SetEmotion(EMOTION_TYPE emotionType) {
@@ -76,9 +77,9 @@ void FaceController::Laught() {
     anim->play(kLaughtClip);
     anim->restoreTextures(kMouthBone);
     static constexpr std::array<const char*, 3> kLaughtMouths{"eat_2", "happy_2", "happy_4"};
-    SmoothMoviesController::ChangeImages(*anim, kMouthBone, kAuthoredLaughtMouth,
-                                         kLaughtMouths[static_cast<std::size_t>(
-                                             engine::Random::range(0, 3))]);
+    SmoothMoviesController::ChangeImages(
+        *anim, kMouthBone, kAuthoredLaughtMouth,
+        kLaughtMouths[static_cast<std::size_t>(engine::Random::range(0, 3))]);
     if (AudioController::instance) AudioController::instance->PlaySoundEffect(SOUND_TYPE::LAUGHT);
 }
 

@@ -12,10 +12,10 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kDeadZone = 16;       // a finger this close to a pupil leaves both alone
-constexpr float kPupilOffset = 16;    // local distance of a looking pupil from its rest point
+constexpr float kDeadZone = 16;          // a finger this close to a pupil leaves both alone
+constexpr float kPupilOffset = 16;       // local distance of a looking pupil from its rest point
 constexpr float kRotationOffset = -130;  // degrees added to the looking angle
-constexpr float kReturnSpeed = 150;   // units per second back to rest
+constexpr float kReturnSpeed = 150;      // units per second back to rest
 constexpr const char* kEyeClipCall = "EyeClip";
 
 std::optional<Vec3> toWorld(engine::Vec2 screen) {
@@ -55,7 +55,8 @@ void Face_Eyes::SetRndEyes() {
     for (const char* bone : {"EyeL", "EyeR"}) {
         anim->restoreTextures(bone);
         if (!isFamale) continue;
-        SmoothMoviesController::ChangeImages(*anim, bone, "white_eye_small", "white_eye_small_female");
+        SmoothMoviesController::ChangeImages(*anim, bone, "white_eye_small",
+                                             "white_eye_small_female");
         SmoothMoviesController::ChangeImages(*anim, bone, "eye_close", "eye_close_female");
     }
 }
@@ -81,7 +82,8 @@ void Face_Eyes::PupilMove(Vec3 pos, engine::TouchPhase tType) {
     engine::Tween::stop(l->gameObject());
     engine::Tween::stop(r->gameObject());
     const Vec3 lp = lt.position(), rp = rt.position();
-    if (engine::distance(pos.xy(), lp.xy()) < kDeadZone || engine::distance(pos.xy(), rp.xy()) < kDeadZone)
+    if (engine::distance(pos.xy(), lp.xy()) < kDeadZone ||
+        engine::distance(pos.xy(), rp.xy()) < kDeadZone)
         return;
     const float theta = transform().eulerAngles().z;
     const float aL = std::atan2(pos.y - lp.y, pos.x - lp.x) - theta * engine::kDeg2Rad;
@@ -89,10 +91,10 @@ void Face_Eyes::PupilMove(Vec3 pos, engine::TouchPhase tType) {
     const Vec3 scale = transform().localScale();
     const float sx = scale.x >= 0 ? 1.0f : -1.0f;
     const float sy = scale.y >= 0 ? 1.0f : -1.0f;
-    lt.setLocalPosition({kPupilOffset * std::cos(aL) * sx, kPupilOffset * std::sin(aL) * sy,
-                         lt.localPosition().z});
-    rt.setLocalPosition({kPupilOffset * std::cos(aR) * sx, kPupilOffset * std::sin(aR) * sy,
-                         rt.localPosition().z});
+    lt.setLocalPosition(
+        {kPupilOffset * std::cos(aL) * sx, kPupilOffset * std::sin(aL) * sy, lt.localPosition().z});
+    rt.setLocalPosition(
+        {kPupilOffset * std::cos(aR) * sx, kPupilOffset * std::sin(aR) * sy, rt.localPosition().z});
     lt.setEulerAngles({0, 0, aL * engine::kRad2Deg + kRotationOffset});
     rt.setEulerAngles({0, 0, aR * engine::kRad2Deg + kRotationOffset});
 }
@@ -114,6 +116,7 @@ void Face_Eyes::update() {
     }
     if (Input::touchCount() < 1) return;
     const engine::Touch& touch = Input::getTouch(0);
-    if (touch.phase != engine::TouchPhase::Moved && touch.phase != engine::TouchPhase::Ended) return;
+    if (touch.phase != engine::TouchPhase::Moved && touch.phase != engine::TouchPhase::Ended)
+        return;
     if (const auto world = toWorld(touch.position)) PupilMove(*world, touch.phase);
 }

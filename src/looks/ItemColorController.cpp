@@ -31,8 +31,9 @@ void ItemColorController::SetRndColor() {
     const auto count = static_cast<std::int32_t>(list_Colors.size());
     if (count == 0) return;
     // A one-entry table has nothing else to offer.
-    CurrentColor(count > 1 ? UsefulFeatures::GenerateRndId(0, count, static_cast<float>(currentColor))
-                           : engine::Random::range(0, count));
+    CurrentColor(count > 1
+                     ? UsefulFeatures::GenerateRndId(0, count, static_cast<float>(currentColor))
+                     : engine::Random::range(0, count));
 }
 
 const ItemColorStruct* ItemColorController::EntryOrFirst(std::int32_t colorId) const {

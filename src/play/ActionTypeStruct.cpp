@@ -4,7 +4,9 @@
 
 namespace {
 
-std::size_t Index(GAME_TYPE t) { return static_cast<std::size_t>(t); }
+std::size_t Index(GAME_TYPE t) {
+    return static_cast<std::size_t>(t);
+}
 
 }  // namespace
 
@@ -34,8 +36,9 @@ void ActionTypeStruct::SetNextGameType() {
     } while (countGameArr[Index(currentGameType)].y == 0);
 
     if (BgColorController::instance)
-        BgColorController::instance->IsChangeColorAccept(currentGameType == GAME_TYPE::change_figure ||
-                                                         currentGameType == GAME_TYPE::change_pattern);
+        BgColorController::instance->IsChangeColorAccept(
+            currentGameType == GAME_TYPE::change_figure ||
+            currentGameType == GAME_TYPE::change_pattern);
     if (OnActiontSructChangeGameType) OnActiontSructChangeGameType();
 }
 

@@ -44,5 +44,6 @@ private:
     void ClearActionCount();
 
     GAME_TYPE currentGameType = GAME_TYPE::change_figure;
-    std::array<engine::Vec2, 8> countGameArr{{{0, 7}, {0, 7}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, 10}, {0, 5}}};
+    std::array<engine::Vec2, 8> countGameArr{
+        {{0, 7}, {0, 7}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, 10}, {0, 5}}};
 };

@@ -25,8 +25,10 @@ void Park(ItemPhysics* item, engine::Vec3 at) {
 
 }  // namespace
 
-engine::Vec2 Game_General::GetImpulse(engine::Vec2 itemPos1, engine::Vec2 itemPos2, float k, float dist) {
-    const float theta = UsefulFeatures::GetAngle(engine::Vec3(itemPos1), engine::Vec3(itemPos2)) * engine::kDeg2Rad;
+engine::Vec2 Game_General::GetImpulse(engine::Vec2 itemPos1, engine::Vec2 itemPos2, float k,
+                                      float dist) {
+    const float theta =
+        UsefulFeatures::GetAngle(engine::Vec3(itemPos1), engine::Vec3(itemPos2)) * engine::kDeg2Rad;
     const float f = 1 - std::min(dist, 1000.0f) / 1000.0f;
     const float length = UsefulFeatures::CameraSize().y * k * f;
     return {length * std::sin(theta), -(length * std::cos(theta))};
@@ -164,9 +166,11 @@ float Game_General::GetAvailablePositionZ() const {
 
 engine::Vec2 Game_General::CalculateSpriteItemScale() const {
     float sum = 0;
-    for (const ItemPhysicsStruct& e : list_Items) sum += e.item->SpriteItemScale().x * e.item->SpriteItemScale().x;
+    for (const ItemPhysicsStruct& e : list_Items)
+        sum += e.item->SpriteItemScale().x * e.item->SpriteItemScale().x;
     const float start = ItemPhysics::StartItemScale().x;
-    const engine::Vec2 addCount = currentActionType.CountGameArr()[static_cast<std::size_t>(GAME_TYPE::add_figure)];
+    const engine::Vec2 addCount =
+        currentActionType.CountGameArr()[static_cast<std::size_t>(GAME_TYPE::add_figure)];
     const float remaining = start * start - sum;
     const float additions = addCount.y - addCount.x;
     // With the field already full, or the mode set without its limit, there is no
@@ -197,11 +201,13 @@ engine::Vec3 Game_General::CheckBorder(engine::Vec3 pos, ItemPhysics* item) cons
 
 void Game_General::GenerateFog(ItemPhysics* item) {
     if (!template_Fog) return;
-    engine::GameObject& fog = scene().instantiate(*template_Fog, item->transform().position() - engine::Vec3{0, 0, 0.01f});
+    engine::GameObject& fog = scene().instantiate(
+        *template_Fog, item->transform().position() - engine::Vec3{0, 0, 0.01f});
     ItemColorController* looks = item->script_ItemColorController;
     auto* effect = fog.getComponent<engine::ParticleSystem>();
     if (!effect || looks->list_Colors.empty()) return;
-    const int index = std::clamp(looks->CurrentColor(), 0, static_cast<int>(looks->list_Colors.size()) - 1);
+    const int index =
+        std::clamp(looks->CurrentColor(), 0, static_cast<int>(looks->list_Colors.size()) - 1);
     effect->setStartColor(looks->list_Colors[static_cast<std::size_t>(index)].innerColor.toColor());
 }
 

@@ -37,7 +37,8 @@ public:
 
     // The push of every impulse and force of the play scene: away from itemPos2,
     // of length H × k × (1 − min(dist, 1000) / 1000).
-    static engine::Vec2 GetImpulse(engine::Vec2 itemPos1, engine::Vec2 itemPos2, float k, float dist);
+    static engine::Vec2 GetImpulse(engine::Vec2 itemPos1, engine::Vec2 itemPos2, float k,
+                                   float dist);
 
     void GenerateStartItems(int count);
     ItemPhysics* GenerateItem(int objectID);

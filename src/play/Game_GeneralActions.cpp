@@ -17,7 +17,9 @@ namespace {
 // How far a split's new half is placed from the figure, towards the touch.
 constexpr float kSplitOffset = 10;
 
-bool IsOn(const engine::Collider2D* c) { return c->gameObject().activeSelf(); }
+bool IsOn(const engine::Collider2D* c) {
+    return c->gameObject().activeSelf();
+}
 
 }  // namespace
 
@@ -25,22 +27,38 @@ void Game_General::ApplyTouchAction(ItemPhysics* figure) {
     const GAME_TYPE mode = currentActionType.CurrentGameType();
     bool counted = true;
     switch (mode) {
-        case GAME_TYPE::change_figure: AddAngularVelocity(GameType_ChangeItemFigure(figure), 100); break;
-        case GAME_TYPE::change_pattern: GameType_ChangeItemPattern(figure); break;
-        case GAME_TYPE::total_disintegration: GameType_Disintegration(figure, touchWorldPos); break;
-        case GAME_TYPE::remove_figure: GameType_RemoveItem(figure); break;
-        case GAME_TYPE::add_figure: counted = false; break;
-        case GAME_TYPE::absorb: break;
-        case GAME_TYPE::face: GameType_Face(figure); break;
+        case GAME_TYPE::change_figure:
+            AddAngularVelocity(GameType_ChangeItemFigure(figure), 100);
+            break;
+        case GAME_TYPE::change_pattern:
+            GameType_ChangeItemPattern(figure);
+            break;
+        case GAME_TYPE::total_disintegration:
+            GameType_Disintegration(figure, touchWorldPos);
+            break;
+        case GAME_TYPE::remove_figure:
+            GameType_RemoveItem(figure);
+            break;
+        case GAME_TYPE::add_figure:
+            counted = false;
+            break;
+        case GAME_TYPE::absorb:
+            break;
+        case GAME_TYPE::face:
+            GameType_Face(figure);
+            break;
         case GAME_TYPE::face_shake:
             GameType_FaceShake(figure);  // counts itself
             counted = false;
             break;
-        case GAME_TYPE::COUNT: counted = false; break;
+        case GAME_TYPE::COUNT:
+            counted = false;
+            break;
     }
     // The last split ends its mode by itself; that touch is not counted again as the
     // first action of the next mode, or one figure would be left after the removals.
-    if (counted && currentActionType.CurrentGameType() == mode) currentActionType.AddCurrentActionCount();
+    if (counted && currentActionType.CurrentGameType() == mode)
+        currentActionType.AddCurrentActionCount();
 }
 
 void Game_General::ApplyEmptySpaceAction() {
@@ -54,7 +72,8 @@ void Game_General::OnActiontSructChangeGameType() {
     for (const ItemPhysicsStruct& e : list_Items) {
         ItemPhysics* f = e.item;
         f->IsCanAbsorb(t == GAME_TYPE::absorb);
-        if (f->script_FaceController) f->script_FaceController->Show(t != GAME_TYPE::change_pattern);
+        if (f->script_FaceController)
+            f->script_FaceController->Show(t != GAME_TYPE::change_pattern);
         if (f->script_ItemColorController->CurrentPatternID() != 0)
             f->script_ItemColorController->HidePatternImmediately();
     }
@@ -79,7 +98,8 @@ void Game_General::OnActiontSructChangeGameType() {
 
 ItemPhysics* Game_General::GameType_ChangeItemFigure(ItemPhysics* changeItem) {
     int r = changeItem->ObjectTemplateId();
-    if (TemplateCount() > 1) r = UsefulFeatures::GenerateRndId(0, TemplateCount(), static_cast<float>(r));
+    if (TemplateCount() > 1)
+        r = UsefulFeatures::GenerateRndId(0, TemplateCount(), static_cast<float>(r));
     ItemPhysics* f = TakeFromPool(r);
     if (!f) return changeItem;
 
@@ -100,7 +120,8 @@ ItemPhysics* Game_General::GameType_ChangeItemFigure(ItemPhysics* changeItem) {
     RemoveItemFromScene(changeItem);
     list_Items.emplace_back(f);
     if (template_ChangeFigure)
-        scene().instantiate(*template_ChangeFigure, f->transform().position() - engine::Vec3{0, 0, 0.01f});
+        scene().instantiate(*template_ChangeFigure,
+                            f->transform().position() - engine::Vec3{0, 0, 0.01f});
     PlaySound(SOUND_TYPE::ITEM_CHANGE);
     return f;
 }
@@ -127,8 +148,8 @@ void Game_General::GameType_Disintegration(ItemPhysics* disintegrationItem, engi
     ItemPhysics* n = GenerateItem(disintegrationItem->ObjectTemplateId());
     if (!n) return;
     n->CopyItemParam(disintegrationItem);
-    n->transform().setPosition(
-        {at.x - kSplitOffset * std::sin(theta), at.y + kSplitOffset * std::cos(theta), GetAvailablePositionZ()});
+    n->transform().setPosition({at.x - kSplitOffset * std::sin(theta),
+                                at.y + kSplitOffset * std::cos(theta), GetAvailablePositionZ()});
     n->selfRig2D->setKinematic(false);
     disintegrationItem->DecreaseSize();
     n->DecreaseSize();
@@ -162,7 +183,8 @@ void Game_General::GameType_AddItem(engine::Vec3 pos) {
     const int c = UsefulFeatures::GetSign();
     const int d = engine::Random::range(5, 10);
     const int e = UsefulFeatures::GetSign();
-    f->AddImpulse(GetImpulse(pos.xy(), {pos.x + static_cast<float>(b * c), pos.y + static_cast<float>(d * e)},
+    f->AddImpulse(GetImpulse(pos.xy(),
+                             {pos.x + static_cast<float>(b * c), pos.y + static_cast<float>(d * e)},
                              0.05f, 0));
     CheckToPentration(f);
     GenerateFog(f);
@@ -177,8 +199,8 @@ engine::Vec2 FaceJump(engine::Vec3 at) {
     const int c = engine::Random::range(5, 10);
     const float sx = at.x > 0 ? 1.0f : -1.0f;
     const float sy = at.y > 0 ? 1.0f : -1.0f;
-    return Game_General::GetImpulse(at.xy(), {at.x + static_cast<float>(a) * sx, at.y + static_cast<float>(c) * sy},
-                                    1.5f, 0);
+    return Game_General::GetImpulse(
+        at.xy(), {at.x + static_cast<float>(a) * sx, at.y + static_cast<float>(c) * sy}, 1.5f, 0);
 }
 
 }  // namespace
@@ -206,8 +228,8 @@ void Game_General::OnItemPhysicsCollision(ItemPhysics* item, const engine::Colli
     if (!o || !IsOn(item->selfCollider) || !IsOn(o->selfCollider)) return;
 
     const float own = item->SpriteItemScale().magnitude(), other = o->SpriteItemScale().magnitude();
-    const bool itemSwallows =
-        own > other || (own == other && item->transform().position().z < o->transform().position().z);
+    const bool itemSwallows = own > other || (own == other && item->transform().position().z <
+                                                                  o->transform().position().z);
     ItemPhysics* swallower = itemSwallows ? item : o;
     ItemPhysics* swallowed = itemSwallows ? o : item;
     if (!item->List_PentrationObjects().empty() || !o->List_PentrationObjects().empty()) return;

@@ -23,7 +23,9 @@ engine::Vec3 WorldPoint(engine::Vec2 screen) {
     return camera ? camera->screenToWorldPoint({screen.x, screen.y, 0}) : engine::Vec3(screen);
 }
 
-bool Differs(engine::Vec2 a, engine::Vec2 b) { return (a - b).sqrMagnitude() >= 1e-10f; }
+bool Differs(engine::Vec2 a, engine::Vec2 b) {
+    return (a - b).sqrMagnitude() >= 1e-10f;
+}
 
 }  // namespace
 
@@ -71,8 +73,8 @@ void Game_General::OnFingerTouch(engine::Vec2 pos) {
         ItemPhysics* figure = it->item;
         if (found && !IsInPlay(figure)) continue;
         if (it->touchDist != 0) {
-            figure->AddImpulse(GetImpulse(figure->transform().position().xy(), touchWorldPos.xy(), kTouchPush,
-                                          it->touchDist),
+            figure->AddImpulse(GetImpulse(figure->transform().position().xy(), touchWorldPos.xy(),
+                                          kTouchPush, it->touchDist),
                                engine::ForceMode2D::Impulse);
         } else if (!found) {
             found = true;
@@ -89,10 +91,12 @@ void Game_General::OnFingerMove(engine::Vec2 pos) {
     const std::size_t n = list_Items.size();
     if (!isPointerMove) isPointerMove = (prevPos - pos).magnitude() > kPointerStartDistance;
     if (isPointerMove)
-        if (engine::ParticleSystem* pointer = CurrentPointer()) pointer->transform().setPosition({w.x, w.y, kPointerZ});
+        if (engine::ParticleSystem* pointer = CurrentPointer())
+            pointer->transform().setPosition({w.x, w.y, kPointerZ});
     for (std::size_t i = 0; i < n && i < list_Items.size(); ++i) {
         const ItemPhysicsStruct& e = list_Items[i];
-        const engine::Vec2 v = GetImpulse(e.item->transform().position().xy(), w.xy(), kTouchPush, e.touchDist);
+        const engine::Vec2 v =
+            GetImpulse(e.item->transform().position().xy(), w.xy(), kTouchPush, e.touchDist);
         if (e.touchDist != 0 || e.item->List_PentrationObjects().empty())
             e.item->AddImpulse(v, engine::ForceMode2D::Impulse);
     }
@@ -129,7 +133,8 @@ void Game_General::AccelerationDetection() {
     for (std::size_t i = 0; i < n && i < list_Items.size(); ++i) {
         ItemPhysics* f = list_Items[i].item;
         const float m = f->selfRig2D->mass();
-        f->AddImpulse({(a.x - p.x) * h * 125 * aspect * m, (a.y - p.y) * h * 125 * m}, engine::ForceMode2D::Force);
+        f->AddImpulse({(a.x - p.x) * h * 125 * aspect * m, (a.y - p.y) * h * 125 * m},
+                      engine::ForceMode2D::Force);
     }
 }
 

@@ -26,15 +26,19 @@ constexpr float kSoundSpeed = 200;
 constexpr float kSoundRepeatGuard = 0.1f;
 
 // A size as the size rules compare it: ten-thousandths, truncated.
-std::int32_t Quantised(float v) { return static_cast<std::int32_t>(v * 10000); }
+std::int32_t Quantised(float v) {
+    return static_cast<std::int32_t>(v * 10000);
+}
 
 void SetScale(const engine::Ref<engine::AtlasSprite>& sprite, engine::Vec2 v, float multiple) {
-    if (engine::AtlasSprite* s = sprite.get()) s->transform().setLocalScale({v.x * multiple, v.y * multiple, 1});
+    if (engine::AtlasSprite* s = sprite.get())
+        s->transform().setLocalScale({v.x * multiple, v.y * multiple, 1});
 }
 
 }  // namespace
 
-ItemPentrationStruct::ItemPentrationStruct(engine::Vec2 _pentrationVelocity, ItemPhysics* _pentrationScript)
+ItemPentrationStruct::ItemPentrationStruct(engine::Vec2 _pentrationVelocity,
+                                           ItemPhysics* _pentrationScript)
     : pentrationVelocity(_pentrationVelocity),
       pentrationObj(&_pentrationScript->selfCollider->gameObject()),
       pentrationScript(_pentrationScript),
@@ -80,16 +84,20 @@ void ItemPhysics::OnScaleUpdate(engine::Vec2 val) {
 void ItemPhysics::UpdateScale() {
     engine::Tween::stop(gameObject());
     const engine::Vec3 drawn = script_ItemColorController->selfSprite->transform().localScale();
-    engine::Tween::valueTo(gameObject(), engine::Vec2{drawn.x, drawn.y}, spriteItemScale,
-                           {.time = kSizeAnimationTime, .onComplete = [this] { OnScaleComplete(); }},
-                           [this](engine::Vec2 v) { OnScaleUpdate(v); });
+    engine::Tween::valueTo(
+        gameObject(), engine::Vec2{drawn.x, drawn.y}, spriteItemScale,
+        {.time = kSizeAnimationTime, .onComplete = [this] { OnScaleComplete(); }},
+        [this](engine::Vec2 v) { OnScaleUpdate(v); });
 }
 
-void ItemPhysics::OnScaleComplete() { CheckFaceType(); }
+void ItemPhysics::OnScaleComplete() {
+    CheckFaceType();
+}
 
 void ItemPhysics::CheckFaceType() {
     if (!script_FaceController) return;
-    script_FaceController->CurrentFaceType(Quantised(faceNormalItemScale.x) >= Quantised(spriteItemScale.x)
+    script_FaceController->CurrentFaceType(Quantised(faceNormalItemScale.x) >=
+                                                   Quantised(spriteItemScale.x)
                                                ? FaceController::FACE_TYPE::mini
                                                : FaceController::FACE_TYPE::normal);
 }
@@ -117,7 +125,9 @@ bool ItemPhysics::IsCanDisintegrationBySize() const {
 
 // --- pushes and pairs -----------------------------------------------------
 
-void ItemPhysics::AddImpulse(engine::Vec2 impulse) { AddImpulse(impulse, engine::ForceMode2D::Impulse); }
+void ItemPhysics::AddImpulse(engine::Vec2 impulse) {
+    AddImpulse(impulse, engine::ForceMode2D::Impulse);
+}
 
 void ItemPhysics::AddImpulse(engine::Vec2 impulse, engine::ForceMode2D forceMode) {
     // A bad number must never reach the physics.
@@ -125,7 +135,8 @@ void ItemPhysics::AddImpulse(engine::Vec2 impulse, engine::ForceMode2D forceMode
     selfRig2D->addForce(impulse, forceMode);
 }
 
-bool ItemPhysics::Physics2DIgnoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag) {
+bool ItemPhysics::Physics2DIgnoreCollision(engine::Collider2D* col1, engine::Collider2D* col2,
+                                           bool flag) {
     if (engine::Physics2D::getIgnoreCollision(*col1, *col2) == flag) return false;
     engine::Physics2D::ignoreCollision(*col1, *col2, flag);
     return true;
@@ -144,9 +155,9 @@ void ItemPhysics::AddPentrationObject(ItemPhysics* _pentrationScript) {
 void ItemPhysics::onTriggerStay2D(engine::Collider2D& other) {
     for (auto it = list_PentrationObjects.rbegin(); it != list_PentrationObjects.rend(); ++it) {
         if (it->pentrationObj != &other.gameObject()) continue;
-        const engine::Vec2 push = Game_General::GetImpulse(transform().position().xy(),
-                                                           it->pentrationObj->transform().position().xy(),
-                                                           selfRig2D->mass() * 0.5f, 0);
+        const engine::Vec2 push = Game_General::GetImpulse(
+            transform().position().xy(), it->pentrationObj->transform().position().xy(),
+            selfRig2D->mass() * 0.5f, 0);
         if (engine::isFinite(push)) selfRig2D->addForce(push, engine::ForceMode2D::Force);
         return;
     }
@@ -159,7 +170,8 @@ void ItemPhysics::onTriggerExit2D(engine::Collider2D& other) {
             CheckIntersection::Check(*selfTriger, *r.pentrationScript->selfTriger))
             continue;
         Physics2DIgnoreCollision(selfCollider, r.pentrationScript->selfCollider, false);
-        list_PentrationObjects.erase(list_PentrationObjects.begin() + static_cast<std::ptrdiff_t>(i));
+        list_PentrationObjects.erase(list_PentrationObjects.begin() +
+                                     static_cast<std::ptrdiff_t>(i));
     }
 }
 
@@ -180,10 +192,11 @@ void ItemPhysics::AddAbsorbObject(ItemPhysics* _absorbScript) {
     t.setParent(&transform(), true);
     const engine::Vec3 local = t.localPosition();
     t.setLocalPosition({local.x, local.y, 0.1f});
-    engine::Tween::moveTo(_absorbScript->gameObject(), engine::AxisValues{.x = 0, .y = 0}, engine::Space::local,
-                          {.time = kSwallowTime,
-                           .onComplete = [this, _absorbScript] { OnAbsorbObjecComplete(_absorbScript); },
-                           .callbackTarget = gameObject()});
+    engine::Tween::moveTo(
+        _absorbScript->gameObject(), engine::AxisValues{.x = 0, .y = 0}, engine::Space::local,
+        {.time = kSwallowTime,
+         .onComplete = [this, _absorbScript] { OnAbsorbObjecComplete(_absorbScript); },
+         .callbackTarget = gameObject()});
 }
 
 void ItemPhysics::OnAbsorbObjecComplete(ItemPhysics* _absorbScript) {
@@ -211,7 +224,8 @@ float ItemPhysics::OnTouch(engine::Vec2 touchPos) const {
     // the number of figures.
     std::optional<float> nearest;
     for (const engine::Collider2D* c : {selfCollider, static_cast<engine::Collider2D*>(selfTriger)})
-        if (const auto hit = engine::Physics2D::raycast(*c, w, direction); hit && (!nearest || hit->distance < *nearest))
+        if (const auto hit = engine::Physics2D::raycast(*c, w, direction);
+            hit && (!nearest || hit->distance < *nearest))
             nearest = hit->distance;
     return nearest.value_or(0);
 }
@@ -222,13 +236,20 @@ void ItemPhysics::Explode() {
 
 SOUND_TYPE ItemPhysics::GetSound() const {
     switch (selfFigureType) {
-        case FIGURE_TYPE::circle: return SOUND_TYPE::CIRCLE;
-        case FIGURE_TYPE::hart: return SOUND_TYPE::HART;
-        case FIGURE_TYPE::triangle: return SOUND_TYPE::TRIANGLE;
-        case FIGURE_TYPE::square: return SOUND_TYPE::SQUARE;
-        case FIGURE_TYPE::star: return SOUND_TYPE::STAR;
-        case FIGURE_TYPE::bean: return SOUND_TYPE::BEAN;
-        case FIGURE_TYPE::flower: return SOUND_TYPE::FLOWER;
+        case FIGURE_TYPE::circle:
+            return SOUND_TYPE::CIRCLE;
+        case FIGURE_TYPE::hart:
+            return SOUND_TYPE::HART;
+        case FIGURE_TYPE::triangle:
+            return SOUND_TYPE::TRIANGLE;
+        case FIGURE_TYPE::square:
+            return SOUND_TYPE::SQUARE;
+        case FIGURE_TYPE::star:
+            return SOUND_TYPE::STAR;
+        case FIGURE_TYPE::bean:
+            return SOUND_TYPE::BEAN;
+        case FIGURE_TYPE::flower:
+            return SOUND_TYPE::FLOWER;
     }
     return SOUND_TYPE::ALL;
 }
@@ -250,7 +271,8 @@ void ItemPhysics::onCollisionEnter2D(const engine::Collision2D& col) {
         AddImpulse(col.relativeVelocity * -0.25f, engine::ForceMode2D::Impulse);
 
     const float speed = col.relativeVelocity.magnitude();
-    if (isCanAbsorb && OnItemPhysicsCollision && speed > kAbsorbReportSpeed) OnItemPhysicsCollision(this, col);
+    if (isCanAbsorb && OnItemPhysicsCollision && speed > kAbsorbReportSpeed)
+        OnItemPhysicsCollision(this, col);
 
     if (speed < kSoundSpeed) return;
     AudioController* audio = AudioController::instance;

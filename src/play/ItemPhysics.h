@@ -23,7 +23,8 @@ class FaceController;
 
 class ItemPhysics : public ObjectPoolItemList, public engine::CollisionListener {
 public:
-    using actionItemPhysicsCollision = std::function<void(ItemPhysics*, const engine::Collision2D&)>;
+    using actionItemPhysicsCollision =
+        std::function<void(ItemPhysics*, const engine::Collision2D&)>;
     using actionItemPhysicsAbsorb = std::function<void(ItemPhysics*)>;
 
     // The first figure's size; its first write fixes the split and face thresholds.

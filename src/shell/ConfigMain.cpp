@@ -63,13 +63,19 @@ GAMES_LANGUAGES ConfigMain::CurrentEnumLanguage() {
     return currentEnumLanguage;
 }
 
-std::string ConfigMain::GetCurrentAppID() { return kAppId; }
+std::string ConfigMain::GetCurrentAppID() {
+    return kAppId;
+}
 
-void ConfigMain::RateApp() { engine::DeviceActions::current().openURL(kStoreLink + GetCurrentAppID()); }
+void ConfigMain::RateApp() {
+    engine::DeviceActions::current().openURL(kStoreLink + GetCurrentAppID());
+}
 
 void ConfigMain::OtherApp() {}
 
-void ConfigMain::SetInt(std::string_view key, std::int32_t val) { engine::Settings::shared().setInt(key, val); }
+void ConfigMain::SetInt(std::string_view key, std::int32_t val) {
+    engine::Settings::shared().setInt(key, val);
+}
 
 std::int32_t ConfigMain::GetInt(std::string_view key, std::int32_t defVal) {
     return engine::Settings::shared().getInt(key, defVal);
@@ -83,9 +89,13 @@ std::string ConfigMain::GetString(std::string_view key, std::string_view defVal)
     return engine::Settings::shared().getString(key, defVal);
 }
 
-void ConfigMain::SaveSettings() { engine::Settings::shared().save(); }
+void ConfigMain::SaveSettings() {
+    engine::Settings::shared().save();
+}
 
-std::vector<GameSceneController>& ConfigMain::List_GameScene() { return list_GameScene; }
+std::vector<GameSceneController>& ConfigMain::List_GameScene() {
+    return list_GameScene;
+}
 
 std::string ConfigMain::GetGameSceneNameById(std::int32_t id) {
     for (const GameSceneController& entry : list_GameScene)

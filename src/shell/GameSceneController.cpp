@@ -2,8 +2,9 @@
 
 #include "shell/ConfigMain.h"
 
-GameSceneController::GameSceneController(std::string _name, std::string _imgBg, std::string _sceneName,
-                                         std::int32_t _langRuId, std::int32_t _langEnId)
+GameSceneController::GameSceneController(std::string _name, std::string _imgBg,
+                                         std::string _sceneName, std::int32_t _langRuId,
+                                         std::int32_t _langEnId)
     : name(std::move(_name)),
       imgBg(std::move(_imgBg)),
       sceneName(std::move(_sceneName)),

@@ -26,7 +26,8 @@ InputFrame Keys(std::initializer_list<Key> keys) {
     return f;
 }
 
-InputFrame Touches(std::initializer_list<engine::Vec2> points, TouchPhase phase = TouchPhase::Stationary) {
+InputFrame Touches(std::initializer_list<engine::Vec2> points,
+                   TouchPhase phase = TouchPhase::Stationary) {
     InputFrame f;
     int id = 0;
     for (engine::Vec2 p : points) f.touches.push_back({++id, p, phase});

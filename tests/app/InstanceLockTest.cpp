@@ -62,12 +62,15 @@ TEST(InstanceLock, AFileThatCannotBeOpenedIsAnErrorNotAnotherToy) {
 TEST(InstanceLock, LivesInTheRuntimeFolderWhenThereIsOneElseBesideTheSettings) {
     {
         ScopedEnv runtime("XDG_RUNTIME_DIR", "/run/user/1000");
-        EXPECT_EQ(InstanceLock::DefaultPath("/home/a/.config/pebblejar"), "/run/user/1000/pebblejar.lock");
+        EXPECT_EQ(InstanceLock::DefaultPath("/home/a/.config/pebblejar"),
+                  "/run/user/1000/pebblejar.lock");
     }
     {
         ScopedEnv runtime("XDG_RUNTIME_DIR", "relative/dir");
-        EXPECT_EQ(InstanceLock::DefaultPath("/home/a/.config/pebblejar"), "/home/a/.config/pebblejar/pebblejar.lock");
+        EXPECT_EQ(InstanceLock::DefaultPath("/home/a/.config/pebblejar"),
+                  "/home/a/.config/pebblejar/pebblejar.lock");
     }
     ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
-    EXPECT_EQ(InstanceLock::DefaultPath("/home/a/.config/pebblejar"), "/home/a/.config/pebblejar/pebblejar.lock");
+    EXPECT_EQ(InstanceLock::DefaultPath("/home/a/.config/pebblejar"),
+              "/home/a/.config/pebblejar/pebblejar.lock");
 }

@@ -18,7 +18,8 @@ class MonkeyTest : public PlaySceneTest {
 protected:
     void SetUp() override {
         PlaySceneTest::SetUp();
-        graphics = &scene.addService<engine::Graphics>(scene, std::make_unique<engine::NullBackend>(1280, 720));
+        graphics = &scene.addService<engine::Graphics>(
+            scene, std::make_unique<engine::NullBackend>(1280, 720));
     }
     Monkey& Add(MonkeyDef def) {
         return scene.createObject("Monkey").addComponent<Monkey>(
@@ -54,8 +55,9 @@ TEST_F(MonkeyTest, FeedsMostlyGesturesAndKeepsThePlayRules) {
     // and the camera's aspect follows the screen.
     EXPECT_EQ(graphics->backend().width(), engine::Screen::width());
     EXPECT_EQ(graphics->backend().height(), engine::Screen::height());
-    EXPECT_FLOAT_EQ(engine::Camera::main()->aspect(),
-                    static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()));
+    EXPECT_FLOAT_EQ(
+        engine::Camera::main()->aspect(),
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()));
 }
 
 TEST_F(MonkeyTest, APlayModeThatNeverChangesFailsTheRunOnce) {
@@ -75,10 +77,12 @@ TEST_F(MonkeyTest, APlayModeThatNeverChangesFailsTheRunOnce) {
 
 TEST_F(MonkeyTest, ABrokenPlayRuleIsCountedEveryFrameAndShownTenTimes) {
     Monkey& monkey = Add({.seed = 3});
-    game->List_ObjectArray()[0].front()->transform().setPosition({10, 10, 0});  // a parked figure wanders off
+    game->List_ObjectArray()[0].front()->transform().setPosition(
+        {10, 10, 0});               // a parked figure wanders off
     engine::Time::setTimeScale(0);  // nothing puts it back
     Run(monkey, 30);
     EXPECT_GE(monkey.Counts().brokenRules, 30);
     EXPECT_EQ(failures.size(), 10u);
-    EXPECT_NE(failures[0].find("parked away from the parking place"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("parked away from the parking place"), std::string::npos)
+        << failures[0];
 }

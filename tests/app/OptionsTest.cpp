@@ -36,9 +36,12 @@ TEST(Options, TheMonkeyRefusesAWindowAndOtherPlayers) {
     const std::vector<Case> cases = {
         {{"--monkey"}, "--monkey runs headless: add --headless"},
         {{"--monkey", "--windowed"}, "--monkey runs headless: add --headless"},
-        {{"--headless", "--monkey", "--autoplay"}, "--monkey plays alone: leave out --autoplay, --gallery and --faces"},
-        {{"--headless", "--gallery", "--monkey"}, "--monkey plays alone: leave out --autoplay, --gallery and --faces"},
-        {{"--headless", "--monkey", "--faces"}, "--monkey plays alone: leave out --autoplay, --gallery and --faces"},
+        {{"--headless", "--monkey", "--autoplay"},
+         "--monkey plays alone: leave out --autoplay, --gallery and --faces"},
+        {{"--headless", "--gallery", "--monkey"},
+         "--monkey plays alone: leave out --autoplay, --gallery and --faces"},
+        {{"--headless", "--monkey", "--faces"},
+         "--monkey plays alone: leave out --autoplay, --gallery and --faces"},
         {{"--headless", "--monkey", "--frames"}, "--frames needs a value"},
         {{"--headless", "--monkey", "--seed", "-1"}, "--seed wants a whole number"},
     };

@@ -106,7 +106,8 @@ TEST_F(SmoothMoviesControllerTest, ABonesAtlasIsNamedByItsMaterialsTexture) {
     // A swapped-in material still finds the atlas through its texture's name.
     auto image = Texture::create(64, 64);
     image->setName("parts");
-    anim.swapMaterial(*(*anim.materials())[0], Material::create(kParticleAlphaBlendedShader, image));
+    anim.swapMaterial(*(*anim.materials())[0],
+                      Material::create(kParticleAlphaBlendedShader, image));
     EXPECT_EQ(SMC::GetBoneAtlas(anim, "Hand"), anim.atlases()[0]);
     image->setName("parts@2x");
     EXPECT_EQ(SMC::GetBoneAtlas(anim, "Hand"), nullptr);
@@ -185,7 +186,8 @@ TEST_F(SmoothMoviesControllerTest, ImageSwapsByNameAtlasOrIdentifier) {
     EXPECT_EQ(shown(hand), "b");
 
     // Identifiers go through unchecked, within the bone's atlas.
-    SMC::ChangeImages(anim, "Hand", parts->textureIdentifier("b"), parts->textureIdentifier("a"), true);
+    SMC::ChangeImages(anim, "Hand", parts->textureIdentifier("b"), parts->textureIdentifier("a"),
+                      true);
     EXPECT_EQ(shown(hand), "a");
     anim.restoreTextures("Hand");
     SMC::ChangeImages(anim, "Hand", parts->textureIdentifier("b"), "no such id", false);

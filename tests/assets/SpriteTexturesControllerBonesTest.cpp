@@ -26,7 +26,9 @@ protected:
     BoneAnimation& animation(const std::string& name, Transform* parent = nullptr) {
         return scene.createObject(name, parent).addComponent<BoneAnimation>(data);
     }
-    static const Material& slot(const BoneAnimation& a, std::size_t i) { return *(*a.materials())[i]; }
+    static const Material& slot(const BoneAnimation& a, std::size_t i) {
+        return *(*a.materials())[i];
+    }
     // A material showing a texture of that name and size.
     static std::shared_ptr<Material> showing(const std::string& name, int w, int h) {
         auto t = Texture::create(w, h);

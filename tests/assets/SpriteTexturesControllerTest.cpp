@@ -246,7 +246,8 @@ TEST_F(TextureService, ResumingAfterAPauseRefreshesOnlyOnTheChangeFromPausedToRu
     EXPECT_NE(STC::TexturesContainer()[0].material, nullptr);
     STC::WP8UpdateAllTexturesAndMaterials(false);
     EXPECT_EQ(STC::TexturesContainer()[0].material, nullptr) << "the refresh rebuilt the registry";
-    EXPECT_EQ(STC::TexturesContainer()[0].texture, texture) << "the empty fragment exempts every name";
+    EXPECT_EQ(STC::TexturesContainer()[0].texture, texture)
+        << "the empty fragment exempts every name";
     EXPECT_EQ(shownTexture(o)->width(), 40);
 }
 

@@ -54,7 +54,9 @@ protected:
     void clip(const std::string& path, float seconds) {
         const auto file = resources / (path + ".wav");
         std::filesystem::create_directories(file.parent_path());
-        writeBytes(file, wavBytes({.rate = kRate, .frames = static_cast<std::size_t>(std::lround(seconds * kRate))}));
+        writeBytes(file,
+                   wavBytes({.rate = kRate,
+                             .frames = static_cast<std::size_t>(std::lround(seconds * kRate))}));
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) scene.frame(kFrame);

@@ -36,11 +36,12 @@ protected:
         for (int i = 0; i < times; ++i) out.insert(draw());
         return out;
     }
-    static std::set<std::string> numbered(const std::string& prefix, int count, const std::string& suffix = "",
-                                          bool twoDigits = false) {
+    static std::set<std::string> numbered(const std::string& prefix, int count,
+                                          const std::string& suffix = "", bool twoDigits = false) {
         std::set<std::string> out;
         for (int n = 1; n <= count; ++n) {
-            const std::string number = twoDigits && n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+            const std::string number =
+                twoDigits && n < 10 ? "0" + std::to_string(n) : std::to_string(n);
             out.insert(prefix + number + suffix);
         }
         return out;
@@ -57,16 +58,24 @@ TEST_F(CatalogueTest, EverySoundEffectVariantAndNoOther) {
         std::string prefix;
         int variants;
     };
-    const Case cases[] = {{SOUND_TYPE::CIRCLE, "Circle_", 4},  {SOUND_TYPE::HART, "Hart_", 6},
-                          {SOUND_TYPE::SQUARE, "Square_", 5},  {SOUND_TYPE::TRIANGLE, "Triangle_", 5},
-                          {SOUND_TYPE::STAR, "Star_", 6},      {SOUND_TYPE::BEAN, "Bean_", 8},
-                          {SOUND_TYPE::FLOWER, "Flower_", 5},  {SOUND_TYPE::LAUGHT, "Laught_", 3},
-                          {SOUND_TYPE::FACE, "Face_", 5},      {SOUND_TYPE::ROTATE, "Rotate_", 2},
-                          {SOUND_TYPE::SUCK, "Suck_", 1},      {SOUND_TYPE::ITEM_CHANGE, "Item_change_", 1},
-                          {SOUND_TYPE::BACK, "Back_", 1},      {SOUND_TYPE::BUBBLE, "Bubble_", 1},
+    const Case cases[] = {{SOUND_TYPE::CIRCLE, "Circle_", 4},
+                          {SOUND_TYPE::HART, "Hart_", 6},
+                          {SOUND_TYPE::SQUARE, "Square_", 5},
+                          {SOUND_TYPE::TRIANGLE, "Triangle_", 5},
+                          {SOUND_TYPE::STAR, "Star_", 6},
+                          {SOUND_TYPE::BEAN, "Bean_", 8},
+                          {SOUND_TYPE::FLOWER, "Flower_", 5},
+                          {SOUND_TYPE::LAUGHT, "Laught_", 3},
+                          {SOUND_TYPE::FACE, "Face_", 5},
+                          {SOUND_TYPE::ROTATE, "Rotate_", 2},
+                          {SOUND_TYPE::SUCK, "Suck_", 1},
+                          {SOUND_TYPE::ITEM_CHANGE, "Item_change_", 1},
+                          {SOUND_TYPE::BACK, "Back_", 1},
+                          {SOUND_TYPE::BUBBLE, "Bubble_", 1},
                           {SOUND_TYPE::DISINTEGRATION, "Disintegration_", 5}};
     for (const Case& c : cases) {
-        EXPECT_EQ(draws([&] { return SoundDefines::GetSoundStrByType(c.type); }), numbered(c.prefix, c.variants))
+        EXPECT_EQ(draws([&] { return SoundDefines::GetSoundStrByType(c.type); }),
+                  numbered(c.prefix, c.variants))
             << c.prefix;
         EXPECT_EQ(SoundDefines::GetVolume(c.type), 1.0f);
     }
@@ -108,8 +117,8 @@ TEST_F(CatalogueTest, MusicTracksAndVolumes) {
 TEST_F(CatalogueTest, VoiceTypeHasAllItsMembers) {
     int count = 0;
     int previous = -1;
-#define PJ_COUNT_MEMBER(name, value)      \
-    ++count;                              \
+#define PJ_COUNT_MEMBER(name, value)     \
+    ++count;                             \
     EXPECT_GT(value, previous) << #name; \
     previous = value;
     PJ_VOICE_TYPE_MEMBERS(PJ_COUNT_MEMBER)
@@ -151,7 +160,8 @@ TEST_F(CatalogueTest, VoicesWithoutARecordingAreEmptyInEveryLanguage) {
     for (const char* code : {"ru", "en", "fr", "", "xx"}) {
         ConfigMain::CurrentLanguage(code);
         for (const int v : {0, 999999, 2605, 10, 102, 5000, -1})
-            EXPECT_EQ(VoiceDefines::GetVoiceStrByType(static_cast<VOICE_TYPE>(v)), "") << code << " " << v;
+            EXPECT_EQ(VoiceDefines::GetVoiceStrByType(static_cast<VOICE_TYPE>(v)), "")
+                << code << " " << v;
     }
 }
 
@@ -163,15 +173,24 @@ TEST_F(CatalogueTest, NumberedVoicesDrawFromTheirGroupInTheLanguage) {
         int variants;
     };
     const Case cases[] = {
-        {"ru", VOICE_TYPE::TRUE, "Good_", 7},          {"ru", VOICE_TYPE::FALSE, "Bad_", 3},
-        {"ru", VOICE_TYPE::MENU_YES, "Good_", 2},      {"en", VOICE_TYPE::HELP, "help_", 4},
-        {"en", VOICE_TYPE::FIND, "find_", 4},          {"it", VOICE_TYPE::FIND, "find_", 3},
-        {"fr", VOICE_TYPE::BAG, "bag_", 1},            {"fr", VOICE_TYPE::TRUE, "Good_", 6},
-        {"de", VOICE_TYPE::BAT, "bat_", 4},            {"it", VOICE_TYPE::BAT, "bat_", 4},
-        {"ja", VOICE_TYPE::BAT, "bat_", 5},            {"pt", VOICE_TYPE::BAG, "bag_", 2},
-        {"zh", VOICE_TYPE::FIND_ITEM, "find_item_", 2}, {"es", VOICE_TYPE::STAR_FIND_STAR, "star_find_star_", 3},
-        {"en", VOICE_TYPE::STAR_PLAY_STAR, "star_play_star_", 3}, {"en", VOICE_TYPE::STAR_BAT_EAT, "star_bat_eat_", 2},
-        {"EN", VOICE_TYPE::HELP, "help_", 1},          {"pt-BR", VOICE_TYPE::TRUE, "Good_", 1},
+        {"ru", VOICE_TYPE::TRUE, "Good_", 7},
+        {"ru", VOICE_TYPE::FALSE, "Bad_", 3},
+        {"ru", VOICE_TYPE::MENU_YES, "Good_", 2},
+        {"en", VOICE_TYPE::HELP, "help_", 4},
+        {"en", VOICE_TYPE::FIND, "find_", 4},
+        {"it", VOICE_TYPE::FIND, "find_", 3},
+        {"fr", VOICE_TYPE::BAG, "bag_", 1},
+        {"fr", VOICE_TYPE::TRUE, "Good_", 6},
+        {"de", VOICE_TYPE::BAT, "bat_", 4},
+        {"it", VOICE_TYPE::BAT, "bat_", 4},
+        {"ja", VOICE_TYPE::BAT, "bat_", 5},
+        {"pt", VOICE_TYPE::BAG, "bag_", 2},
+        {"zh", VOICE_TYPE::FIND_ITEM, "find_item_", 2},
+        {"es", VOICE_TYPE::STAR_FIND_STAR, "star_find_star_", 3},
+        {"en", VOICE_TYPE::STAR_PLAY_STAR, "star_play_star_", 3},
+        {"en", VOICE_TYPE::STAR_BAT_EAT, "star_bat_eat_", 2},
+        {"EN", VOICE_TYPE::HELP, "help_", 1},
+        {"pt-BR", VOICE_TYPE::TRUE, "Good_", 1},
     };
     for (const Case& c : cases) {
         ConfigMain::CurrentLanguage(c.code);
@@ -225,7 +244,8 @@ TEST_F(CatalogueTest, ALanguageCodeThatIsNoPlainTagNeverEntersAPath) {
     std::ofstream(root / "Sounds" / "Voice" / "en" / "sub" / "menu_hi-en" / "sub.wav") << "RIFF";
     engine::Resources::setRoot(root.path());
 
-    const std::string codes[] = {"en/sub", "../en", "..", "en\\x", "e n", std::string("en\0/", 4), "abcdefghijklmnopq"};
+    const std::string codes[] = {
+        "en/sub", "../en", "..", "en\\x", "e n", std::string("en\0/", 4), "abcdefghijklmnopq"};
     for (const std::string& code : codes) {
         engine::Log::clear();
         ConfigMain::CurrentLanguage(code);
@@ -234,7 +254,8 @@ TEST_F(CatalogueTest, ALanguageCodeThatIsNoPlainTagNeverEntersAPath) {
         const std::string path = VoiceDefines::GetVoicePath(VOICE_TYPE::MENU_HI);
         EXPECT_EQ(path, "Sounds/Voice//") << code;
         EXPECT_FALSE(engine::Resources::resolve(path, {"", "wav"})) << code;
-        EXPECT_TRUE(engine::Log::contains("Refused language code", engine::Log::Level::Error)) << code;
+        EXPECT_TRUE(engine::Log::contains("Refused language code", engine::Log::Level::Error))
+            << code;
     }
     EXPECT_EQ(engine::Log::lines().size(), 3u);  // one line per refused request
 

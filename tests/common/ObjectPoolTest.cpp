@@ -14,8 +14,8 @@ protected:
     void SetUp() override {
         pool = &scene.createObject("pool").addComponent<ObjectPoolControllerList>();
         for (int i = 0; i < 3; ++i)
-            pool->templateObjectList.push_back(
-                makeTemplate("item" + std::to_string(i), [](GameObject& o) { o.addComponent<Pooled>(); }));
+            pool->templateObjectList.push_back(makeTemplate(
+                "item" + std::to_string(i), [](GameObject& o) { o.addComponent<Pooled>(); }));
     }
     Scene scene;
     ObjectPoolControllerList* pool = nullptr;
@@ -54,6 +54,7 @@ TEST_F(ObjectPoolTest, ParkingDeactivatesByDefaultAndHandingOutActivates) {
 
 TEST_F(ObjectPoolTest, ArrayIsMadeOnceFromTheTemplateCount) {
     EXPECT_EQ(pool->List_ObjectArray().size(), 3u);
-    pool->templateObjectList.push_back(makeTemplate("late", [](GameObject& o) { o.addComponent<Pooled>(); }));
+    pool->templateObjectList.push_back(
+        makeTemplate("late", [](GameObject& o) { o.addComponent<Pooled>(); }));
     EXPECT_EQ(pool->List_ObjectArray().size(), 3u);
 }

@@ -17,7 +17,8 @@ TEST(UsefulFeatures, GetAngleIsCounterClockwiseFromUp) {
     };
     const Case cases[] = {{{0, 5, 0}, 0},   {{-5, 0, 0}, 90},   {{0, -5, 0}, 180},
                           {{5, 0, 0}, 270}, {{3, 3, -10}, 315}, {{0, 0, 0}, 0}};
-    for (const Case& c : cases) EXPECT_NEAR(UsefulFeatures::GetAngle({0, 0, 0}, c.to), c.angle, 1e-4f);
+    for (const Case& c : cases)
+        EXPECT_NEAR(UsefulFeatures::GetAngle({0, 0, 0}, c.to), c.angle, 1e-4f);
     EXPECT_EQ(UsefulFeatures::GetAngle({7, -2, 1}, {7, -2, 1}), 0);
 }
 

@@ -14,10 +14,11 @@
 class ChildProcess {
 public:
     struct Launch {
-        std::vector<std::string> argv{};       // argv[0] is searched in PATH
-        std::vector<std::string> environment{};  // "NAME=value", added to or replacing the test's own
-        std::filesystem::path output{};        // stdout and stderr go here; empty: the test's own
-        int inheritedFd = -1;                  // one descriptor left open in the child
+        std::vector<std::string> argv{};  // argv[0] is searched in PATH
+        std::vector<std::string>
+            environment{};               // "NAME=value", added to or replacing the test's own
+        std::filesystem::path output{};  // stdout and stderr go here; empty: the test's own
+        int inheritedFd = -1;            // one descriptor left open in the child
     };
 
     explicit ChildProcess(const Launch& launch);  // throws when fork fails

@@ -25,13 +25,14 @@ std::optional<std::size_t> onset(const std::vector<std::int16_t>& samples) {
 
 }  // namespace
 
-std::vector<std::int16_t> readRecordedChannel(const std::filesystem::path& file, std::uintmax_t byteOffset,
-                                              int channels) {
+std::vector<std::int16_t> readRecordedChannel(const std::filesystem::path& file,
+                                              std::uintmax_t byteOffset, int channels) {
     std::ifstream in(file, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(byteOffset));
     std::vector<std::int16_t> samples;
     std::vector<unsigned char> frame(2 * static_cast<std::size_t>(channels));
-    while (in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size())))
+    while (
+        in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size())))
         samples.push_back(static_cast<std::int16_t>(frame[0] | (frame[1] << 8)));
     return samples;
 }

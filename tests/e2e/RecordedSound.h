@@ -10,12 +10,12 @@
 
 // The first channel of the recording, from `byteOffset` (a frame boundary) to
 // the end written so far.
-std::vector<std::int16_t> readRecordedChannel(const std::filesystem::path& file, std::uintmax_t byteOffset,
-                                              int channels);
+std::vector<std::int16_t> readRecordedChannel(const std::filesystem::path& file,
+                                              std::uintmax_t byteOffset, int channels);
 
 struct ClipMatch {
-    std::size_t frame = 0;     // where the clip starts in the recording
-    double correlation = 0;    // normalised: 1 for the clip at any volume, ~0 for other sound
+    std::size_t frame = 0;   // where the clip starts in the recording
+    double correlation = 0;  // normalised: 1 for the clip at any volume, ~0 for other sound
 };
 
 // The best alignment of `clip` with the first sound in `recording`; nothing

@@ -19,7 +19,8 @@ Screenshot::Screenshot(int width, int height, std::vector<Rgb> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {}
 
 std::vector<Rgb> Screenshot::corners() const {
-    const int l = kCornerInset, t = kCornerInset, r = width_ - 1 - kCornerInset, b = height_ - 1 - kCornerInset;
+    const int l = kCornerInset, t = kCornerInset, r = width_ - 1 - kCornerInset,
+              b = height_ - 1 - kCornerInset;
     return {at(l, t), at(r, t), at(l, b), at(r, b)};
 }
 
@@ -40,8 +41,8 @@ Screenshot::Region Screenshot::foreground(Rgb background, int tolerance) const {
     return region;
 }
 
-long Screenshot::changedFigurePixels(Rgb background, const Screenshot& other, Rgb otherBackground, int shiftX,
-                                     int shiftY, int tolerance) const {
+long Screenshot::changedFigurePixels(Rgb background, const Screenshot& other, Rgb otherBackground,
+                                     int shiftX, int shiftY, int tolerance) const {
     long count = 0;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {

@@ -35,8 +35,8 @@ public:
     // background) and differ between the two, with `other` read `shiftX`,
     // `shiftY` pixels further on: a new background alone changes none, and a
     // shift that follows a moved figure cancels its move.
-    long changedFigurePixels(Rgb background, const Screenshot& other, Rgb otherBackground, int shiftX,
-                             int shiftY, int tolerance) const;
+    long changedFigurePixels(Rgb background, const Screenshot& other, Rgb otherBackground,
+                             int shiftX, int shiftY, int tolerance) const;
 
     bool savePng(const std::filesystem::path& file) const;
 

@@ -97,11 +97,11 @@ std::string startXvfb(std::optional<ChildProcess>& server, const std::filesystem
                       const std::filesystem::path& log) {
     int fds[2];
     require(pipe2(fds, O_CLOEXEC) == 0, "no pipe for Xvfb");
-    server.emplace(ChildProcess::Launch{
-        .argv = {program.string(), "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp"},
-        .output = log,
-        .inheritedFd = fds[1]});
+    server.emplace(
+        ChildProcess::Launch{.argv = {program.string(), "-displayfd", std::to_string(fds[1]),
+                                      "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                             .output = log,
+                             .inheritedFd = fds[1]});
     close(fds[1]);
     std::string number;
     const auto deadline = Clock::now() + kStartDeadline;
@@ -130,8 +130,9 @@ Field checkField(const Screenshot& shot, const std::string& which) {
     require(colourDistance(background, Rgb{}) > kBlack,
             which + ": the background is black " + colourText(background));
     for (Rgb c : corners)
-        require(colourDistance(c, background) <= kSameColour,
-                which + ": the corners differ: " + colourText(background) + " and " + colourText(c));
+        require(
+            colourDistance(c, background) <= kSameColour,
+            which + ": the corners differ: " + colourText(background) + " and " + colourText(c));
     const Screenshot::Region figures = shot.foreground(background, kFigureColour);
     const long minimum = static_cast<long>(shot.width()) * shot.height() / 100;
     require(figures.count >= minimum, which + ": no figure stands out from the background (" +
@@ -145,21 +146,24 @@ Field checkField(const Screenshot& shot, const std::string& which) {
 double changedShare(const Screenshot& from, const Field& fromField, const Screenshot& to) {
     const Rgb toBackground = to.corners()[0];
     const Screenshot::Region toFigures = to.foreground(toBackground, kFigureColour);
-    const long changed = from.changedFigurePixels(fromField.background, to, toBackground,
-                                                  toFigures.centreX - fromField.figures.centreX,
-                                                  toFigures.centreY - fromField.figures.centreY, kFigureColour);
-    return static_cast<double>(changed) / static_cast<double>(std::max(fromField.figures.count, 1L));
+    const long changed = from.changedFigurePixels(
+        fromField.background, to, toBackground, toFigures.centreX - fromField.figures.centreX,
+        toFigures.centreY - fromField.figures.centreY, kFigureColour);
+    return static_cast<double>(changed) /
+           static_cast<double>(std::max(fromField.figures.count, 1L));
 }
 
 class WindowTest {
 public:
-    WindowTest(std::filesystem::path app, std::filesystem::path clip, std::filesystem::path artifacts)
+    WindowTest(std::filesystem::path app, std::filesystem::path clip,
+               std::filesystem::path artifacts)
         : appPath_(std::move(app)), clipPath_(std::move(clip)), artifacts_(std::move(artifacts)) {}
 
     void run(const std::filesystem::path& xvfb) {
         const std::string display = startXvfb(server_, xvfb, temp_ / "xvfb.log");
         session_ = X11Session::connect(display);
-        require(session_ != nullptr, "cannot talk to the X display " + display + " (or it lacks XTEST)");
+        require(session_ != nullptr,
+                "cannot talk to the X display " + display + " (or it lacks XTEST)");
         step("Xvfb on " + display);
 
         startApp(display);
@@ -172,11 +176,12 @@ public:
         require(std::abs(figureX - kWindowWidth / 2) < kWindowWidth / 4 &&
                     std::abs(figureY - kWindowHeight / 2) < kWindowHeight / 4 &&
                     colourDistance(before.at(figureX, figureY), field.background) > kFigureColour,
-                "the first figure is not in the middle: its centre is at " + std::to_string(figureX) + "," +
-                    std::to_string(figureY));
+                "the first figure is not in the middle: its centre is at " +
+                    std::to_string(figureX) + "," + std::to_string(figureY));
         step("the field shows a figure on " + colourText(field.background));
 
-        const std::uintmax_t soundBeforeClick = fileSize(sound_) / (2 * kRecordedChannels) * (2 * kRecordedChannels);
+        const std::uintmax_t soundBeforeClick =
+            fileSize(sound_) / (2 * kRecordedChannels) * (2 * kRecordedChannels);
         session_->click(window, figureX, figureY);
         const Screenshot after = waitForChange(window, before, field);
         checkField(after, "after the click");
@@ -192,7 +197,8 @@ public:
 
         app_->signal(SIGTERM);
         const auto status = app_->waitForExit(Clock::now() + kStartDeadline);
-        require(status.has_value(), "the app did not end within " + seconds(kStartDeadline) + " of SIGTERM");
+        require(status.has_value(),
+                "the app did not end within " + seconds(kStartDeadline) + " of SIGTERM");
         require(WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
                 "the app " + ChildProcess::describe(*status) + " after SIGTERM");
         step("SIGTERM ended it with 0");
@@ -220,18 +226,20 @@ private:
         // LeakSanitizer would report them on every run, so leak checks are off
         // for this app run only. Every other sanitizer check stays on.
         const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
+        const std::string asanOptions =
+            std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
         sound_ = temp_ / "sound.raw";
         app_.emplace(ChildProcess::Launch{
             .argv = {appPath_.string(), "--windowed", "--size",
-                     std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight), "--seed", "1", "--data-dir",
-                     (temp_ / "settings").string()},
+                     std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight), "--seed",
+                     "1", "--data-dir", (temp_ / "settings").string()},
             // The user's own folders and session stay untouched: settings, GL's
             // shader cache, and the screen saver SDL would hold off over D-Bus.
             .environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
-                            "SDL_VIDEO_ALLOW_SCREENSAVER=1",
-                            "SDL_DISKAUDIOFILE=" + sound_.string(), "XDG_CONFIG_HOME=" + (temp_ / "config").string(),
-                            "XDG_DATA_HOME=" + (temp_ / "data").string(), "XDG_CACHE_HOME=" + (temp_ / "cache").string(),
+                            "SDL_VIDEO_ALLOW_SCREENSAVER=1", "SDL_DISKAUDIOFILE=" + sound_.string(),
+                            "XDG_CONFIG_HOME=" + (temp_ / "config").string(),
+                            "XDG_DATA_HOME=" + (temp_ / "data").string(),
+                            "XDG_CACHE_HOME=" + (temp_ / "cache").string(),
                             "ASAN_OPTIONS=" + asanOptions},
             .output = temp_ / "app.log"});
     }
@@ -257,7 +265,8 @@ private:
         auto shot = session_->capture(window);
         require(shot.has_value(), "the window cannot be captured");
         require(shot->width() == kWindowWidth && shot->height() == kWindowHeight,
-                "the window is " + std::to_string(shot->width()) + "x" + std::to_string(shot->height()));
+                "the window is " + std::to_string(shot->width()) + "x" +
+                    std::to_string(shot->height()));
         shots_.insert_or_assign(name, *shot);
         return *shot;
     }
@@ -275,14 +284,16 @@ private:
             if (Clock::now() - shown >= kFadeSettles && colourDistance(b, Rgb{}) > kBlack &&
                 colourDistance(a, b) <= kSameColour)
                 return shot;
-            require(Clock::now() < deadline, "the field did not settle after the fade, its corner went from " +
-                                                 colourText(a) + " to " + colourText(b));
+            require(Clock::now() < deadline,
+                    "the field did not settle after the fade, its corner went from " +
+                        colourText(a) + " to " + colourText(b));
             previous = std::move(shot);
         }
     }
 
     // Most of the figure redrawn: its new shape, colour and the sparkle of the change.
-    Screenshot waitForChange(X11Session::WindowId window, const Screenshot& before, const Field& field) {
+    Screenshot waitForChange(X11Session::WindowId window, const Screenshot& before,
+                             const Field& field) {
         const auto deadline = Clock::now() + kStepDeadline;
         for (;;) {
             std::this_thread::sleep_for(kShotInterval);
@@ -304,9 +315,11 @@ private:
         std::string error;
         const auto clip = engine::AudioClip::decode(bytes, "change", error);
         require(clip != nullptr, "cannot read " + clipPath_.string() + ": " + error);
-        require(clip->sampleRate() == kRecordedRate, "the change clip is not at the recording's rate");
+        require(clip->sampleRate() == kRecordedRate,
+                "the change clip is not at the recording's rate");
         std::vector<std::int16_t> mono;
-        for (std::size_t i = 0; i < clip->samples().size(); i += static_cast<std::size_t>(clip->channels()))
+        for (std::size_t i = 0; i < clip->samples().size();
+             i += static_cast<std::size_t>(clip->channels()))
             mono.push_back(clip->samples()[i]);
 
         const auto deadline = Clock::now() + kStepDeadline;
@@ -315,14 +328,16 @@ private:
             const auto recording = readRecordedChannel(sound_, fromByte, kRecordedChannels);
             if (const auto match = matchClipAtFirstSound(recording, mono)) {
                 std::printf("   the recording matches the clip %.3f, %.0f ms after the click\n",
-                            match->correlation, 1000.0 * static_cast<double>(match->frame) / kRecordedRate);
+                            match->correlation,
+                            1000.0 * static_cast<double>(match->frame) / kRecordedRate);
                 require(match->correlation >= kClipCorrelation,
                         "the first sound after the click is not the change clip (correlation " +
                             std::to_string(match->correlation) + ")");
                 return;
             }
             require(Clock::now() < deadline, "no sound was recorded after the click (" +
-                                                 std::to_string(recording.size()) + " silent frames)");
+                                                 std::to_string(recording.size()) +
+                                                 " silent frames)");
             std::this_thread::sleep_for(kShotInterval);
         }
     }
@@ -331,11 +346,11 @@ private:
     // released on its own.
     void tapRandomKeys(X11Session::WindowId window) {
         static const std::vector<std::string> keys = {
-            "a",      "b",     "c",         "e",       "f",         "q",       "w",      "x",
-            "z",      "1",     "5",         "0",       "space",     "Return",  "Tab",    "BackSpace",
-            "Delete", "Left",  "Right",     "Up",      "Down",      "Home",    "End",    "Page_Up",
-            "F1",     "F4",    "F11",       "Shift_L", "Control_L", "Alt_L",   "Super_L", "Escape",
-            "Menu",   "minus", "equal",     "period",  "slash",     "Insert",  "Caps_Lock"};
+            "a",      "b",     "c",     "e",       "f",         "q",      "w",        "x",
+            "z",      "1",     "5",     "0",       "space",     "Return", "Tab",      "BackSpace",
+            "Delete", "Left",  "Right", "Up",      "Down",      "Home",   "End",      "Page_Up",
+            "F1",     "F4",    "F11",   "Shift_L", "Control_L", "Alt_L",  "Super_L",  "Escape",
+            "Menu",   "minus", "equal", "period",  "slash",     "Insert", "Caps_Lock"};
         std::mt19937 random(1);
         std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
         for (int i = 0; i < kRandomKeys; ++i) {
@@ -375,12 +390,15 @@ private:
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <pebblejar> <change clip .wav> <folder for screenshots>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <pebblejar> <change clip .wav> <folder for screenshots>\n",
+                     argv[0]);
         return 2;
     }
     const auto xvfb = findProgram("Xvfb");
     if (!xvfb) {
-        std::puts("SKIP: Xvfb is not installed (Debian package xvfb); the real-window test needs a display.");
+        std::puts(
+            "SKIP: Xvfb is not installed (Debian package xvfb); the real-window test needs a "
+            "display.");
         return kSkipped;
     }
     WindowTest test(argv[1], argv[2], argv[3]);

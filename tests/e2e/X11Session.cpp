@@ -15,7 +15,9 @@ constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 // Xlib's default handler ends the process on any error; a window that goes
 // away between two requests is an answer here, not a crash.
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 std::uint8_t channel(unsigned long pixel, unsigned long mask) {
     if (mask == 0) return 0;
@@ -37,8 +39,8 @@ struct X11Session::Impl {
         unsigned long count = 0, remaining = 0;
         unsigned char* data = nullptr;
         std::optional<unsigned long> pid;
-        if (XGetWindowProperty(display, w, wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
-                               &data) == Success &&
+        if (XGetWindowProperty(display, w, wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                               &remaining, &data) == Success &&
             data && format == 32 && count == 1)
             pid = *reinterpret_cast<unsigned long*>(data);
         if (data) XFree(data);
@@ -74,18 +76,23 @@ std::unique_ptr<X11Session> X11Session::connect(const std::string& displayName) 
 
 X11Session::X11Session(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-X11Session::~X11Session() { XCloseDisplay(impl_->display); }
+X11Session::~X11Session() {
+    XCloseDisplay(impl_->display);
+}
 
 std::optional<X11Session::WindowId> X11Session::windowOf(pid_t pid) {
     Display* d = impl_->display;
     Window root = None, parent = None;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return std::nullopt;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
+        return std::nullopt;
     std::optional<WindowId> found;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(d, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        if (!XGetWindowAttributes(d, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
         if (impl_->ownerPid(children[i]) == static_cast<unsigned long>(pid)) found = children[i];
     }
     if (children) XFree(children);
@@ -95,13 +102,15 @@ std::optional<X11Session::WindowId> X11Session::windowOf(pid_t pid) {
 std::optional<Screenshot> X11Session::capture(WindowId window) {
     Display* d = impl_->display;
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(d, window, &attributes) || attributes.map_state != IsViewable) return std::nullopt;
+    if (!XGetWindowAttributes(d, window, &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
     XImage* image = XGetImage(d, window, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     if (!image) return std::nullopt;
     const Visual* visual = attributes.visual;
     std::vector<Rgb> pixels;
-    pixels.reserve(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
+    pixels.reserve(static_cast<std::size_t>(image->width) *
+                   static_cast<std::size_t>(image->height));
     for (int y = 0; y < image->height; ++y) {
         for (int x = 0; x < image->width; ++x) {
             const unsigned long p = XGetPixel(image, x, y);
@@ -152,7 +161,8 @@ bool X11Session::ping(WindowId window, Deadline deadline) {
             XEvent e;
             XNextEvent(d, &e);
             if (e.type == ClientMessage && e.xclient.message_type == impl_->wmProtocols &&
-                e.xclient.data.l[0] == static_cast<long>(impl_->wmPing) && e.xclient.data.l[1] == token)
+                e.xclient.data.l[0] == static_cast<long>(impl_->wmPing) &&
+                e.xclient.data.l[1] == token)
                 return true;
         }
         std::this_thread::sleep_for(kPollInterval);

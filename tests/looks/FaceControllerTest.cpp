@@ -115,7 +115,7 @@ TEST_F(FaceControllerTest, ALaughWithoutAnyEmotionEndsOnTheBareMouth) {
     f.run(1);
     EXPECT_FALSE(f.controller->IsLaught());
     EXPECT_EQ(f.controller->prevEmotion, EMOTION::none);
-    EXPECT_EQ(f.mouthClip(), "Laught");  // no clip of an emotion took over
+    EXPECT_EQ(f.mouthClip(), "Laught");    // no clip of an emotion took over
     EXPECT_EQ(f.shown("Mouth"), "eat_2");  // restored
 }
 
@@ -201,8 +201,8 @@ TEST(AuthoredFace, LaughsAndReturnsToTheEmotionBefore) {
     text << in.rdbuf();
     fixture::FaceScene f(text.str());
     ASSERT_NE(f.anim->data(), nullptr);
-    for (const char* clip : {"Normal", "Sad", "Agly", "Think", "Laught", "OneEye", "Eye_Clip",
-                             "OneEye_Clip"})
+    for (const char* clip :
+         {"Normal", "Sad", "Agly", "Think", "Laught", "OneEye", "Eye_Clip", "OneEye_Clip"})
         EXPECT_GE(f.anim->clipIndex(clip), 0) << clip;
     Random::seed(3);
     f.run(0.02f);

@@ -30,11 +30,17 @@ namespace fixture {
 // Every picture name of the face atlas, each a 10 x 10 pixel cell.
 inline std::shared_ptr<const engine::TextureAtlas> faceAtlas(std::string_view) {
     std::string textures;
-    const char* names[] = {"white_eye_small", "white_eye_small_female", "eye_close",
-                           "eye_close_female", "pupil_1", "pupil_2", "pupil_3", "pupil_4",
-                           "pupil_5", "pupil_6", "pupil_7", "happy_1", "happy_2", "happy_3",
-                           "happy_4", "sad_2", "sad_3", "agly", "think_1", "think_2",
-                           "think_3", "eat_2"};
+    const char* names[] = {"white_eye_small", "white_eye_small_female",
+                           "eye_close",       "eye_close_female",
+                           "pupil_1",         "pupil_2",
+                           "pupil_3",         "pupil_4",
+                           "pupil_5",         "pupil_6",
+                           "pupil_7",         "happy_1",
+                           "happy_2",         "happy_3",
+                           "happy_4",         "sad_2",
+                           "sad_3",           "agly",
+                           "think_1",         "think_2",
+                           "think_3",         "eat_2"};
     int x = 0;
     for (const char* n : names) {
         if (!textures.empty()) textures += ",";
@@ -148,12 +154,18 @@ public:
     // The clip that last placed the mouth.
     std::string mouthClip() const {
         switch (static_cast<int>(bone("Mouth").localPosition().y)) {
-            case -50: return "Normal";
-            case -51: return "Sad";
-            case -52: return "Agly";
-            case -53: return "Think";
-            case -60: return "Laught";
-            default: return "";
+            case -50:
+                return "Normal";
+            case -51:
+                return "Sad";
+            case -52:
+                return "Agly";
+            case -53:
+                return "Think";
+            case -60:
+                return "Laught";
+            default:
+                return "";
         }
     }
     // The screen pixel over a world point.

@@ -15,7 +15,8 @@ struct Wall {
         wall.transform().setLocalScale({100, 768, 1});
         GameObject& plane = scene.createObject("Plane", &wall.transform());
         flash = &wall.addComponent<BorderBoxController>();
-        flash->planeMeshRender = &plane.addComponent<MeshRenderer>(MeshShape::Quad, Material::create());
+        flash->planeMeshRender =
+            &plane.addComponent<MeshRenderer>(MeshShape::Quad, Material::create());
         flash->planeColor = {255, 128, 0, 255};
     }
     Vec3 plane() const { return flash->planeMeshRender->transform().localPosition(); }
@@ -28,7 +29,8 @@ TEST(BorderBoxController, PlaneFlashesInwardsAndReturnsAfterHalfASecond) {
     Scene scene;
     Wall left(scene, {-700, 0, 0});
     scene.frame(0.02f);
-    EXPECT_EQ(left.flash->planeMeshRender->material()->color(), (Color32{255, 128, 0, 255}.toColor()));
+    EXPECT_EQ(left.flash->planeMeshRender->material()->color(),
+              (Color32{255, 128, 0, 255}.toColor()));
 
     left.flash->Show();
     EXPECT_EQ(left.plane(), (Vec3{0.075f, 0, 0}));

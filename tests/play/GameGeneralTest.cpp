@@ -58,7 +58,8 @@ TEST_F(PlaySceneTest, DepthOfANewFigureSkipsTheDepthsInUse) {
 }
 
 TEST_F(PlaySceneTest, AddedFiguresShareTheMissingSquaredSize) {
-    auto& add = game->currentActionType.CountGameArr()[static_cast<std::size_t>(GAME_TYPE::add_figure)];
+    auto& add =
+        game->currentActionType.CountGameArr()[static_cast<std::size_t>(GAME_TYPE::add_figure)];
     ItemPhysics* first = Figure(0);
     game->RemoveItemFromList(first);
     add = {0, 7};
@@ -87,7 +88,8 @@ TEST_F(PlaySceneTest, CheckBorderKeepsTheFigureInsideTheView) {
     EXPECT_NEAR(game->CheckBorder({halfW - 10, 0, -0.5f}, f).x, halfW - e, 1e-3f);
     EXPECT_EQ(game->CheckBorder({0, 0, -0.5f}, f), (Vec3{0, 0, -0.5f}));
     EXPECT_NEAR(game->CheckBorder({-halfW, 0, 0}, f).x, -halfW + e, 1e-3f);
-    EXPECT_NEAR(game->CheckBorder({0, 1000, 0}, f).y, 384 - f->selfTriger->bounds().extents.y, 1e-3f);
+    EXPECT_NEAR(game->CheckBorder({0, 1000, 0}, f).y, 384 - f->selfTriger->bounds().extents.y,
+                1e-3f);
 }
 
 TEST_F(PlaySceneTest, PoolAndRosterKeepEachFigureInOnePlace) {
@@ -247,7 +249,8 @@ TEST_F(PlaySceneTest, AbsorbWithOneFigureMovesOn) {
 TEST_F(PlaySceneTest, AnEmptyFieldStartsOverWithOneFigure) {
     SetMode(GAME_TYPE::remove_figure);
     game->currentActionType.CountGameArr()[3].y = 1;
-    game->currentActionType.CountGameArr()[4].y = 0;  // as if the mode had been entered with one figure
+    game->currentActionType.CountGameArr()[4].y =
+        0;  // as if the mode had been entered with one figure
     Tap(Figure(0));
     // add_figure is skipped, absorb has nothing to swallow: the face mode gets a figure.
     EXPECT_EQ(Mode(), GAME_TYPE::face);

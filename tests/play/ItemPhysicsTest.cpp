@@ -13,7 +13,9 @@ namespace {
 class ItemPhysicsTest : public PlaySceneTest {
 protected:
     ItemPhysics* f() const { return Figure(0); }
-    float DrawnSize() const { return f()->script_ItemColorController->borderSprite->transform().localScale().x; }
+    float DrawnSize() const {
+        return f()->script_ItemColorController->borderSprite->transform().localScale().x;
+    }
     // A contact as the physics reports it: the figure's solid collider hit `other`.
     void Hit(engine::Collider2D& other, Vec2 relativeVelocity) {
         engine::Collision2D c;
@@ -23,7 +25,9 @@ protected:
         c.relativeVelocity = relativeVelocity;
         f()->onCollisionEnter2D(c);
     }
-    engine::Collider2D& Wall() const { return *scene.find("Left")->getComponent<engine::Collider2D>(); }
+    engine::Collider2D& Wall() const {
+        return *scene.find("Left")->getComponent<engine::Collider2D>();
+    }
 };
 
 }  // namespace
@@ -138,10 +142,14 @@ TEST_F(ItemPhysicsTest, AnOverlapIsRecordedOnce) {
 
 TEST_F(ItemPhysicsTest, SoundsFollowTheShape) {
     const std::pair<FIGURE_TYPE, SOUND_TYPE> cases[] = {
-        {FIGURE_TYPE::circle, SOUND_TYPE::CIRCLE}, {FIGURE_TYPE::hart, SOUND_TYPE::HART},
-        {FIGURE_TYPE::triangle, SOUND_TYPE::TRIANGLE}, {FIGURE_TYPE::square, SOUND_TYPE::SQUARE},
-        {FIGURE_TYPE::star, SOUND_TYPE::STAR}, {FIGURE_TYPE::bean, SOUND_TYPE::BEAN},
-        {FIGURE_TYPE::flower, SOUND_TYPE::FLOWER}, {static_cast<FIGURE_TYPE>(42), SOUND_TYPE::ALL}};
+        {FIGURE_TYPE::circle, SOUND_TYPE::CIRCLE},
+        {FIGURE_TYPE::hart, SOUND_TYPE::HART},
+        {FIGURE_TYPE::triangle, SOUND_TYPE::TRIANGLE},
+        {FIGURE_TYPE::square, SOUND_TYPE::SQUARE},
+        {FIGURE_TYPE::star, SOUND_TYPE::STAR},
+        {FIGURE_TYPE::bean, SOUND_TYPE::BEAN},
+        {FIGURE_TYPE::flower, SOUND_TYPE::FLOWER},
+        {static_cast<FIGURE_TYPE>(42), SOUND_TYPE::ALL}};
     for (const auto& [type, sound] : cases) {
         f()->selfFigureType = type;
         EXPECT_EQ(f()->GetSound(), sound);

@@ -15,7 +15,8 @@ protected:
             ItemPhysics* target = Figure(Count() - 1);
             for (const ItemPhysicsStruct& e : game->list_Items) {
                 const FaceController* face = e.item->script_FaceController;
-                if (from == GAME_TYPE::total_disintegration && !e.item->IsCanDisintegrationBySize()) continue;
+                if (from == GAME_TYPE::total_disintegration && !e.item->IsCanDisintegrationBySize())
+                    continue;
                 if (from == GAME_TYPE::face_shake && face && face->IsLaught()) continue;
                 target = e.item;
             }
@@ -60,7 +61,8 @@ TEST_F(PlayCycleTest, AWholeCycleSplitsRemovesRefillsAndMergesBackToOneFigure) {
     ASSERT_EQ(Mode(), GAME_TYPE::remove_figure);
     Frames(50);  // the size animations end
     ASSERT_EQ(Count(), 8u);
-    for (const ItemPhysicsStruct& e : game->list_Items) EXPECT_NEAR(e.item->SpriteItemScale().x, 0.17678f, 1e-4f);
+    for (const ItemPhysicsStruct& e : game->list_Items)
+        EXPECT_NEAR(e.item->SpriteItemScale().x, 0.17678f, 1e-4f);
     EXPECT_EQ(game->currentActionType.CountGameArr()[3].y, 8);
     EXPECT_EQ(game->currentActionType.CountGameArr()[4].y, 7);
 
@@ -78,11 +80,14 @@ TEST_F(PlayCycleTest, AWholeCycleSplitsRemovesRefillsAndMergesBackToOneFigure) {
 
     // The arrow keys throw the figures against the walls and each other until one is left.
     for (int step = 0; step < 200 && Mode() == GAME_TYPE::absorb; ++step) {
-        static constexpr engine::Key kKeys[] = {engine::Key::Left, engine::Key::Up, engine::Key::Right, engine::Key::Down};
+        static constexpr engine::Key kKeys[] = {engine::Key::Left, engine::Key::Up,
+                                                engine::Key::Right, engine::Key::Down};
         for (int k = 0; k < 4; ++k) Next().setKey(kKeys[k], k == step % 4);
         Frames(45);
     }
-    for (engine::Key k : {engine::Key::Left, engine::Key::Up, engine::Key::Right, engine::Key::Down}) Next().setKey(k, false);
+    for (engine::Key k :
+         {engine::Key::Left, engine::Key::Up, engine::Key::Right, engine::Key::Down})
+        Next().setKey(k, false);
     ASSERT_EQ(Mode(), GAME_TYPE::face);
     ASSERT_EQ(Count(), 1u);
 

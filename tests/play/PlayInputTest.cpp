@@ -48,7 +48,8 @@ TEST_F(PlayInputTest, ATapPushesTheFiguresItMissesOnceAndNeverMoves) {
     EXPECT_EQ(game->CurrentPointer(), game->CurrentPointer());
 }
 
-TEST_F(PlayInputTest, AHeldFingerAwayFromItsDownPointPushesEveryFrameAndShowsThePointerBeyond50Pixels) {
+TEST_F(PlayInputTest,
+       AHeldFingerAwayFromItsDownPointPushesEveryFrameAndShowsThePointerBeyond50Pixels) {
     const Vec2 down = Centre() + Vec2{400, 0};
     Press(down);
     Hold(down + Vec2{50, 0}, 5);
@@ -65,7 +66,8 @@ TEST_F(PlayInputTest, AHeldFingerAwayFromItsDownPointPushesEveryFrameAndShowsThe
 TEST_F(PlayInputTest, OnlyTheFirstTouchOfTheFrameIsRead) {
     scene.service<engine::Input>().setDevice(engine::DeviceType::Handheld);
     const Vec2 first = Centre() + Vec2{-400, 0}, second = Centre() + Vec2{400, 0};
-    Next().touches = {{1, first, engine::TouchPhase::Began}, {2, second, engine::TouchPhase::Began}};
+    Next().touches = {{1, first, engine::TouchPhase::Began},
+                      {2, second, engine::TouchPhase::Began}};
     Frames(1);
     EXPECT_TRUE(game->isTouchDown);
     EXPECT_EQ(game->prevPos, first);
@@ -117,10 +119,12 @@ TEST_F(PlayInputTest, HitDistancesAreTheFirstOwnHitAlongTheWholeRay) {
     Frames(1);
 
     std::vector<Vec2> touches;
-    for (float x = 20; x < 1280; x += 97) touches.push_back({x, static_cast<float>(static_cast<int>(x * 7) % 720)});
+    for (float x = 20; x < 1280; x += 97)
+        touches.push_back({x, static_cast<float>(static_cast<int>(x * 7) % 720)});
     for (std::size_t i = 0; i < Count(); ++i) {
         const Vec2 centre = ScreenOf(Figure(i)->transform().position());
-        for (Vec2 step : {Vec2{0, 0}, Vec2{40, 0}, Vec2{0, -75}, Vec2{110, 90}}) touches.push_back(centre + step);
+        for (Vec2 step : {Vec2{0, 0}, Vec2{40, 0}, Vec2{0, -75}, Vec2{110, 90}})
+            touches.push_back(centre + step);
     }
     int onFigures = 0, missed = 0;
     for (Vec2 touch : touches) {
@@ -134,7 +138,8 @@ TEST_F(PlayInputTest, HitDistancesAreTheFirstOwnHitAlongTheWholeRay) {
                     expected = hit.distance;
                     break;
                 }
-            EXPECT_EQ(f->OnTouch(touch), expected) << "touch " << touch.x << "," << touch.y << " figure " << i;
+            EXPECT_EQ(f->OnTouch(touch), expected)
+                << "touch " << touch.x << "," << touch.y << " figure " << i;
             onFigures += expected == 0;
             missed += expected > 0;
         }

@@ -38,7 +38,8 @@ protected:
         engine::Screen::setSize(width, height);
         engine::Resources::setRoot(PJ_RESOURCES_DIR);
         engine::Settings::open(settings.path());
-        vibrations = &engine::DeviceActions::install(std::make_unique<engine::RecordingDeviceActions>());
+        vibrations =
+            &engine::DeviceActions::install(std::make_unique<engine::RecordingDeviceActions>());
         ResetPlayStateForNewRun();
         scene.addService<engine::Input>();
         scene.addService<engine::AudioService>();
@@ -58,7 +59,9 @@ protected:
     }
     engine::InputFrame& Next() { return scene.service<engine::Input>().next(); }
 
-    static engine::Vec2 ScreenOf(engine::Vec3 world) { return engine::Camera::main()->worldToScreenPoint(world).xy(); }
+    static engine::Vec2 ScreenOf(engine::Vec3 world) {
+        return engine::Camera::main()->worldToScreenPoint(world).xy();
+    }
 
     // A press and release at one screen point, then a few frames to settle.
     void TapScreen(engine::Vec2 screen, int settle = 3) {
@@ -70,13 +73,16 @@ protected:
         Next().mouseHeld = false;
         Frames(settle);
     }
-    void Tap(ItemPhysics* figure, int settle = 3) { TapScreen(ScreenOf(figure->transform().position()), settle); }
+    void Tap(ItemPhysics* figure, int settle = 3) {
+        TapScreen(ScreenOf(figure->transform().position()), settle);
+    }
     // A tap on a point of the field that no figure covers.
     void TapEmpty(int settle = 3) {
         for (int attempt = 0; attempt < 200; ++attempt) {
             const engine::Vec2 screen{static_cast<float>(engine::Random::range(60, 1220)),
                                       static_cast<float>(engine::Random::range(60, 660))};
-            if (!engine::Physics2D::overlapPoint(engine::Camera::main()->screenToWorldPoint({screen.x, screen.y, 0}).xy())) {
+            if (!engine::Physics2D::overlapPoint(
+                    engine::Camera::main()->screenToWorldPoint({screen.x, screen.y, 0}).xy())) {
                 TapScreen(screen, settle);
                 return;
             }

@@ -40,9 +40,10 @@ TEST_F(ConfigMainTest, AnyNonZeroStoredSwitchReadsAsOn) {
         int stored;
         bool on;
     };
-    const Case cases[] = {{"isPlayVoice", 0, false}, {"isPlayVoice", 7, true}, {"isPlayVoice", -1, true},
-                          {"isPlayMusic", 0, false}, {"isPlayMusic", 1, true}, {"isPlaySfx", 0, false},
-                          {"isPlaySfx", -2147483647 - 1, true}};
+    const Case cases[] = {
+        {"isPlayVoice", 0, false},           {"isPlayVoice", 7, true}, {"isPlayVoice", -1, true},
+        {"isPlayMusic", 0, false},           {"isPlayMusic", 1, true}, {"isPlaySfx", 0, false},
+        {"isPlaySfx", -2147483647 - 1, true}};
     for (const Case& c : cases) {
         Settings::shared().setInt(c.key, c.stored);
         restart();
@@ -50,7 +51,11 @@ TEST_F(ConfigMainTest, AnyNonZeroStoredSwitchReadsAsOn) {
         const bool voice = ConfigMain::IsPlayVoice();
         const bool sfx = ConfigMain::IsPlaySfx();
         const std::string key = c.key;
-        EXPECT_EQ(key == "isPlayMusic" ? music : key == "isPlayVoice" ? voice : sfx, c.on) << c.key << " " << c.stored;
+        EXPECT_EQ(key == "isPlayMusic"   ? music
+                  : key == "isPlayVoice" ? voice
+                                         : sfx,
+                  c.on)
+            << c.key << " " << c.stored;
         Settings::shared().setInt(c.key, 1);
     }
 }
@@ -81,8 +86,9 @@ TEST_F(ConfigMainTest, OnlyExactlyRuIsRussian) {
         const char* code;
         GAMES_LANGUAGES language;
     };
-    for (const Case c : {Case{"ru", GAMES_LANGUAGES::ru}, Case{"RU", GAMES_LANGUAGES::en}, Case{"Ru", GAMES_LANGUAGES::en},
-                         Case{"ru-RU", GAMES_LANGUAGES::en}, Case{"ru ", GAMES_LANGUAGES::en}, Case{"", GAMES_LANGUAGES::en},
+    for (const Case c : {Case{"ru", GAMES_LANGUAGES::ru}, Case{"RU", GAMES_LANGUAGES::en},
+                         Case{"Ru", GAMES_LANGUAGES::en}, Case{"ru-RU", GAMES_LANGUAGES::en},
+                         Case{"ru ", GAMES_LANGUAGES::en}, Case{"", GAMES_LANGUAGES::en},
                          Case{"en", GAMES_LANGUAGES::en}, Case{"de", GAMES_LANGUAGES::en}}) {
         ConfigMain::CurrentLanguage(c.code);
         EXPECT_EQ(ConfigMain::CurrentLanguage(), c.code);
@@ -138,10 +144,12 @@ TEST_F(ConfigMainTest, SceneEntryLookups) {
 }
 
 TEST_F(ConfigMainTest, RateAppOpensTheStorePageAndOtherAppNothing) {
-    auto& device = engine::DeviceActions::install(std::make_unique<engine::RecordingDeviceActions>());
+    auto& device =
+        engine::DeviceActions::install(std::make_unique<engine::RecordingDeviceActions>());
     EXPECT_EQ(ConfigMain::GetCurrentAppID(), "com.lumowick.pebblejar");
     ConfigMain::RateApp();
     ConfigMain::OtherApp();
-    EXPECT_EQ(device.openedURLs(), std::vector<std::string>{"market://details?id=com.lumowick.pebblejar"});
+    EXPECT_EQ(device.openedURLs(),
+              std::vector<std::string>{"market://details?id=com.lumowick.pebblejar"});
     EXPECT_EQ(device.vibrations(), 0);
 }

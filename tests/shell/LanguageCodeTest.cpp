@@ -7,7 +7,19 @@
 TEST(LanguageCode, OnlyPlainTagsPass) {
     for (const char* plain : {"ru", "en", "pt-BR", "zh_Hant", "es-419", "x", "abcdefghijklmnop"})
         EXPECT_TRUE(IsPlainLanguageCode(plain)) << plain;
-    const std::string refused[] = {"", "../en", "..", ".", "ru/x", "ru\\x", "/ru", "e n", "ru\n", "abcdefghijklmnopq",
-                                   std::string("en\0x", 4), "r\xc3\xbc", "en.", "%2e%2e"};
+    const std::string refused[] = {"",
+                                   "../en",
+                                   "..",
+                                   ".",
+                                   "ru/x",
+                                   "ru\\x",
+                                   "/ru",
+                                   "e n",
+                                   "ru\n",
+                                   "abcdefghijklmnopq",
+                                   std::string("en\0x", 4),
+                                   "r\xc3\xbc",
+                                   "en.",
+                                   "%2e%2e"};
     for (const std::string& code : refused) EXPECT_FALSE(IsPlainLanguageCode(code)) << code;
 }

@@ -24,9 +24,9 @@ struct Family {
 };
 
 constexpr Family kEffects[] = {
-    {"Circle_", 4}, {"Hart_", 6},  {"Square_", 5}, {"Triangle_", 5}, {"Star_", 6},      {"Bean_", 8},
-    {"Flower_", 5}, {"Laught_", 3}, {"Face_", 5},  {"Rotate_", 2},   {"Suck_", 1},      {"Item_change_", 1},
-    {"Back_", 1},   {"Bubble_", 1}, {"Disintegration_", 5},
+    {"Circle_", 4}, {"Hart_", 6},        {"Square_", 5}, {"Triangle_", 5}, {"Star_", 6},
+    {"Bean_", 8},   {"Flower_", 5},      {"Laught_", 3}, {"Face_", 5},     {"Rotate_", 2},
+    {"Suck_", 1},   {"Item_change_", 1}, {"Back_", 1},   {"Bubble_", 1},   {"Disintegration_", 5},
 };
 
 std::vector<std::string> effectNames() {
@@ -76,21 +76,24 @@ TEST_F(GeneratedSounds, TheGeneratorMakesExactlyTheListedEffects) {
 
 TEST_F(GeneratedSounds, EveryNameTheCatalogueGivesHasAClip) {
     engine::Random::seed(5);
-    for (const int type : {10, 20, 30, 40, 50, 60, 70, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700}) {
+    for (const int type :
+         {10, 20, 30, 40, 50, 60, 70, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700}) {
         std::set<std::string> names;
-        for (int i = 0; i < 200; ++i) names.insert(SoundDefines::GetSoundStrByType(static_cast<SOUND_TYPE>(type)));
+        for (int i = 0; i < 200; ++i)
+            names.insert(SoundDefines::GetSoundStrByType(static_cast<SOUND_TYPE>(type)));
         for (const std::string& name : names)
             EXPECT_TRUE(engine::Resources::resolve("Sounds/Effects/" + name, {"wav"})) << name;
     }
     for (const int type : {1, 10, 11, 20, 21, 30, 31, 40, 41})
         EXPECT_TRUE(engine::Resources::resolve(
-            "Sounds/Music/" + MusicDefine::GetMusicStrByType(static_cast<MUSIC_TYPE>(type)), {"wav"}))
+            "Sounds/Music/" + MusicDefine::GetMusicStrByType(static_cast<MUSIC_TYPE>(type)),
+            {"wav"}))
             << type;
 }
 
 TEST_F(GeneratedSounds, MusicLoopsAreLongAndHaveNoStepAtTheSeam) {
-    for (const char* name : {"autumn_back", "autumn_play", "africa_back", "africa_play", "sea_back", "sea_play",
-                             "winter_back", "winter_play"}) {
+    for (const char* name : {"autumn_back", "autumn_play", "africa_back", "africa_play", "sea_back",
+                             "sea_play", "winter_back", "winter_play"}) {
         SCOPED_TRACE(name);
         const auto clip = AudioClip::load(std::string("Sounds/Music/") + name);
         ASSERT_TRUE(clip);
@@ -102,7 +105,8 @@ TEST_F(GeneratedSounds, MusicLoopsAreLongAndHaveNoStepAtTheSeam) {
         const auto& s = clip->samples();
         std::vector<int> steps;
         for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-        std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100), steps.end());
+        std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100),
+                         steps.end());
         const int p99 = steps[steps.size() * 99 / 100];
         EXPECT_LE(std::abs(s.front() - s.back()), p99);
     }

@@ -68,17 +68,33 @@ Sound face(int variant) {
     Sound s = Sound::silence(kEffectRate, 0.0);
     switch (variant) {
         case 1:
-            s = tone({.duration = 0.22, .frequency = glide(400, 800, 0.15), .partials = soft, .envelope = env},
+            s = tone({.duration = 0.22,
+                      .frequency = glide(400, 800, 0.15),
+                      .partials = soft,
+                      .envelope = env},
                      kEffectRate);
             break;
         case 2:
-            s = tone({.duration = 0.26, .frequency = glide(820, 400, 0.18), .partials = soft, .envelope = env},
+            s = tone({.duration = 0.26,
+                      .frequency = glide(820, 400, 0.18),
+                      .partials = soft,
+                      .envelope = env},
                      kEffectRate);
             break;
         case 3:
-            mix(s, tone({.duration = 0.12, .frequency = steady(hz(72)), .partials = soft, .envelope = env}, kEffectRate),
+            mix(s,
+                tone({.duration = 0.12,
+                      .frequency = steady(hz(72)),
+                      .partials = soft,
+                      .envelope = env},
+                     kEffectRate),
                 0.0);
-            mix(s, tone({.duration = 0.2, .frequency = steady(hz(79)), .partials = soft, .envelope = env}, kEffectRate),
+            mix(s,
+                tone({.duration = 0.2,
+                      .frequency = steady(hz(79)),
+                      .partials = soft,
+                      .envelope = env},
+                     kEffectRate),
                 0.1);
             break;
         case 4:
@@ -153,12 +169,14 @@ Sound suck() {
 Sound itemChange() {
     Sound s = Sound::silence(kEffectRate, 0.0);
     const double notes[] = {84, 86, 88, 91, 93, 96};
-    for (int i = 0; i < 6; ++i) mix(s, bell(hz(notes[i]), 0.55 - 0.04 * i), 0.04 * i, 0.5f - 0.03f * i);
+    for (int i = 0; i < 6; ++i)
+        mix(s, bell(hz(notes[i]), 0.55 - 0.04 * i), 0.04 * i, 0.5f - 0.03f * i);
     mix(s,
         filteredNoise(
             0.5, 1400, 1.5, [](double) { return 5000.0; },
             [](double t) {
-                return 0.25f * swell(t, 0.5, 0.4) * static_cast<float>(0.6 + 0.4 * std::sin(kTwoPi * 18 * t));
+                return 0.25f * swell(t, 0.5, 0.4) *
+                       static_cast<float>(0.6 + 0.4 * std::sin(kTwoPi * 18 * t));
             }),
         0.05);
     return finish(s);
@@ -198,7 +216,8 @@ Sound disintegration(int variant) {
     }
     mix(s,
         filteredNoise(
-            duration, 1750 + static_cast<std::uint64_t>(variant), 0.8, [](double) { return 2500.0; },
+            duration, 1750 + static_cast<std::uint64_t>(variant), 0.8,
+            [](double) { return 2500.0; },
             [&](double t) { return 0.12f * swell(t, duration, 0.2); }),
         0.0);
     s.samples.resize(s.index(duration));

@@ -23,7 +23,8 @@ inline Sound finish(Sound s) {
 }
 
 // Noise through a band-pass whose centre follows `centre(t)`, shaped by `level(t)`.
-inline Sound filteredNoise(double seconds, std::uint64_t seed, double q, const std::function<double(double)>& centre,
+inline Sound filteredNoise(double seconds, std::uint64_t seed, double q,
+                           const std::function<double(double)>& centre,
                            const std::function<float(double)>& level) {
     Sound s = Sound::silence(kEffectRate, seconds);
     Noise noise(seed);

@@ -6,8 +6,10 @@
 namespace soundgen {
 namespace {
 
-void addVariants(std::vector<Recipe>& out, const std::string& prefix, int count, Sound (*family)(int)) {
-    for (int n = 1; n <= count; ++n) out.push_back({prefix + std::to_string(n), [family, n] { return family(n); }});
+void addVariants(std::vector<Recipe>& out, const std::string& prefix, int count,
+                 Sound (*family)(int)) {
+    for (int n = 1; n <= count; ++n)
+        out.push_back({prefix + std::to_string(n), [family, n] { return family(n); }});
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace {
 // Variant n (1-based) of a list, clamped.
 template <class T>
 const T& pickVariant(const std::vector<T>& list, int variant) {
-    const auto i = static_cast<std::size_t>(std::clamp(variant, 1, static_cast<int>(list.size())) - 1);
+    const auto i =
+        static_cast<std::size_t>(std::clamp(variant, 1, static_cast<int>(list.size())) - 1);
     return list[i];
 }
 
@@ -41,9 +42,11 @@ Sound hart(int variant) {
     struct Pair {
         double first, second;
     };
-    static const std::vector<Pair> pairs{{72, 76}, {74, 79}, {76, 81}, {67, 72}, {69, 74}, {79, 76}};
+    static const std::vector<Pair> pairs{{72, 76}, {74, 79}, {76, 81},
+                                         {67, 72}, {69, 74}, {79, 76}};
     const Pair p = pickVariant(pairs, variant);
-    const std::vector<Partial> warm{{1, 1.0f, 0}, {2, 0.32f, 0.2}, {3, 0.12f, 0.1}, {4, 0.04f, 0.06}};
+    const std::vector<Partial> warm{
+        {1, 1.0f, 0}, {2, 0.32f, 0.2}, {3, 0.12f, 0.1}, {4, 0.04f, 0.06}};
     Sound s = tone({.duration = 0.2,
                     .frequency = steady(hz(p.first)),
                     .partials = warm,
@@ -96,7 +99,8 @@ Sound star(int variant) {
     static const std::vector<std::vector<double>> arpeggios{{0, 4, 7}, {7, 4, 0}, {0, 7, 12},
                                                             {2, 7, 9}, {0, 4, 9}, {9, 7, 4, 0}};
     const auto& steps = pickVariant(arpeggios, variant);
-    const std::vector<Partial> chime{{1, 1.0f, 0.25}, {2.0, 0.22f, 0.12}, {3.01, 0.08f, 0.06}, {4.2, 0.04f, 0.03}};
+    const std::vector<Partial> chime{
+        {1, 1.0f, 0.25}, {2.0, 0.22f, 0.12}, {3.01, 0.08f, 0.06}, {4.2, 0.04f, 0.03}};
     Sound s = Sound::silence(kEffectRate, 0.0);
     const double spacing = steps.size() > 3 ? 0.055 : 0.07;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -104,11 +108,17 @@ Sound star(int variant) {
         const double at = spacing * static_cast<double>(i);
         const double duration = 0.62 - at;
         const Envelope env{.attack = 0.002, .decay = 0.0, .release = 0.1};
-        mix(s, tone({.duration = duration, .frequency = steady(f), .partials = chime, .envelope = env}, kEffectRate), at,
-            0.6f);
+        mix(s,
+            tone({.duration = duration, .frequency = steady(f), .partials = chime, .envelope = env},
+                 kEffectRate),
+            at, 0.6f);
         // A slightly sharp twin beats against it: the shimmer.
-        mix(s, tone({.duration = duration, .frequency = steady(f * 1.0035), .partials = chime, .envelope = env},
-                    kEffectRate),
+        mix(s,
+            tone({.duration = duration,
+                  .frequency = steady(f * 1.0035),
+                  .partials = chime,
+                  .envelope = env},
+                 kEffectRate),
             at, 0.3f);
     }
     return finish(s);
@@ -157,8 +167,11 @@ Sound flower(int variant) {
                    kEffectRate);
     // Breath: noise around the second harmonic, strongest at the start.
     mix(s,
-        filteredNoise(duration, 70 + static_cast<std::uint64_t>(variant), 2.0, [f](double) { return 2 * f; },
-                      [&](double t) { return 0.35f * env.at(t, duration) * static_cast<float>(std::exp(-t / 0.15)); }),
+        filteredNoise(
+            duration, 70 + static_cast<std::uint64_t>(variant), 2.0, [f](double) { return 2 * f; },
+            [&](double t) {
+                return 0.35f * env.at(t, duration) * static_cast<float>(std::exp(-t / 0.15));
+            }),
         0.0, 1.0f);
     return finish(s);
 }

@@ -27,11 +27,12 @@ Sound kalimba(double midi) {
 }
 
 Sound celesta(double midi) {
-    return tone({.duration = 1.6,
-                 .frequency = steady(hz(midi)),
-                 .partials = {{1, 1.0f, 0.8}, {2.0, 0.25f, 0.3}, {3.0, 0.08f, 0.15}, {4.2, 0.03f, 0.08}},
-                 .envelope = {.attack = 0.003, .decay = 0.0, .release = 0.3}},
-                kMusicRate);
+    return tone(
+        {.duration = 1.6,
+         .frequency = steady(hz(midi)),
+         .partials = {{1, 1.0f, 0.8}, {2.0, 0.25f, 0.3}, {3.0, 0.08f, 0.15}, {4.2, 0.03f, 0.08}},
+         .envelope = {.attack = 0.003, .decay = 0.0, .release = 0.3}},
+        kMusicRate);
 }
 
 Sound flute(double midi, double seconds) {
@@ -39,7 +40,10 @@ Sound flute(double midi, double seconds) {
     return tone({.duration = seconds,
                  .frequency = glide(f * 0.97, f, 0.05),
                  .partials = {{1, 1.0f, 0}, {2, 0.2f, 0}, {3, 0.06f, 0}},
-                 .envelope = {.attack = 0.06, .decay = 0.4, .floor = 0.6f, .release = std::min(0.25, seconds / 3)},
+                 .envelope = {.attack = 0.06,
+                              .decay = 0.4,
+                              .floor = 0.6f,
+                              .release = std::min(0.25, seconds / 3)},
                  .vibratoRate = 4.8,
                  .vibratoDepth = 0.005},
                 kMusicRate);
@@ -49,8 +53,15 @@ Sound pad(double midi, double seconds) {
     const double f = hz(midi);
     const std::vector<Partial> warm{{1, 1.0f, 0}, {2, 0.28f, 0}, {3, 0.1f, 0}, {4, 0.04f, 0}};
     const Envelope env{.attack = 0.6, .decay = 0.0, .release = 0.9};
-    Sound s = tone({.duration = seconds, .frequency = steady(f * 1.003), .partials = warm, .envelope = env}, kMusicRate);
-    mix(s, tone({.duration = seconds, .frequency = steady(f * 0.997), .partials = warm, .envelope = env}, kMusicRate),
+    Sound s = tone(
+        {.duration = seconds, .frequency = steady(f * 1.003), .partials = warm, .envelope = env},
+        kMusicRate);
+    mix(s,
+        tone({.duration = seconds,
+              .frequency = steady(f * 0.997),
+              .partials = warm,
+              .envelope = env},
+             kMusicRate),
         0.0);
     OnePoleLowpass soften(1400, kMusicRate);
     for (float& x : s.samples) x = soften.process(x);

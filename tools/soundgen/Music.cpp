@@ -1,11 +1,11 @@
 #include "Music.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
-#include <tuple>
-#include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "Instruments.h"
 #include "synth/Filter.h"
@@ -28,8 +28,8 @@ struct Style {
     const char* name;
     std::uint64_t seed;
     double bpm;
-    int bars;                    // a multiple of 4; the loop's length
-    int tonic;                   // MIDI note of the tonic in the melody's octave
+    int bars;                     // a multiple of 4; the loop's length
+    int tonic;                    // MIDI note of the tonic in the melody's octave
     std::array<Chord, 4> chords;  // one per bar, repeated; the last leads back to the first
     Lead lead;
     float busyness;  // 0..1: how many of the melody's slots sound
@@ -40,31 +40,91 @@ struct Style {
 };
 
 const Style kStyles[] = {
-    {.name = "autumn_back", .seed = 2001, .bpm = 84, .bars = 16, .tonic = 74, .chords = {I, vi, IV, V},
-     .lead = Lead::Marimba, .busyness = 0.55f},
-    {.name = "autumn_play", .seed = 2002, .bpm = 100, .bars = 20, .tonic = 74, .chords = {I, IV, vi, V},
-     .lead = Lead::Marimba, .busyness = 0.75f, .arpeggio = true, .shaker = true},
-    {.name = "africa_back", .seed = 1001, .bpm = 96, .bars = 16, .tonic = 77, .chords = {I, IV, I, V},
-     .lead = Lead::Kalimba, .busyness = 0.6f, .shaker = true, .drum = true},
-    {.name = "africa_play", .seed = 1002, .bpm = 112, .bars = 20, .tonic = 77, .chords = {I, IV, ii, V},
-     .lead = Lead::Kalimba, .busyness = 0.8f, .arpeggio = true, .shaker = true, .drum = true},
-    {.name = "sea_back", .seed = 3001, .bpm = 70, .bars = 12, .tonic = 72, .chords = {I, vi, ii, V},
-     .lead = Lead::Flute, .busyness = 0.4f, .waves = true},
-    {.name = "sea_play", .seed = 3002, .bpm = 90, .bars = 16, .tonic = 72, .chords = {I, IV, vi, V},
-     .lead = Lead::Flute, .busyness = 0.6f, .arpeggio = true, .waves = true},
-    {.name = "winter_back", .seed = 4001, .bpm = 76, .bars = 12, .tonic = 79, .chords = {I, vi, IV, V},
-     .lead = Lead::Celesta, .busyness = 0.5f},
-    {.name = "winter_play", .seed = 4002, .bpm = 96, .bars = 16, .tonic = 79, .chords = {I, IV, ii, V},
-     .lead = Lead::Celesta, .busyness = 0.7f, .arpeggio = true, .shaker = true},
+    {.name = "autumn_back",
+     .seed = 2001,
+     .bpm = 84,
+     .bars = 16,
+     .tonic = 74,
+     .chords = {I, vi, IV, V},
+     .lead = Lead::Marimba,
+     .busyness = 0.55f},
+    {.name = "autumn_play",
+     .seed = 2002,
+     .bpm = 100,
+     .bars = 20,
+     .tonic = 74,
+     .chords = {I, IV, vi, V},
+     .lead = Lead::Marimba,
+     .busyness = 0.75f,
+     .arpeggio = true,
+     .shaker = true},
+    {.name = "africa_back",
+     .seed = 1001,
+     .bpm = 96,
+     .bars = 16,
+     .tonic = 77,
+     .chords = {I, IV, I, V},
+     .lead = Lead::Kalimba,
+     .busyness = 0.6f,
+     .shaker = true,
+     .drum = true},
+    {.name = "africa_play",
+     .seed = 1002,
+     .bpm = 112,
+     .bars = 20,
+     .tonic = 77,
+     .chords = {I, IV, ii, V},
+     .lead = Lead::Kalimba,
+     .busyness = 0.8f,
+     .arpeggio = true,
+     .shaker = true,
+     .drum = true},
+    {.name = "sea_back",
+     .seed = 3001,
+     .bpm = 70,
+     .bars = 12,
+     .tonic = 72,
+     .chords = {I, vi, ii, V},
+     .lead = Lead::Flute,
+     .busyness = 0.4f,
+     .waves = true},
+    {.name = "sea_play",
+     .seed = 3002,
+     .bpm = 90,
+     .bars = 16,
+     .tonic = 72,
+     .chords = {I, IV, vi, V},
+     .lead = Lead::Flute,
+     .busyness = 0.6f,
+     .arpeggio = true,
+     .waves = true},
+    {.name = "winter_back",
+     .seed = 4001,
+     .bpm = 76,
+     .bars = 12,
+     .tonic = 79,
+     .chords = {I, vi, IV, V},
+     .lead = Lead::Celesta,
+     .busyness = 0.5f},
+    {.name = "winter_play",
+     .seed = 4002,
+     .bpm = 96,
+     .bars = 16,
+     .tonic = 79,
+     .chords = {I, IV, ii, V},
+     .lead = Lead::Celesta,
+     .busyness = 0.7f,
+     .arpeggio = true,
+     .shaker = true},
 };
 
 // The major pentatonic scale over two octaves from the tonic: kind to any chord.
 constexpr std::array<int, 11> kScale{0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24};
 
 struct Note {
-    double beat;    // from the start of the phrase
-    double beats;   // length
-    int semitone;   // above the tonic
+    double beat;   // from the start of the phrase
+    double beats;  // length
+    int semitone;  // above the tonic
 };
 
 // Melody rhythms of one bar, in beats.
@@ -86,7 +146,8 @@ std::vector<Note> composePhrase(const Style& style, Noise& random) {
     for (int bar = 0; bar < 4; ++bar) {
         const Chord& chord = style.chords[static_cast<std::size_t>(bar)];
         const bool last = bar == 3;
-        const auto& rhythm = last ? std::vector<double>{1, 1, 2} : kRhythms[static_cast<std::size_t>(random.pick(6))];
+        const auto& rhythm = last ? std::vector<double>{1, 1, 2}
+                                  : kRhythms[static_cast<std::size_t>(random.pick(6))];
         double beat = bar * 4.0;
         for (std::size_t i = 0; i < rhythm.size(); ++i) {
             const bool strong = i == 0 || (last && i + 1 == rhythm.size());
@@ -107,7 +168,8 @@ std::vector<Note> composePhrase(const Style& style, Noise& random) {
 // Notes come back bar after bar: each distinct one is rendered once.
 class Notes {
 public:
-    const Sound& get(char instrument, double midi, double seconds, const std::function<Sound()>& render) {
+    const Sound& get(char instrument, double midi, double seconds,
+                     const std::function<Sound()>& render) {
         const auto key = std::make_tuple(instrument, midi, std::lround(seconds * 1000));
         auto it = cache_.find(key);
         if (it == cache_.end()) it = cache_.emplace(key, render()).first;
@@ -143,7 +205,8 @@ Sound compose(const Style& style) {
     // Phrases A B A C …: the tune comes back every other phrase.
     const std::vector<Note> phrases[] = {composePhrase(style, random), composePhrase(style, random),
                                          composePhrase(style, random)};
-    const float leadGain = style.lead == Lead::Flute ? 0.4f : 0.5f;  // a held flute sounds louder than a struck bar
+    const float leadGain =
+        style.lead == Lead::Flute ? 0.4f : 0.5f;  // a held flute sounds louder than a struck bar
     for (int p = 0; p < style.bars / 4; ++p) {
         const auto& phrase = phrases[p % 2 == 0 ? 0 : (p % 4 == 1 ? 1 : 2)];
         for (const Note& n : phrase) {
@@ -160,7 +223,8 @@ Sound compose(const Style& style) {
         // Pads overlap into the next bar so the chords hand over softly.
         for (const int c : chord) {
             const double midi = style.tonic - 12 + c;
-            mixWrapped(loop, notes.get('p', midi, bar + 0.8, [=] { return pad(midi, bar + 0.8); }), start, 0.12f);
+            mixWrapped(loop, notes.get('p', midi, bar + 0.8, [=] { return pad(midi, bar + 0.8); }),
+                       start, 0.12f);
         }
 
         const double root = style.tonic - 24 + chord[0] - (chord[0] > 6 ? 12 : 0);
@@ -170,17 +234,19 @@ Sound compose(const Style& style) {
 
         if (style.arpeggio) {
             // Up the chord and an octave, then back down, in eighths.
-            const int up[] = {chord[0], chord[1], chord[2], chord[0] + 12, chord[2], chord[1], chord[0], chord[1]};
+            const int up[] = {chord[0], chord[1], chord[2], chord[0] + 12,
+                              chord[2], chord[1], chord[0], chord[1]};
             for (int e = 0; e < 8; ++e) {
                 const double midi = style.tonic - 12 + up[e];
-                mixWrapped(loop, notes.get('m', midi, 0, [=] { return marimba(midi); }), start + e * beat / 2,
-                           0.6f * 0.16f);
+                mixWrapped(loop, notes.get('m', midi, 0, [=] { return marimba(midi); }),
+                           start + e * beat / 2, 0.6f * 0.16f);
             }
         }
         if (style.shaker) {
             for (int e = 0; e < 8; ++e) {
                 const float accent = e % 2 ? 1.0f : 0.55f;
-                const std::uint64_t seed = style.seed * 1000 + static_cast<std::uint64_t>(b * 8 + e);
+                const std::uint64_t seed =
+                    style.seed * 1000 + static_cast<std::uint64_t>(b * 8 + e);
                 mixWrapped(loop, shaker(seed), start + e * beat / 2,
                            0.05f * accent * static_cast<float>(random.between(0.8, 1.0)));
             }
@@ -190,7 +256,8 @@ Sound compose(const Style& style) {
             const double fifth = style.tonic - 17;
             const Sound& deep = notes.get('d', low, 0, [=] { return logDrum(low); });
             mixWrapped(loop, deep, start, 0.22f);
-            mixWrapped(loop, notes.get('d', fifth, 0, [=] { return logDrum(fifth); }), start + 1.5 * beat, 0.7f * 0.22f);
+            mixWrapped(loop, notes.get('d', fifth, 0, [=] { return logDrum(fifth); }),
+                       start + 1.5 * beat, 0.7f * 0.22f);
             mixWrapped(loop, deep, start + 2.5 * beat, 0.8f * 0.22f);
         }
     }
@@ -203,7 +270,8 @@ Sound compose(const Style& style) {
         for (std::size_t i = 0; i < loop.samples.size(); ++i) {
             const double t = static_cast<double>(i) / kMusicRate;
             const double swell = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * t / period);
-            loop.samples[i] += 0.12f * static_cast<float>(swell * swell) * low.process(noise.white(), 700, kMusicRate);
+            loop.samples[i] += 0.12f * static_cast<float>(swell * swell) *
+                               low.process(noise.white(), 700, kMusicRate);
         }
     }
 
@@ -218,7 +286,8 @@ Sound compose(const Style& style) {
 
 std::vector<Recipe> musicRecipes() {
     std::vector<Recipe> out;
-    for (const Style& style : kStyles) out.push_back({style.name, [&style] { return compose(style); }});
+    for (const Style& style : kStyles)
+        out.push_back({style.name, [&style] { return compose(style); }});
     return out;
 }
 

@@ -16,7 +16,8 @@ bool writeAll(const std::vector<soundgen::Recipe>& recipes, const std::filesyste
     std::filesystem::create_directories(dir);
     for (const soundgen::Recipe& r : recipes) {
         if (!soundgen::writeWav(dir / (r.name + ".wav"), r.render())) {
-            std::fprintf(stderr, "pj_soundgen: cannot write %s\n", (dir / (r.name + ".wav")).c_str());
+            std::fprintf(stderr, "pj_soundgen: cannot write %s\n",
+                         (dir / (r.name + ".wav")).c_str());
             return false;
         }
     }

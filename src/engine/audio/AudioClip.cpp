@@ -6,7 +6,8 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples)
+AudioClip::AudioClip(std::string name, int sampleRate, int channels,
+                     std::vector<std::int16_t> samples)
     : name_(std::move(name)),
       sampleRate_(sampleRate > 0 ? sampleRate : 1),
       channels_(channels > 0 ? channels : 1),
@@ -29,7 +30,8 @@ std::shared_ptr<const AudioClip> AudioClip::decode(std::span<const std::uint8_t>
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
     const auto file = Resources::resolve(path, {"wav", "ogg"});
     if (!file) return nullptr;
-    const std::vector<std::uint8_t> bytes = Resources::readFile(*file).value_or(std::vector<std::uint8_t>{});
+    const std::vector<std::uint8_t> bytes =
+        Resources::readFile(*file).value_or(std::vector<std::uint8_t>{});
     std::string error;
     auto clip = decode(bytes, file->stem().string(), error);
     if (!clip) Log::error("Audio clip " + file->string() + " does not decode: " + error);

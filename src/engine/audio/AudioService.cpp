@@ -14,6 +14,8 @@ std::shared_ptr<const AudioClip> AudioService::loadClip(std::string_view path) {
     return clip;
 }
 
-void AudioService::lateUpdate(float, float unscaledDeltaTime) { backend_->advance(unscaledDeltaTime); }
+void AudioService::lateUpdate(float, float unscaledDeltaTime) {
+    backend_->advance(unscaledDeltaTime);
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-AudioBackend& AudioSource::backend() const { return scene().service<AudioService>().backend(); }
+AudioBackend& AudioSource::backend() const {
+    return scene().service<AudioService>().backend();
+}
 
 void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
     if (clip == clip_) return;
@@ -32,14 +34,20 @@ void AudioSource::stop() {
     voice_ = 0;
 }
 
-bool AudioSource::isPlaying() const { return voice_ != 0 && backend().isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ != 0 && backend().isPlaying(voice_);
+}
 
 void AudioSource::onEnable() {
     if (playOnEnable_) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
-void AudioSource::onDestroy() { stop(); }
+void AudioSource::onDestroy() {
+    stop();
+}
 
 }  // namespace engine

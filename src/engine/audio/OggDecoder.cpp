@@ -37,7 +37,8 @@ std::optional<Decoded> decodeOgg(std::span<const std::uint8_t> bytes, std::strin
     Decoded out;
     out.sampleRate = rate;
     out.channels = channels;
-    out.samples.assign(output, output + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
+    out.samples.assign(
+        output, output + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
     std::free(output);
     return out;
 }

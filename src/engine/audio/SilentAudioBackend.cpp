@@ -4,8 +4,8 @@
 
 namespace engine {
 
-AudioBackend::Voice SilentAudioBackend::play(const std::shared_ptr<const AudioClip>& clip, float volume,
-                                             bool loop) {
+AudioBackend::Voice SilentAudioBackend::play(const std::shared_ptr<const AudioClip>& clip,
+                                             float volume, bool loop) {
     if (!clip) return 0;
     if (voices_.size() >= static_cast<std::size_t>(kChannels)) voices_.erase(voices_.begin());
     const Voice voice = nextVoice_++;
@@ -22,7 +22,9 @@ void SilentAudioBackend::setVolume(Voice voice, float volume) {
         voices_[i].volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-bool SilentAudioBackend::isPlaying(Voice voice) const { return indexOf(voice) < voices_.size(); }
+bool SilentAudioBackend::isPlaying(Voice voice) const {
+    return indexOf(voice) < voices_.size();
+}
 
 float SilentAudioBackend::volumeOf(Voice voice) const {
     const std::size_t i = indexOf(voice);

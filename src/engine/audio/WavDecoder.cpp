@@ -12,7 +12,9 @@ constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
-std::uint16_t u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t u16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t u32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -63,10 +65,12 @@ bool readFormat(const std::uint8_t* p, std::uint32_t size, Format& f, std::strin
         }
         f.tag = u16(p + 24);  // first two bytes of the sub-format GUID
     }
-    const bool integer = f.tag == kFormatPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
+    const bool integer =
+        f.tag == kFormatPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
     const bool floating = f.tag == kFormatFloat && f.bits == 32;
     if (!integer && !floating) {
-        error = "unsupported sample format " + std::to_string(f.tag) + "/" + std::to_string(f.bits) + " bits";
+        error = "unsupported sample format " + std::to_string(f.tag) + "/" +
+                std::to_string(f.bits) + " bits";
         return false;
     }
     if (f.channels < 1 || f.channels > kMaxChannels || f.sampleRate <= 0 ||
@@ -118,7 +122,8 @@ std::optional<Decoded> decodeWav(std::span<const std::uint8_t> bytes, std::strin
             out.samples.resize(frames * static_cast<std::size_t>(format.channels));
             const std::size_t width = static_cast<std::size_t>(format.bits / 8);
             const std::uint8_t* p = chunk + 8;
-            if (format.bits == 16 && std::endian::native == std::endian::little && !out.samples.empty()) {
+            if (format.bits == 16 && std::endian::native == std::endian::little &&
+                !out.samples.empty()) {
                 std::memcpy(out.samples.data(), p, out.samples.size() * sizeof(std::int16_t));
                 return out;
             }

@@ -30,12 +30,15 @@ float ClipState::normalizedSpeed() const {
 }
 
 std::string BoneAnimation::ShownTexture::name() const {
-    return atlas && index >= 0 ? atlas->entries()[static_cast<std::size_t>(index)].name : std::string();
+    return atlas && index >= 0 ? atlas->entries()[static_cast<std::size_t>(index)].name
+                               : std::string();
 }
 
-BoneAnimation::BoneAnimation(std::shared_ptr<const BoneAnimationData> data) : data_(std::move(data)) {
+BoneAnimation::BoneAnimation(std::shared_ptr<const BoneAnimationData> data)
+    : data_(std::move(data)) {
     if (!data_) return;
-    for (const std::string& name : data_->materials) materials_.push_back(placeholderMaterial(name));
+    for (const std::string& name : data_->materials)
+        materials_.push_back(placeholderMaterial(name));
     for (const AnimationClip& clip : data_->clips) {
         states_.emplace_back();
         states_.back().clip = &clip;
@@ -49,8 +52,8 @@ void BoneAnimation::awake() {
     bones_.reserve(data_->bones.size());
     for (std::size_t i = 0; i < data_->bones.size(); ++i) {
         const BoneData& d = data_->bones[i];
-        Transform& parent = d.parent < 0 ? transform()
-                                         : bones_[static_cast<std::size_t>(d.parent)].transform();
+        Transform& parent =
+            d.parent < 0 ? transform() : bones_[static_cast<std::size_t>(d.parent)].transform();
         GameObject& o = scene().createObject(d.name, &parent);
         o.setLayer(gameObject().layer());
         o.transform().setLocalPosition(Vec3(d.position, 0));
@@ -67,7 +70,9 @@ void BoneAnimation::awake() {
     }
 }
 
-void BoneAnimation::update() { advance(Time::deltaTime()); }
+void BoneAnimation::update() {
+    advance(Time::deltaTime());
+}
 
 int BoneAnimation::boneIndex(std::string_view name) const {
     for (std::size_t i = 0; i < bones_.size(); ++i)
@@ -117,7 +122,9 @@ int BoneAnimation::materialSlot(std::string_view atlasName) const {
     return -1;
 }
 
-int BoneAnimation::clipIndex(std::string_view name) const { return data_ ? data_->clipIndex(name) : -1; }
+int BoneAnimation::clipIndex(std::string_view name) const {
+    return data_ ? data_->clipIndex(name) : -1;
+}
 
 ClipState* BoneAnimation::state(std::string_view clipName) {
     const int i = clipIndex(clipName);
@@ -282,7 +289,8 @@ void BoneAnimation::addUserTriggerListener(const Component& owner, UserTriggerLi
     listeners_.push_back({Ref<const Component>(&owner), std::move(listener)});
 }
 
-void BoneAnimation::replaceTexture(std::string_view bone, std::shared_ptr<const TextureAtlas> fromAtlas,
+void BoneAnimation::replaceTexture(std::string_view bone,
+                                   std::shared_ptr<const TextureAtlas> fromAtlas,
                                    std::string fromId, std::shared_ptr<const TextureAtlas> toAtlas,
                                    std::string toId) {
     addReplacement(-1, bone, std::move(fromAtlas), std::move(fromId), std::move(toAtlas),
@@ -301,8 +309,9 @@ void BoneAnimation::replaceTextureInClip(std::string_view clipName, std::string_
 }
 
 void BoneAnimation::addReplacement(int clip, std::string_view bone,
-                                   std::shared_ptr<const TextureAtlas> fromAtlas, std::string fromId,
-                                   std::shared_ptr<const TextureAtlas> toAtlas, std::string toId) {
+                                   std::shared_ptr<const TextureAtlas> fromAtlas,
+                                   std::string fromId, std::shared_ptr<const TextureAtlas> toAtlas,
+                                   std::string toId) {
     const int b = boneIndex(bone);
     if (b < 0 || !fromAtlas || !toAtlas) return;
     replacements_.push_back(
@@ -337,7 +346,8 @@ void BoneAnimation::collect(DrawList& out) const {
     std::vector<int> order(bones_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return bones_[static_cast<std::size_t>(a)].depth_ > bones_[static_cast<std::size_t>(b)].depth_;
+        return bones_[static_cast<std::size_t>(a)].depth_ >
+               bones_[static_cast<std::size_t>(b)].depth_;
     });
     const float z = transform().position().z;
     for (int i : order) {
@@ -354,7 +364,8 @@ void BoneAnimation::collect(DrawList& out) const {
 
         const Frame f = worldFrame(o->transform());
         if (cross(f.axisX, f.axisY) == 0) continue;
-        const TextureAtlas::Entry& e = shown.atlas->entries()[static_cast<std::size_t>(shown.index)];
+        const TextureAtlas::Entry& e =
+            shown.atlas->entries()[static_cast<std::size_t>(shown.index)];
         const Vec2 size = Vec2{e.w, e.h} / data_->pixelsPerUnit;
         const Vec2 pivot = data_->bones[static_cast<std::size_t>(b.dataIndex_)].pivot;
         DrawQuad q;

@@ -180,9 +180,9 @@ private:
         float frame;
     };
 
-    void addReplacement(int clip, std::string_view bone, std::shared_ptr<const TextureAtlas> fromAtlas,
-                        std::string fromId, std::shared_ptr<const TextureAtlas> toAtlas,
-                        std::string toId);
+    void addReplacement(int clip, std::string_view bone,
+                        std::shared_ptr<const TextureAtlas> fromAtlas, std::string fromId,
+                        std::shared_ptr<const TextureAtlas> toAtlas, std::string toId);
     // Moves the state by its speed over dt, firing the triggers passed.
     void step(int clip, ClipState& s, float dt, std::vector<PendingEvent>& events);
     // Triggers of `clip` with frames in [lo, hi] (ends left open when asked).
@@ -199,7 +199,8 @@ private:
     std::vector<Replacement> replacements_;
     std::vector<Listener> listeners_;
     std::vector<std::pair<std::string, int>> mesh_;  // atlas name -> material slot
-    std::vector<int> sampled_;  // advance's clips in pose order, kept to spare an allocation per frame
+    std::vector<int>
+        sampled_;  // advance's clips in pose order, kept to spare an allocation per frame
     long nextOrder_ = 0;
     bool rendererEnabled_ = true;
 };

@@ -29,7 +29,9 @@ Color readColor(const json& v) {
             v.size() == 4 ? v[3].get<float>() : 1.0f};
 }
 
-int clampDepth(int depth) { return std::clamp(depth, 0, kMaxBoneDepth); }
+int clampDepth(int depth) {
+    return std::clamp(depth, 0, kMaxBoneDepth);
+}
 
 class Parser {
 public:
@@ -40,7 +42,8 @@ public:
         if (!doc.is_object()) throw Malformed("not a JSON object");
         out_.pixelsPerUnit = doc.value("pixelsPerUnit", 1.0f);
         if (!(out_.pixelsPerUnit > 0)) throw Malformed("pixelsPerUnit must be above 0");
-        for (const json& m : doc.value("materials", json::array())) readMaterial(m.get<std::string>());
+        for (const json& m : doc.value("materials", json::array()))
+            readMaterial(m.get<std::string>());
         for (const json& b : doc.value("bones", json::array())) readBone(b);
         for (const json& c : doc.value("clips", json::array())) readClip(c);
     }
@@ -69,8 +72,9 @@ private:
         const BoneData& b = out_.bones[static_cast<std::size_t>(bone)];
         if (b.material < 0) throw Malformed("bone " + b.name + " has no material for " + name);
         const int i = out_.atlases[static_cast<std::size_t>(b.material)]->indexOf(name);
-        if (i < 0) throw Malformed("atlas " + out_.materials[static_cast<std::size_t>(b.material)] +
-                                   " has no texture " + name);
+        if (i < 0)
+            throw Malformed("atlas " + out_.materials[static_cast<std::size_t>(b.material)] +
+                            " has no texture " + name);
         return i;
     }
 
@@ -86,8 +90,8 @@ private:
         b.depth = clampDepth(j.value("depth", 0));
         out_.bones.push_back(std::move(b));
         if (j.contains("texture"))
-            out_.bones.back().texture =
-                textureIndex(static_cast<int>(out_.bones.size()) - 1, j["texture"].get<std::string>());
+            out_.bones.back().texture = textureIndex(static_cast<int>(out_.bones.size()) - 1,
+                                                     j["texture"].get<std::string>());
     }
 
     void readClip(const json& j) {
@@ -98,7 +102,8 @@ private:
         clip.loop = j.value("loop", false);
         clip.layer = j.value("layer", 0);
         if (!(clip.fps > 0)) throw Malformed("clip " + clip.name + ": fps must be above 0");
-        if (!(clip.frames >= 0)) throw Malformed("clip " + clip.name + ": frames must not be negative");
+        if (!(clip.frames >= 0))
+            throw Malformed("clip " + clip.name + ": frames must not be negative");
         const json tracks = j.value("bones", json::object());
         for (const auto& [boneName, keys] : tracks.items())
             clip.tracks.push_back(readTrack(boneIndex(boneName), keys));
@@ -117,7 +122,8 @@ private:
         for (const json& k : keys) {
             BoneKeyframe key;
             key.frame = k.at("frame").get<float>();
-            if (k.contains("texture")) texture = textureIndex(bone, k["texture"].get<std::string>());
+            if (k.contains("texture"))
+                texture = textureIndex(bone, k["texture"].get<std::string>());
             key.texture = texture;
             if (k.contains("position")) key.position = readVec2(k["position"], "position");
             if (k.contains("rotation")) key.rotation = k["rotation"].get<float>();
@@ -125,8 +131,9 @@ private:
             if (k.contains("color")) key.color = readColor(k["color"]);
             track.keys.push_back(key);
         }
-        std::stable_sort(track.keys.begin(), track.keys.end(),
-                         [](const BoneKeyframe& a, const BoneKeyframe& b) { return a.frame < b.frame; });
+        std::stable_sort(
+            track.keys.begin(), track.keys.end(),
+            [](const BoneKeyframe& a, const BoneKeyframe& b) { return a.frame < b.frame; });
         return track;
     }
 

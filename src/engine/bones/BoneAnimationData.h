@@ -18,9 +18,9 @@
 // Everything but names is optional. A bone without "parent" hangs from the
 // animation's object; one without "material" only carries its children. A key
 // without "texture" keeps the texture of the key before it; keys before a
-// bone's first texture key leave its texture alone. Positions are in local units, rotations in degrees; a texture's
-// size in local units is its pixel size over pixelsPerUnit. A trigger with "tag"
-// raises a user trigger event; one with "depth" changes the bone's depth (0..32).
+// bone's first texture key leave its texture alone. Positions are in local units, rotations in
+// degrees; a texture's size in local units is its pixel size over pixelsPerUnit. A trigger with
+// "tag" raises a user trigger event; one with "depth" changes the bone's depth (0..32).
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +45,7 @@ struct BoneData {
     Vec2 position;
     float rotation = 0;  // degrees
     Vec2 scale{1, 1};
-    Vec2 pivot;  // where the texture's centre sits, from the bone's origin (local units)
+    Vec2 pivot;     // where the texture's centre sits, from the bone's origin (local units)
     int depth = 0;  // 0..32; a smaller depth is drawn nearer the viewer
 };
 
@@ -85,7 +85,7 @@ enum TriggerEvent : std::uint8_t {
 };
 
 struct BoneTrigger {
-    int bone = 0;  // index in the source bone list
+    int bone = 0;             // index in the source bone list
     std::uint8_t events = 0;  // TriggerEvent bits
     int depth = 0;
     std::string tag;
@@ -102,7 +102,8 @@ struct TriggerFrame {
 struct BoneAnimationData {
     float pixelsPerUnit = 1;
     std::vector<std::string> materials;  // material names, which are also the atlas names
-    std::vector<std::shared_ptr<const TextureAtlas>> atlases;  // atlases[i] shows through materials[i]
+    std::vector<std::shared_ptr<const TextureAtlas>>
+        atlases;                  // atlases[i] shows through materials[i]
     std::vector<BoneData> bones;  // parents before their children
     std::vector<AnimationClip> clips;
     std::vector<TriggerFrame> triggerFrames;  // by clip, then by frame

@@ -4,7 +4,8 @@ namespace engine::bones {
 namespace {
 
 template <class T>
-std::optional<T> channel(const BoneTrack& track, float frame, std::optional<T> BoneKeyframe::*member) {
+std::optional<T> channel(const BoneTrack& track, float frame,
+                         std::optional<T> BoneKeyframe::*member) {
     const BoneKeyframe* before = nullptr;
     const BoneKeyframe* after = nullptr;
     for (const BoneKeyframe& k : track.keys) {

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Scene& Component::scene() const { return owner_->scene(); }
+Scene& Component::scene() const {
+    return owner_->scene();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -22,8 +24,12 @@ void Component::invoke(std::string name, float delay, std::function<void()> call
     s.scheduler().schedule(*this, std::move(name), s.clocks().time + delay, std::move(call));
 }
 
-void Component::cancelInvoke(std::string_view name) { scene().scheduler().cancel(*this, name); }
-void Component::cancelInvoke() { scene().scheduler().cancelAll(*this); }
+void Component::cancelInvoke(std::string_view name) {
+    scene().scheduler().cancel(*this, name);
+}
+void Component::cancelInvoke() {
+    scene().scheduler().cancelAll(*this);
+}
 bool Component::isInvoking(std::string_view name) const {
     return scene().scheduler().isPending(*this, name);
 }
@@ -32,6 +38,8 @@ void Component::startRoutine(Routine routine) {
     Scene& s = scene();
     s.scheduler().start(*this, std::move(routine), s.clocks().frameCount);
 }
-void Component::stopAllRoutines() { scene().scheduler().stopAll(*this); }
+void Component::stopAllRoutines() {
+    scene().scheduler().stopAll(*this);
+}
 
 }  // namespace engine

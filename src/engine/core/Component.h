@@ -56,7 +56,8 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
-    Transform* transform_ = nullptr;  // the owner's, asked for on nearly every call of every component
+    Transform* transform_ =
+        nullptr;  // the owner's, asked for on nearly every call of every component
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -20,7 +20,8 @@ Sink& sink() {
 
 void write(Log::Level level, std::string_view text) {
     Sink& s = sink();
-    if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
+    if (s.lines.size() >= kMaxLines)
+        s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
     s.lines.push_back({level, std::string(text)});
     const bool echo = level == Log::Level::Error ? s.echoErrors : s.echoDebug;
     if (echo) {
@@ -31,10 +32,18 @@ void write(Log::Level level, std::string_view text) {
 
 }  // namespace
 
-void Log::debug(std::string_view text) { write(Level::Debug, text); }
-void Log::error(std::string_view text) { write(Level::Error, text); }
-const std::vector<Log::Line>& Log::lines() { return sink().lines; }
-void Log::clear() { sink().lines.clear(); }
+void Log::debug(std::string_view text) {
+    write(Level::Debug, text);
+}
+void Log::error(std::string_view text) {
+    write(Level::Error, text);
+}
+const std::vector<Log::Line>& Log::lines() {
+    return sink().lines;
+}
+void Log::clear() {
+    sink().lines.clear();
+}
 
 bool Log::contains(std::string_view fragment, Level level) {
     for (const Line& l : sink().lines)

@@ -21,7 +21,9 @@ void Random::seed(std::uint64_t seed) {
     g.next();
 }
 
-std::uint32_t Random::nextU32() { return generator().next(); }
+std::uint32_t Random::nextU32() {
+    return generator().next();
+}
 
 int Random::range(int a, int b) {
     if (b <= a) return a;

@@ -63,6 +63,8 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-inline NextFrame nextFrame() { return {}; }
+inline NextFrame nextFrame() {
+    return {};
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ std::size_t detail::newServiceSlot() {
     return next++;
 }
 
-Scene::Scene() { liveScenes().push_back(this); }
+Scene::Scene() {
+    liveScenes().push_back(this);
+}
 
 Scene::~Scene() {
     for (auto& o : objects_) destroy(*o);
@@ -32,7 +34,9 @@ Scene& Scene::current() {
     return *liveScenes().back();
 }
 
-Scene* Scene::currentOrNull() { return liveScenes().empty() ? nullptr : liveScenes().back(); }
+Scene* Scene::currentOrNull() {
+    return liveScenes().empty() ? nullptr : liveScenes().back();
+}
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -167,9 +171,8 @@ void Scene::collectDestroyed() {
     std::erase_if(pendingAwake_, [](Component* c) { return !c->alive(); });
     for (auto& o : objects_) {
         auto& comps = o->components_;
-        std::erase_if(comps, [](const std::unique_ptr<Component>& c) {
-            return !c->alive() && !c->awoken_;
-        });
+        std::erase_if(
+            comps, [](const std::unique_ptr<Component>& c) { return !c->alive() && !c->awoken_; });
     }
     for (auto& o : objects_) {
         if (o->alive()) continue;
@@ -234,7 +237,8 @@ void Scene::advanceClocks(float unscaledDeltaTime) {
     // A tiny tolerance so that 50 frames of 0.02 s hold exactly 50 steps.
     while (c.fixedTime + c.fixedDeltaTime <= c.time + 1e-7) {
         c.fixedTime += c.fixedDeltaTime;
-        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep(c.fixedDeltaTime);
+        for (std::size_t i = 0; i < services_.size(); ++i)
+            services_[i]->fixedStep(c.fixedDeltaTime);
     }
 }
 

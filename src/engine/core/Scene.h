@@ -54,7 +54,8 @@ public:
     // Builds an object tree from a template; its components get awake() once the
     // whole tree is built.
     GameObject& instantiate(const Template& recipe, Transform* parent = nullptr);
-    GameObject& instantiate(const Template& recipe, Vec3 worldPosition, Transform* parent = nullptr);
+    GameObject& instantiate(const Template& recipe, Vec3 worldPosition,
+                            Transform* parent = nullptr);
 
     // Deferred destroy: the object (with its subtree) or component stops counting
     // as alive at once and is removed at the end of the frame.

@@ -8,8 +8,8 @@ namespace engine {
 
 void Scheduler::schedule(Component& owner, std::string name, double dueTime,
                          std::function<void()> call) {
-    calls_.push_back({&owner, Ref<Component>(owner), std::move(name), dueTime, nextOrder_++,
-                      std::move(call)});
+    calls_.push_back(
+        {&owner, Ref<Component>(owner), std::move(name), dueTime, nextOrder_++, std::move(call)});
 }
 
 void Scheduler::cancel(const Component& owner, std::string_view name) {
@@ -43,7 +43,8 @@ void Scheduler::resumeRoutines(long frame) {
     resuming_ = true;
     // Index loop: a resumed routine may start others (appended, resumed next frame).
     for (std::size_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i].startFrame >= frame || routines_[i].stopped || !routines_[i].alive) continue;
+        if (routines_[i].startFrame >= frame || routines_[i].stopped || !routines_[i].alive)
+            continue;
         // Resumed from a local: the vector may grow while the routine runs.
         Routine r = std::move(routines_[i].routine);
         r.resume();

@@ -5,10 +5,10 @@
 namespace engine {
 
 struct Clocks {
-    double time = 0;          // game time: scaled frame times summed
-    double fixedTime = 0;     // game time at the latest fixed step
-    double realtime = 0;      // seconds since start, unscaled, running through pauses
-    float deltaTime = 0;      // this frame's scaled time
+    double time = 0;       // game time: scaled frame times summed
+    double fixedTime = 0;  // game time at the latest fixed step
+    double realtime = 0;   // seconds since start, unscaled, running through pauses
+    float deltaTime = 0;   // this frame's scaled time
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;

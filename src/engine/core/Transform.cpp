@@ -14,7 +14,8 @@ Vec3 Transform::transformPoint(Vec3 local) const {
 
 void Transform::transformPoints(std::span<Vec3> points) const {
     for (const Transform* t = this; t; t = t->parent_) {
-        const float c = std::cos(t->localRotation_ * kDeg2Rad), sn = std::sin(t->localRotation_ * kDeg2Rad);
+        const float c = std::cos(t->localRotation_ * kDeg2Rad),
+                    sn = std::sin(t->localRotation_ * kDeg2Rad);
         for (Vec3& p : points) {
             const Vec3 s = scale(p, t->localScale_);
             p = {s.x * c - s.y * sn + t->localPosition_.x, s.x * sn + s.y * c + t->localPosition_.y,

@@ -22,14 +22,23 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; ++changes_; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        ++changes_;
+    }
     // Rotation about z in degrees, counter-clockwise positive.
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; ++changes_; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        ++changes_;
+    }
     Vec3 localEulerAngles() const { return {0, 0, localRotation_}; }
     void setLocalEulerAngles(Vec3 e) { setLocalRotation(e.z); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; ++changes_; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        ++changes_;
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);

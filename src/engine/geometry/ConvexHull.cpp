@@ -15,7 +15,8 @@ std::vector<Vec2> convexHull(std::span<const Vec2> points) {
     std::vector<Vec2> hull;
     hull.reserve(sorted.size() + 1);
     auto add = [&hull](Vec2 p, std::size_t floor) {
-        while (hull.size() > floor && cross(hull.back() - hull[hull.size() - 2], p - hull[hull.size() - 2]) <= 0)
+        while (hull.size() > floor &&
+               cross(hull.back() - hull[hull.size() - 2], p - hull[hull.size() - 2]) <= 0)
             hull.pop_back();
         hull.push_back(p);
     };

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-const InputFrame& current() { return Scene::current().service<Input>().frame(); }
+const InputFrame& current() {
+    return Scene::current().service<Input>().frame();
+}
 
 }  // namespace
 
@@ -22,15 +24,35 @@ void Input::beginFrame() {
     for (Touch& t : next_.touches) t.phase = TouchPhase::Stationary;
 }
 
-Vec2 Input::mousePosition() { return current().mousePosition; }
-bool Input::getMouseButtonDown() { return current().mouseDown; }
-bool Input::getMouseButtonUp() { return current().mouseUp; }
-bool Input::getMouseButton() { return current().mouseHeld; }
-int Input::touchCount() { return static_cast<int>(current().touches.size()); }
-const Touch& Input::getTouch(int index) { return current().touches.at(static_cast<std::size_t>(index)); }
-bool Input::getKey(Key key) { return current().keysHeld[static_cast<std::size_t>(key)]; }
-bool Input::getKeyDown(Key key) { return current().keysDown[static_cast<std::size_t>(key)]; }
-Vec3 Input::acceleration() { return current().acceleration; }
-DeviceType Input::deviceType() { return Scene::current().service<Input>().device(); }
+Vec2 Input::mousePosition() {
+    return current().mousePosition;
+}
+bool Input::getMouseButtonDown() {
+    return current().mouseDown;
+}
+bool Input::getMouseButtonUp() {
+    return current().mouseUp;
+}
+bool Input::getMouseButton() {
+    return current().mouseHeld;
+}
+int Input::touchCount() {
+    return static_cast<int>(current().touches.size());
+}
+const Touch& Input::getTouch(int index) {
+    return current().touches.at(static_cast<std::size_t>(index));
+}
+bool Input::getKey(Key key) {
+    return current().keysHeld[static_cast<std::size_t>(key)];
+}
+bool Input::getKeyDown(Key key) {
+    return current().keysDown[static_cast<std::size_t>(key)];
+}
+Vec3 Input::acceleration() {
+    return current().acceleration;
+}
+DeviceType Input::deviceType() {
+    return Scene::current().service<Input>().device();
+}
 
 }  // namespace engine

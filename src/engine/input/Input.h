@@ -24,11 +24,27 @@ struct Touch {
 enum class DeviceType { Desktop, Handheld };
 
 enum class Key {
-    Left, Right, Up, Down,
-    Escape, Space, Enter, Tab, Backspace,
-    LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt, Super,
-    F1, F4, F11,
-    Q, W,
+    Left,
+    Right,
+    Up,
+    Down,
+    Escape,
+    Space,
+    Enter,
+    Tab,
+    Backspace,
+    LeftShift,
+    RightShift,
+    LeftCtrl,
+    RightCtrl,
+    LeftAlt,
+    RightAlt,
+    Super,
+    F1,
+    F4,
+    F11,
+    Q,
+    W,
     Other,
     Count
 };

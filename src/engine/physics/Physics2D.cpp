@@ -25,7 +25,8 @@ std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction) {
     return world ? world->raycastAll(origin, direction) : std::vector<RaycastHit2D>{};
 }
 
-std::optional<RaycastHit2D> Physics2D::raycast(const Collider2D& collider, Vec2 origin, Vec2 direction) {
+std::optional<RaycastHit2D> Physics2D::raycast(const Collider2D& collider, Vec2 origin,
+                                               Vec2 direction) {
     if (!collider.world_) return std::nullopt;
     return collider.world_->impl_->raycast(collider.id_, origin, direction);
 }

@@ -38,7 +38,8 @@ public:
     static std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction);
     // The hit raycastAll reports for this one collider, or none when the ray
     // misses it (or it is off). Costs a test of its own pieces only.
-    static std::optional<RaycastHit2D> raycast(const Collider2D& collider, Vec2 origin, Vec2 direction);
+    static std::optional<RaycastHit2D> raycast(const Collider2D& collider, Vec2 origin,
+                                               Vec2 direction);
     // A collider containing the point, or null.
     static Collider2D* overlapPoint(Vec2 point);
 

@@ -41,7 +41,8 @@ void PhysicsWorldImpl::BeginContact(b2Contact* contact) {
 void PhysicsWorldImpl::collectTouching() {
     touching_.clear();
     for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
-        if (c->IsTouching()) touching_.push_back({pairKey(idOf(c->GetFixtureA()), idOf(c->GetFixtureB())), false});
+        if (c->IsTouching())
+            touching_.push_back({pairKey(idOf(c->GetFixtureA()), idOf(c->GetFixtureB())), false});
     }
     for (std::uint64_t key : triggerTouching_) touching_.push_back({key, true});
     // Several pieces of one collider pair touch as one pair.

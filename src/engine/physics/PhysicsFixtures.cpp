@@ -116,10 +116,12 @@ void PhysicsWorldImpl::rebuild(ColliderRecord& r, const Affine2& shape) {
     def.density = 1;
     def.isSensor = c.isTrigger();
     def.userData.pointer = makeId(r);
-    FixtureSink sink(*anchor, shape.then(Affine2::scaling({kMetresPerUnit, kMetresPerUnit})), def, r);
+    FixtureSink sink(*anchor, shape.then(Affine2::scaling({kMetresPerUnit, kMetresPerUnit})), def,
+                     r);
     c.buildShapes(sink);
     if (!r.triggerPieces.empty() && r.body >= 0)
-        bodies_[static_cast<std::size_t>(r.body)].triggers.push_back(static_cast<std::uint32_t>(&r - colliders_.data()));
+        bodies_[static_cast<std::size_t>(r.body)].triggers.push_back(
+            static_cast<std::uint32_t>(&r - colliders_.data()));
 
     // Box2D updates no contact between bodies that all sleep: a new fixture on a
     // sleeping body, or a static one beside sleeping bodies, would never touch.

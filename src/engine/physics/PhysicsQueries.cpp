@@ -81,7 +81,8 @@ std::vector<RaycastHit2D> PhysicsWorldImpl::raycastAll(Vec2 origin, Vec2 directi
         world_.RayCast(&ray, input.p1, input.p2);
         forEachTriggerPiece([&](ColliderId id, const TriggerPiece& piece, const b2Transform& xf) {
             b2RayCastOutput hit;
-            if (piece.shape().RayCast(&hit, input, xf, 0)) found.push_back(hitAt(id, input, hit.fraction));
+            if (piece.shape().RayCast(&hit, input, xf, 0))
+                found.push_back(hitAt(id, input, hit.fraction));
         });
     }
     // One hit per collider, its nearest (several pieces may be hit).

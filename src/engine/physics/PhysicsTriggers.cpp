@@ -34,7 +34,8 @@ b2Body* PhysicsWorldImpl::anchorOf(const ColliderRecord& r) const {
     return r.body >= 0 ? bodies_[static_cast<std::size_t>(r.body)].body : ground_;
 }
 
-bool PhysicsWorldImpl::mayTouch(const b2Body* a, const b2Body* b, ColliderId ida, ColliderId idb) const {
+bool PhysicsWorldImpl::mayTouch(const b2Body* a, const b2Body* b, ColliderId ida,
+                                ColliderId idb) const {
     if (a == b) return false;
     if (a->GetType() != b2_dynamicBody && b->GetType() != b2_dynamicBody) return false;
     return ignored_.empty() || !ignored_.contains(pairKey(ida, idb));
@@ -69,12 +70,14 @@ void PhysicsWorldImpl::findTriggerOverlaps() {
         }
         sweep_.push_back(e);
     }
-    std::sort(sweep_.begin(), sweep_.end(),
-              [](const SweepEntry& a, const SweepEntry& b) { return a.box.lowerBound.x < b.box.lowerBound.x; });
+    std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& a, const SweepEntry& b) {
+        return a.box.lowerBound.x < b.box.lowerBound.x;
+    });
 
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
         const SweepEntry& a = sweep_[i];
-        for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
+        for (std::size_t j = i + 1;
+             j < sweep_.size() && sweep_[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
             const SweepEntry& b = sweep_[j];
             if (a.record->triggerPieces.empty() && b.record->triggerPieces.empty()) continue;
             if (!b2TestOverlap(a.box, b.box) || !mayTouch(a.body, b.body, a.id, b.id)) continue;

@@ -85,11 +85,11 @@ struct BodyRecord {
 struct ColliderRecord {
     Collider2D* component = nullptr;  // null: a free slot
     std::uint32_t generation = 1;
-    bool active = false;     // its object active and the component enabled
-    bool resolved = false;   // `body` and `chain` are current
-    bool shapeDirty = true;  // rebuild even if the transforms did not change
-    int body = -1;           // body record, −1: static
-    std::vector<b2Fixture*> fixtures;    // a solid collider's
+    bool active = false;                      // its object active and the component enabled
+    bool resolved = false;                    // `body` and `chain` are current
+    bool shapeDirty = true;                   // rebuild even if the transforms did not change
+    int body = -1;                            // body record, −1: static
+    std::vector<b2Fixture*> fixtures;         // a solid collider's
     std::vector<TriggerPiece> triggerPieces;  // a trigger's
     // Built, rebuilt or taken down since the last step's trigger tests: an
     // overlap between two resting bodies is then not carried over.

@@ -10,7 +10,9 @@ std::unique_ptr<DeviceActions>& currentActions() {
 
 }  // namespace
 
-DeviceActions& DeviceActions::current() { return *currentActions(); }
+DeviceActions& DeviceActions::current() {
+    return *currentActions();
+}
 
 void DeviceActions::installOwned(std::unique_ptr<DeviceActions> actions) {
     currentActions() = std::move(actions);

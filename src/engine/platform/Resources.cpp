@@ -20,8 +20,12 @@ const std::vector<std::string>& usualExtensions() {
 
 }  // namespace
 
-void Resources::setRoot(std::filesystem::path root) { rootPath() = std::move(root); }
-const std::filesystem::path& Resources::root() { return rootPath(); }
+void Resources::setRoot(std::filesystem::path root) {
+    rootPath() = std::move(root);
+}
+const std::filesystem::path& Resources::root() {
+    return rootPath();
+}
 
 std::filesystem::path Resources::defaultRoot() {
     std::error_code ec;
@@ -45,8 +49,8 @@ bool Resources::isSafePath(std::string_view path) {
     return true;
 }
 
-std::optional<std::filesystem::path> Resources::resolve(std::string_view path,
-                                                        const std::vector<std::string>& extensions) {
+std::optional<std::filesystem::path> Resources::resolve(
+    std::string_view path, const std::vector<std::string>& extensions) {
     if (path.empty()) return std::nullopt;
     if (!isSafePath(path)) {
         Log::error("Refused resource path outside the resource root: " + std::string(path));

@@ -15,8 +15,12 @@ State& state() {
 
 }  // namespace
 
-int Screen::width() { return state().width; }
-int Screen::height() { return state().height; }
+int Screen::width() {
+    return state().width;
+}
+int Screen::height() {
+    return state().height;
+}
 
 ScreenOrientation Screen::orientation() {
     return state().height > state().width ? ScreenOrientation::Portrait

@@ -30,7 +30,9 @@ std::unique_ptr<Settings>& sharedStore() {
     return store;
 }
 
-std::string systemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string systemError(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 bool writeAll(int fd, const std::string& text) {
     const char* p = text.data();
@@ -157,7 +159,9 @@ void Settings::setAside(const std::string& reason) {
                aside.string() + ", using defaults");
 }
 
-bool Settings::hasKey(std::string_view key) const { return values_->object.contains(key); }
+bool Settings::hasKey(std::string_view key) const {
+    return values_->object.contains(key);
+}
 
 std::int32_t Settings::getInt(std::string_view key, std::int32_t defaultValue) const {
     const auto it = values_->object.find(key);
@@ -169,7 +173,8 @@ std::int32_t Settings::getInt(std::string_view key, std::int32_t defaultValue) c
                    : defaultValue;
     }
     const auto v = it->get<std::int64_t>();
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
         return defaultValue;
     return static_cast<std::int32_t>(v);
 }

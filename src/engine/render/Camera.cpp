@@ -29,15 +29,21 @@ void Camera::onEnable() {
     if (isMain_) mainCameras().push_back(this);
 }
 
-void Camera::onDisable() { std::erase(mainCameras(), this); }
+void Camera::onDisable() {
+    std::erase(mainCameras(), this);
+}
 
 float Camera::aspect() const {
     if (aspectOverride_ > 0) return aspectOverride_;
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
     const Vec3 p = transform().position();

@@ -66,7 +66,8 @@ std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
     // Quads wholly beyond the view by more than its own size (the pool parks its
     // objects far away) are dropped as they are collected, before sorting and
     // projecting; the exact test on the screen follows for the rest.
-    const Vec2 lo{eye.x - 1.5f * viewW, eye.y - 1.5f * viewH}, hi{eye.x + 1.5f * viewW, eye.y + 1.5f * viewH};
+    const Vec2 lo{eye.x - 1.5f * viewW, eye.y - 1.5f * viewH},
+        hi{eye.x + 1.5f * viewW, eye.y + 1.5f * viewH};
     auto farAway = [&](const DrawQuad& q) {
         if (q.z <= eye.z) return true;
         Vec2 min = q.corners[0], max = q.corners[0];
@@ -87,16 +88,19 @@ std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
             if (!r || !r->enabled()) continue;
             const std::size_t first = quads.size();
             r->collect(list);
-            quads.erase(std::remove_if(quads.begin() + static_cast<std::ptrdiff_t>(first), quads.end(), farAway),
+            quads.erase(std::remove_if(quads.begin() + static_cast<std::ptrdiff_t>(first),
+                                       quads.end(), farAway),
                         quads.end());
         }
         for (const Transform* child : o.transform().children()) self(self, child->gameObject());
     };
     for (const GameObject* root : scene_->objects())
         if (!root->transform().parent()) collectTree(collectTree, *root);
-    std::stable_sort(quads.begin(), quads.end(), [](const DrawQuad& a, const DrawQuad& b) { return a.z > b.z; });
+    std::stable_sort(quads.begin(), quads.end(),
+                     [](const DrawQuad& a, const DrawQuad& b) { return a.z > b.z; });
 
-    const float w = static_cast<float>(backend_->width()), h = static_cast<float>(backend_->height());
+    const float w = static_cast<float>(backend_->width()),
+                h = static_cast<float>(backend_->height());
     std::vector<ScreenQuad> out;
     out.reserve(quads.size());
     for (const DrawQuad& d : quads) {

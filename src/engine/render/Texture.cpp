@@ -31,10 +31,12 @@ std::uint32_t premultiply(const std::uint8_t* p) {
 // channels at a time, each summed in a 16-bit lane.
 std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     constexpr std::uint32_t kLanes = 0x00FF00FF, kHalf = 0x00020002;
-    const std::uint32_t even = (((a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes) + kHalf) >> 2) & kLanes;
-    const std::uint32_t odd =
-        ((((a >> 8) & kLanes) + ((b >> 8) & kLanes) + ((c >> 8) & kLanes) + ((d >> 8) & kLanes) + kHalf) >> 2) &
-        kLanes;
+    const std::uint32_t even =
+        (((a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes) + kHalf) >> 2) & kLanes;
+    const std::uint32_t odd = ((((a >> 8) & kLanes) + ((b >> 8) & kLanes) + ((c >> 8) & kLanes) +
+                                ((d >> 8) & kLanes) + kHalf) >>
+                               2) &
+                              kLanes;
     return even | (odd << 8);
 }
 
@@ -50,8 +52,11 @@ public:
 
     // Row y of the level is written: its visible texels mark their blocks.
     void row(int y) {
-        const std::uint32_t* texels = level_.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(level_.width);
-        std::uint8_t* blocks = empty_.data() + static_cast<std::size_t>((y >> TextureLevel::kBlockShift) * wide_);
+        const std::uint32_t* texels =
+            level_.pixels.data() +
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(level_.width);
+        std::uint8_t* blocks =
+            empty_.data() + static_cast<std::size_t>((y >> TextureLevel::kBlockShift) * wide_);
         for (int x = 0; x < level_.width; ++x)
             if (texels[x]) blocks[x >> TextureLevel::kBlockShift] = 0;
     }
@@ -63,7 +68,8 @@ public:
             for (int bx = 0; bx < wide_; ++bx) {
                 bool clear = true;
                 for (int ny = std::max(0, by - 1); ny <= std::min(high_ - 1, by + 1) && clear; ++ny)
-                    for (int nx = std::max(0, bx - 1); nx <= std::min(wide_ - 1, bx + 1) && clear; ++nx)
+                    for (int nx = std::max(0, bx - 1); nx <= std::min(wide_ - 1, bx + 1) && clear;
+                         ++nx)
                         clear = empty_[static_cast<std::size_t>(ny * wide_ + nx)] != 0;
                 level_.clearBlocks[static_cast<std::size_t>(by * wide_ + bx)] = clear ? 1 : 0;
             }
@@ -100,11 +106,17 @@ TextureLevel halve(const TextureLevel& src) {
     dst.pixels.resize(static_cast<std::size_t>(dst.width) * static_cast<std::size_t>(dst.height));
     BlockMarks marks(dst);
     for (int y = 0; y < dst.height; ++y) {
-        const std::uint32_t* top = src.pixels.data() + static_cast<std::size_t>(std::min(2 * y, src.height - 1)) * static_cast<std::size_t>(src.width);
-        const std::uint32_t* bottom = src.pixels.data() + static_cast<std::size_t>(std::min(2 * y + 1, src.height - 1)) * static_cast<std::size_t>(src.width);
-        std::uint32_t* out = dst.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.width);
+        const std::uint32_t* top =
+            src.pixels.data() + static_cast<std::size_t>(std::min(2 * y, src.height - 1)) *
+                                    static_cast<std::size_t>(src.width);
+        const std::uint32_t* bottom =
+            src.pixels.data() + static_cast<std::size_t>(std::min(2 * y + 1, src.height - 1)) *
+                                    static_cast<std::size_t>(src.width);
+        std::uint32_t* out =
+            dst.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.width);
         for (int x = 0; x < dst.width; ++x) {
-            const int left = std::min(2 * x, src.width - 1), right = std::min(2 * x + 1, src.width - 1);
+            const int left = std::min(2 * x, src.width - 1),
+                      right = std::min(2 * x + 1, src.width - 1);
             out[x] = average(top[left], top[right], bottom[left], bottom[right]);
         }
         marks.row(y);

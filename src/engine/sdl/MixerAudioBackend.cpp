@@ -68,7 +68,8 @@ public:
     }
 
     void setVolume(Voice voice, float volume) override {
-        if (const int channel = channelOf(voice); channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+        if (const int channel = channelOf(voice); channel >= 0)
+            Mix_Volume(channel, mixerVolume(volume));
     }
 
     bool isPlaying(Voice voice) const override { return channelOf(voice) >= 0; }
@@ -107,16 +108,19 @@ private:
     int oldestChannel() const {
         int oldest = 0;
         for (int c = 1; c < kChannels; ++c)
-            if (owners_[static_cast<std::size_t>(c)] < owners_[static_cast<std::size_t>(oldest)]) oldest = c;
+            if (owners_[static_cast<std::size_t>(c)] < owners_[static_cast<std::size_t>(oldest)])
+                oldest = c;
         return oldest;
     }
 
     Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip) {
         if (!clip) return nullptr;
-        if (const auto it = converted_.find(clip.get()); it != converted_.end()) return it->second.chunk;
+        if (const auto it = converted_.find(clip.get()); it != converted_.end())
+            return it->second.chunk;
         SDL_AudioCVT cvt;
-        const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()),
-                                            clip->sampleRate(), format_, static_cast<Uint8>(channels_), rate_);
+        const int built =
+            SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()),
+                              clip->sampleRate(), format_, static_cast<Uint8>(channels_), rate_);
         if (built < 0) {
             Log::error(std::string("Could not convert ") + clip->name() + ": " + SDL_GetError());
             return nullptr;
@@ -133,7 +137,8 @@ private:
             cvt.buf = c.bytes.data();
             cvt.len = static_cast<int>(length);
             if (SDL_ConvertAudio(&cvt) != 0) {
-                Log::error(std::string("Could not convert ") + clip->name() + ": " + SDL_GetError());
+                Log::error(std::string("Could not convert ") + clip->name() + ": " +
+                           SDL_GetError());
                 return nullptr;
             }
             converted = static_cast<std::size_t>(cvt.len_cvt);
@@ -162,8 +167,10 @@ std::unique_ptr<AudioBackend> createMixerAudioBackend() {
         return std::make_unique<SilentAudioBackend>();
     }
     if (Mix_OpenAudioDevice(kWantedRate, AUDIO_S16SYS, kWantedChannels, kBufferFrames, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
-        Log::error(std::string("No audio device opened: ") + Mix_GetError() + "; sounds stay silent");
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
+        0) {
+        Log::error(std::string("No audio device opened: ") + Mix_GetError() +
+                   "; sounds stay silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
         return std::make_unique<SilentAudioBackend>();

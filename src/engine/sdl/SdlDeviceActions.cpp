@@ -39,13 +39,16 @@ SdlDeviceActions::~SdlDeviceActions() {
 
 void SdlDeviceActions::openURL(std::string_view url) {
     const std::string text(url);
-    if (SDL_OpenURL(text.c_str()) != 0) Log::error("Could not open " + text + ": " + SDL_GetError());
+    if (SDL_OpenURL(text.c_str()) != 0)
+        Log::error("Could not open " + text + ": " + SDL_GetError());
 }
 
 void SdlDeviceActions::vibrate() {
     if (impl_->haptic) SDL_HapticRumblePlay(impl_->haptic, kRumbleStrength, kRumbleMilliseconds);
 }
 
-bool SdlDeviceActions::canVibrate() const { return impl_->haptic != nullptr; }
+bool SdlDeviceActions::canVibrate() const {
+    return impl_->haptic != nullptr;
+}
 
 }  // namespace engine

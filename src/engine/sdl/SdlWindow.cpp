@@ -14,29 +14,51 @@ namespace {
 
 Key keyFromSdl(SDL_Keycode k) {
     switch (k) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Enter;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftCtrl;
-        case SDLK_RCTRL: return Key::RightCtrl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Enter;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftCtrl;
+        case SDLK_RCTRL:
+            return Key::RightCtrl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
         case SDLK_LGUI:
-        case SDLK_RGUI: return Key::Super;
-        case SDLK_F1: return Key::F1;
-        case SDLK_F4: return Key::F4;
-        case SDLK_F11: return Key::F11;
-        case SDLK_q: return Key::Q;
-        case SDLK_w: return Key::W;
-        default: return Key::Other;
+        case SDLK_RGUI:
+            return Key::Super;
+        case SDLK_F1:
+            return Key::F1;
+        case SDLK_F4:
+            return Key::F4;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_q:
+            return Key::Q;
+        case SDLK_w:
+            return Key::W;
+        default:
+            return Key::Other;
     }
 }
 
@@ -81,8 +103,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Im
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl_->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    impl_->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
     if (!impl_->window) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
     if (settings.fullscreen) {
         // SDL holds the grab only while the window has the focus and takes it again on return.
@@ -105,8 +128,12 @@ SdlWindow::~SdlWindow() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-void* SdlWindow::nativeHandle() const { return impl_->window; }
-bool SdlWindow::quitRequested() const { return impl_->quit; }
+void* SdlWindow::nativeHandle() const {
+    return impl_->window;
+}
+bool SdlWindow::quitRequested() const {
+    return impl_->quit;
+}
 
 bool SdlWindow::hasTouchScreen() const {
     for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
@@ -141,7 +168,9 @@ void SdlWindow::poll(InputFrame& next) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: impl_->quit = true; break;
+            case SDL_QUIT:
+                impl_->quit = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int pw = 0, ph = 0;
@@ -154,12 +183,15 @@ void SdlWindow::poll(InputFrame& next) {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    next.mousePosition = {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)};
+                    next.mousePosition = {static_cast<float>(e.motion.x),
+                                          h - static_cast<float>(e.motion.y)};
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                next.mousePosition = {static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)};
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
+                next.mousePosition = {static_cast<float>(e.button.x),
+                                      h - static_cast<float>(e.button.y)};
                 if (e.type == SDL_MOUSEBUTTONDOWN) {
                     next.mouseDown = true;
                     next.mouseHeld = true;
@@ -207,7 +239,8 @@ void SdlWindow::poll(InputFrame& next) {
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     next.keysHeld.reset();

@@ -21,7 +21,8 @@ TEST(AudioClip, DecodesEveryWavLayoutWithItsExactLength) {
         {.rate = 22050, .channels = 1, .bits = 16, .frames = 0},
     };
     for (const WavLayout& l : layouts) {
-        SCOPED_TRACE(testing::Message() << l.rate << " Hz, " << l.channels << " ch, " << l.bits << " bits, tag " << l.formatTag);
+        SCOPED_TRACE(testing::Message() << l.rate << " Hz, " << l.channels << " ch, " << l.bits
+                                        << " bits, tag " << l.formatTag);
         std::string error;
         const auto clip = AudioClip::decode(wavBytes(l), "ramp", error);
         ASSERT_TRUE(clip) << error;
@@ -60,8 +61,9 @@ TEST(AudioClip, RefusesDamagedOrForeignData) {
     auto garbageOgg = std::vector<std::uint8_t>{'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8, 9};
     auto cutOgg = oggBytes(22050, 1, 5000);
     cutOgg.resize(60);
-    const std::vector<std::uint8_t> cases[] = {{}, {'R', 'I', 'F', 'F'}, noData, adpcm, noChannels, garbageOgg, cutOgg,
-                                               {'I', 'D', '3', 0, 0, 0}};
+    const std::vector<std::uint8_t> cases[] = {
+        {},         {'R', 'I', 'F', 'F'}, noData, adpcm,
+        noChannels, garbageOgg,           cutOgg, {'I', 'D', '3', 0, 0, 0}};
     for (const auto& bytes : cases) {
         std::string error;
         EXPECT_FALSE(AudioClip::decode(bytes, "bad", error)) << bytes.size() << " bytes";
@@ -84,7 +86,8 @@ TEST(AudioClip, LoadsByResourcePathWavBeforeOgg) {
     writeBytes(root / "Sounds" / "Effects" / "Both.wav", wavBytes({.frames = 2205}));
     writeBytes(root / "Sounds" / "Effects" / "Both.ogg", oggBytes(22050, 1, 4410));
     writeBytes(root / "Sounds" / "Effects" / "OnlyOgg.ogg", oggBytes(22050, 1, 4410));
-    writeBytes(root / "Sounds" / "Effects" / "Broken.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
+    writeBytes(root / "Sounds" / "Effects" / "Broken.wav",
+               {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
     Resources::setRoot(root.path());
     Log::clear();
 

@@ -13,8 +13,8 @@ namespace {
 
 std::shared_ptr<const AudioClip> clipOf(double seconds) {
     constexpr int rate = 1000;
-    return std::make_shared<const AudioClip>("clip", rate, 1,
-                                             std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate)));
+    return std::make_shared<const AudioClip>(
+        "clip", rate, 1, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate)));
 }
 
 class AudioSourceTest : public ::testing::Test {
@@ -35,7 +35,9 @@ protected:
 
 }  // namespace
 
-TEST_F(AudioSourceTest, SilentBackendIsTheDefault) { EXPECT_STREQ(audio.backend().name(), "silent"); }
+TEST_F(AudioSourceTest, SilentBackendIsTheDefault) {
+    EXPECT_STREQ(audio.backend().name(), "silent");
+}
 
 TEST_F(AudioSourceTest, AOneShotPlaysForItsClipLengthOfUnscaledTime) {
     AudioSource& s = source(clipOf(0.5));
@@ -111,7 +113,8 @@ TEST_F(AudioSourceTest, ManySourcesSoundAtOnceAndTheOldestGiveWayPastTheChannels
         sources.push_back(&source(clip));
         sources.back()->play();
     }
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(sources[static_cast<std::size_t>(i)]->isPlaying()) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(sources[static_cast<std::size_t>(i)]->isPlaying()) << i;
     for (std::size_t i = 6; i < sources.size(); ++i) EXPECT_TRUE(sources[i]->isPlaying()) << i;
 }
 

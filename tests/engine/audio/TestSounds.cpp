@@ -15,14 +15,18 @@ void put(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
 }
 
 // A ramp through the whole 16-bit range, in steps that vary the low bits.
-std::int16_t ramp(std::size_t k) { return static_cast<std::int16_t>(static_cast<int>((k * 2741) % 65536) - 32768); }
+std::int16_t ramp(std::size_t k) {
+    return static_cast<std::int16_t>(static_cast<int>((k * 2741) % 65536) - 32768);
+}
 
 }  // namespace
 
 std::int16_t expectedSample(const WavLayout& layout, std::size_t k) {
     const std::int16_t v = ramp(k);
     if (layout.bits == 8) return static_cast<std::int16_t>(v & 0xFF00);
-    if (layout.formatTag == 3) return static_cast<std::int16_t>(std::lround(std::clamp(v / 32768.0f, -1.0f, 1.0f) * 32767.0f));
+    if (layout.formatTag == 3)
+        return static_cast<std::int16_t>(
+            std::lround(std::clamp(v / 32768.0f, -1.0f, 1.0f) * 32767.0f));
     return v;
 }
 
@@ -125,7 +129,9 @@ std::vector<std::uint8_t> oggBytes(int rate, int channels, std::size_t frames) {
         float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
         for (std::size_t i = 0; i < n; ++i)
             for (int c = 0; c < channels; ++c)
-                buffer[c][i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(done + i) / rate));
+                buffer[c][i] =
+                    0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 *
+                                                       static_cast<double>(done + i) / rate));
         vorbis_analysis_wrote(&dsp, static_cast<int>(n));
         drain();
     }
@@ -142,6 +148,7 @@ std::vector<std::uint8_t> oggBytes(int rate, int channels, std::size_t frames) {
 }
 
 void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }

@@ -18,7 +18,9 @@ protected:
           anim(object.addComponent<BoneAnimation>(data)) {}
 
     Transform& bone(std::string_view name) { return anim.bone(name)->transform(); }
-    std::string shown(std::string_view name) { return anim.shownTexture(anim.boneIndex(name)).name(); }
+    std::string shown(std::string_view name) {
+        return anim.shownTexture(anim.boneIndex(name)).name();
+    }
 
     std::shared_ptr<const BoneAnimationData> data;
     Scene scene;
@@ -67,7 +69,8 @@ TEST(BoneAnimationData, RefusesMalformedDataNamingTheFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"{not json", "(text)"},
         {R"({"materials": ["nowhere"]})", "no atlas nowhere"},
-        {R"({"materials": ["parts"], "bones": [{"name": "A", "material": "other"}]})", "no material other"},
+        {R"({"materials": ["parts"], "bones": [{"name": "A", "material": "other"}]})",
+         "no material other"},
         {R"({"materials": ["parts"], "bones": [{"name": "A", "material": "parts", "texture": "zz"}]})",
          "has no texture zz"},
         {R"({"bones": [{"name": "A", "parent": "B"}]})", "no bone B"},
@@ -75,7 +78,8 @@ TEST(BoneAnimationData, RefusesMalformedDataNamingTheFault) {
          "no bone B"},
         {R"({"clips": [{"name": "C", "fps": 0, "frames": 4}]})", "fps must be above 0"},
         {R"({"bones": [{"name": "A"}], "clips": [{"name": "C", "frames": 4,
-            "bones": {"A": [{"frame": 0, "texture": "a"}]}}]})", "has no material for a"},
+            "bones": {"A": [{"frame": 0, "texture": "a"}]}}]})",
+         "has no material for a"},
     };
     for (const auto& [json, fault] : cases) {
         Log::clear();
@@ -183,7 +187,7 @@ TEST_F(BoneAnimationTest, LaterStartedClipsOverrideWithinALayerAndHigherLayersWi
     anim.play("Nudge");  // started last on layer 0: position over Move's
     anim.advance(0.25f);
     expectNear(bone("Arm").localPosition(), {-5, -5});
-    EXPECT_FLOAT_EQ(bone("Arm").localRotation(), 30);  // Hold outranks the later Move
+    EXPECT_FLOAT_EQ(bone("Arm").localRotation(), 30);       // Hold outranks the later Move
     EXPECT_EQ(bone("Hand").localScale(), (Vec3{2, 2, 1}));  // keyed by Move alone
 
     anim.play("Move");  // playing again makes it the latest
@@ -338,7 +342,8 @@ TEST_F(BoneAnimationTest, DrawsOneQuadPerVisibleBoneFarthestDepthFirst) {
 
     // A replacement from the other atlas draws with that atlas's material.
     const auto& a = anim.atlases();
-    anim.replaceTexture("Hand", a[0], a[0]->textureIdentifier("b"), a[1], a[1]->textureIdentifier("x"));
+    anim.replaceTexture("Hand", a[0], a[0]->textureIdentifier("b"), a[1],
+                        a[1]->textureIdentifier("x"));
     EXPECT_EQ(quadsOf(anim)[2].texture, extra.get());
 
     // Inactive bones hide what hangs from them; transparent and flattened bones draw nothing.

@@ -34,8 +34,9 @@ TEST(Hierarchy, WorldTransformComposesParentPositionRotationAndScale) {
 
     child.transform().setPosition({0, 0, 0});
     expectNear(child.transform().position(), {0, 0, 0});
-    expectNear(parent.transform().inverseTransformPoint(parent.transform().transformPoint({3, 4, 5})),
-               {3, 4, 5});
+    expectNear(
+        parent.transform().inverseTransformPoint(parent.transform().transformPoint({3, 4, 5})),
+        {3, 4, 5});
 }
 
 TEST(Hierarchy, SeveralPointsAtOnceAreTheSameAsOneByOne) {

@@ -47,7 +47,8 @@ TEST_F(LifecycleTest, OrderAcrossFramesAndDestroy) {
     EXPECT_EQ(calls, (std::vector<std::string>{"r.awake", "r.enable"}));
     scene.frame(0.02f);
     scene.frame(0.02f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update", "r.update"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update", "r.update"}));
 
     calls.clear();
     scene.destroy(o);
@@ -121,7 +122,7 @@ TEST_F(LifecycleTest, UpdatesFollowActiveEnabledAndParent) {
     GameObject& switcher = scene.createObject("switcher");
     auto& s = switcher.addComponent<Switcher>();
     s.target = &top;
-    scene.frame(0.02f);  // s starts and switches top off
+    scene.frame(0.02f);       // s starts and switches top off
     EXPECT_EQ(updates(), 0);  // r skipped, then s switches top on
     EXPECT_EQ(updates(), 1);
     scene.destroy(switcher);
@@ -134,7 +135,9 @@ TEST_F(LifecycleTest, UpdatesFollowActiveEnabledAndParent) {
 TEST_F(LifecycleTest, TemplateTreeIsWholeBeforeAwake) {
     struct Reader : Component {
         int seen = -1;
-        void awake() override { seen = static_cast<int>(gameObject().transform().children().size()); }
+        void awake() override {
+            seen = static_cast<int>(gameObject().transform().children().size());
+        }
     };
     const TemplateRef t = makeTemplate("figure", [](GameObject& root) {
         root.addComponent<Reader>();

@@ -10,7 +10,8 @@ using namespace engine;
 
 TEST(ConvexHull, KeepsTheOuterCornersCounterClockwise) {
     // A square with a hollow corner, a point inside, a point on an edge and a repeat.
-    const std::vector<Vec2> points{{0, 0}, {10, 0}, {10, 10}, {5, 5}, {0, 10}, {3, 4}, {5, 0}, {10, 10}};
+    const std::vector<Vec2> points{{0, 0},  {10, 0}, {10, 10}, {5, 5},
+                                   {0, 10}, {3, 4},  {5, 0},   {10, 10}};
     EXPECT_EQ(convexHull(points), (std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
 }
 
@@ -34,5 +35,6 @@ TEST(ConvexHull, FewPointsStayAsTheyAre) {
     EXPECT_EQ(convexHull(std::vector<Vec2>{{1, 2}, {1, 2}}), (std::vector<Vec2>{{1, 2}}));
     EXPECT_EQ(convexHull(std::vector<Vec2>{{3, 0}, {0, 0}}), (std::vector<Vec2>{{0, 0}, {3, 0}}));
     // Points on one line leave its two ends.
-    EXPECT_EQ(convexHull(std::vector<Vec2>{{0, 0}, {2, 2}, {1, 1}}), (std::vector<Vec2>{{0, 0}, {2, 2}}));
+    EXPECT_EQ(convexHull(std::vector<Vec2>{{0, 0}, {2, 2}, {1, 1}}),
+              (std::vector<Vec2>{{0, 0}, {2, 2}}));
 }

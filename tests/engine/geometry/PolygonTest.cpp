@@ -51,9 +51,13 @@ TEST(Polygon, PointInsideByOddCrossings) {
         bool inside;
     };
     const Case cases[] = {
-        {{1, 1}, true},       {{3, 1}, false}, {{-1, 1}, false}, {{1, 3}, false},
-        {{1.9f, 0.1f}, true}, {{2, 1}, false},  // on the right edge: the ray crosses both side
-                                                // edges
+        {{1, 1}, true},
+        {{3, 1}, false},
+        {{-1, 1}, false},
+        {{1, 3}, false},
+        {{1.9f, 0.1f}, true},
+        {{2, 1}, false},  // on the right edge: the ray crosses both side
+                          // edges
         {{0, 1}, false},  // on the left edge: the ray ends on it, which does not cross
         {{1, 0}, true},   // on the bottom edge: the ray runs along it, crossing the left edge
         {{1, 2}, false},  // on the top edge: along it, and the left edge ends on the ray

@@ -76,7 +76,8 @@ TEST_F(RaycastTest, AConcaveOutlineIsReportedOnceFromInside) {
 // for solid and trigger pieces, static or on a body, and none while switched off.
 TEST_F(RaycastTest, OneCollidersHitIsItsEntryInTheWholeRay) {
     PolygonCollider2D& star = body<PolygonCollider2D>({0, 0}, {}, starOutline(200, 80));
-    PolygonCollider2D& starTrigger = body<PolygonCollider2D>({500, 100}, {}, starOutline(150, 60, 6));
+    PolygonCollider2D& starTrigger =
+        body<PolygonCollider2D>({500, 100}, {}, starOutline(150, 60, 6));
     starTrigger.setTrigger(true);
     starTrigger.transform().setLocalRotation(17);
     CircleCollider2D& round = fixed<CircleCollider2D>({-400, 0}, 70.0f);
@@ -91,18 +92,21 @@ TEST_F(RaycastTest, OneCollidersHitIsItsEntryInTheWholeRay) {
         Vec2 origin, direction;
     };
     const Ray rays[] = {
-        {{0, 0}, {0, 1}},       {{0, -300}, {0, 1}},   {{10, 10}, {0, 0}},   {{-700, 5}, {1, 0}},
-        {{-700, 5}, {-1, 0}},   {{900, 100}, {-1, 0}}, {{500, 100}, {0, 0}}, {{300, 300}, {1, -1.3f}},
-        {{0, -600}, {0, 1}},    {{0, 600}, {0, -1}},   {{120, 0}, {1, 0.4f}}, {{-400, 0}, {3, 0}},
+        {{0, 0}, {0, 1}},     {{0, -300}, {0, 1}},      {{10, 10}, {0, 0}},
+        {{-700, 5}, {1, 0}},  {{-700, 5}, {-1, 0}},     {{900, 100}, {-1, 0}},
+        {{500, 100}, {0, 0}}, {{300, 300}, {1, -1.3f}}, {{0, -600}, {0, 1}},
+        {{0, 600}, {0, -1}},  {{120, 0}, {1, 0.4f}},    {{-400, 0}, {3, 0}},
     };
     std::map<const Collider2D*, int> hitCount;
     for (const Ray& ray : rays) {
         const auto all = Physics2D::raycastAll(ray.origin, ray.direction);
         for (Collider2D* c : colliders) {
-            const auto entry = std::find_if(all.begin(), all.end(), [c](const RaycastHit2D& h) { return h.collider == c; });
+            const auto entry = std::find_if(all.begin(), all.end(),
+                                            [c](const RaycastHit2D& h) { return h.collider == c; });
             const auto one = Physics2D::raycast(*c, ray.origin, ray.direction);
-            SCOPED_TRACE(testing::Message() << "from " << ray.origin.x << "," << ray.origin.y << " along "
-                                            << ray.direction.x << "," << ray.direction.y);
+            SCOPED_TRACE(testing::Message()
+                         << "from " << ray.origin.x << "," << ray.origin.y << " along "
+                         << ray.direction.x << "," << ray.direction.y);
             ASSERT_EQ(one.has_value(), entry != all.end());
             if (!one) continue;
             ++hitCount[c];

@@ -20,7 +20,9 @@ namespace {
 
 constexpr float kMetres = 1 / PhysicsWorld::kUnitsPerMetre;
 
-b2Vec2 metres(Vec2 v) { return {v.x * kMetres, v.y * kMetres}; }
+b2Vec2 metres(Vec2 v) {
+    return {v.x * kMetres, v.y * kMetres};
+}
 
 struct Logged : Recorder {
     int index = 0;
@@ -29,8 +31,10 @@ struct Logged : Recorder {
 struct Filter final : b2ContactFilter {
     std::set<std::pair<int, int>> ignored;
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const auto ia = static_cast<int>(a->GetUserData().pointer), ib = static_cast<int>(b->GetUserData().pointer);
-        return !ignored.contains({std::min(ia, ib), std::max(ia, ib)}) && b2ContactFilter::ShouldCollide(a, b);
+        const auto ia = static_cast<int>(a->GetUserData().pointer),
+                   ib = static_cast<int>(b->GetUserData().pointer);
+        return !ignored.contains({std::min(ia, ib), std::max(ia, ib)}) &&
+               b2ContactFilter::ShouldCollide(a, b);
     }
 };
 
@@ -59,7 +63,8 @@ protected:
         return out;
     }
 
-    void addPieces(b2Body* to, const std::vector<Vec2>& outline, Vec2 offset, bool sensor, int index) {
+    void addPieces(b2Body* to, const std::vector<Vec2>& outline, Vec2 offset, bool sensor,
+                   int index) {
         for (const auto& piece : decomposeConvex(outline)) {
             b2Vec2 v[b2_maxPolygonVertices];
             for (std::size_t i = 0; i < piece.size(); ++i) v[i] = metres(piece[i] + offset);
@@ -76,9 +81,13 @@ protected:
 
     Collider2D& trigger(Vec2 at, Vec2 velocity, float spin, float drag, bool kinematic, int index) {
         const std::vector<Vec2> outline = starOutline(60, 25, 5 + index % 3);
-        auto& c = body<PolygonCollider2D>(at, {.bodyType = kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic,
-                                               .gravityScale = 0, .drag = drag, .angularDrag = drag},
-                                          outline);
+        auto& c = body<PolygonCollider2D>(
+            at,
+            {.bodyType = kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic,
+             .gravityScale = 0,
+             .drag = drag,
+             .angularDrag = drag},
+            outline);
         c.setTrigger(true);
         rigidbodyOf(c).setVelocity(velocity);
         rigidbodyOf(c).setAngularVelocity(spin);
@@ -126,7 +135,8 @@ TEST_F(TriggerAgreementTest, OverlapsAgreeWithBox2DSensorsStepByStep) {
         const float heading = Random::range(0.0f, 2 * kPi), speed = Random::range(50.0f, 250.0f);
         const Vec2 velocity{speed * std::cos(heading), speed * std::sin(heading)};
         // Every other body slows to rest within a few seconds and falls asleep.
-        Collider2D& c = trigger(at, velocity, Random::range(-120.0f, 120.0f), index % 2 ? 2.5f : 0, false, index);
+        Collider2D& c = trigger(at, velocity, Random::range(-120.0f, 120.0f), index % 2 ? 2.5f : 0,
+                                false, index);
         track(c, index);
         colliders.push_back(&c);
     }
@@ -159,7 +169,8 @@ TEST_F(TriggerAgreementTest, OverlapsAgreeWithBox2DSensorsStepByStep) {
                     if (static_cast<int>(f->GetUserData().pointer) == a) ba = body;
                     if (static_cast<int>(f->GetUserData().pointer) == b) bb = body;
                 }
-            restingOverlaps += ba && bb && !ba->IsAwake() && (!bb->IsAwake() || bb->GetType() == b2_staticBody);
+            restingOverlaps +=
+                ba && bb && !ba->IsAwake() && (!bb->IsAwake() || bb->GetType() == b2_staticBody);
         }
     }
     // The run holds what it is meant to test.

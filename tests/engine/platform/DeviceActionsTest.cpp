@@ -13,7 +13,8 @@ TEST(DeviceActions, ARecorderStandsInUntilOneIsInstalled) {
     DeviceActions::current().vibrate();
     DeviceActions::current().openURL("https://example.org/b");
     DeviceActions::current().vibrate();
-    EXPECT_EQ(recorder.openedURLs(), (std::vector<std::string>{"market://details?id=a", "https://example.org/b"}));
+    EXPECT_EQ(recorder.openedURLs(),
+              (std::vector<std::string>{"market://details?id=a", "https://example.org/b"}));
     EXPECT_EQ(recorder.vibrations(), 2);
 
     auto& fresh = DeviceActions::install(std::make_unique<RecordingDeviceActions>());

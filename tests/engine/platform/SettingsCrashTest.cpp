@@ -16,7 +16,10 @@ namespace {
 
 // The text written with counter n: its length changes every write, so a torn
 // file could not pass for a whole one.
-std::string textFor(int n) { return std::string(static_cast<std::size_t>(50 + (n * 37) % 3000), static_cast<char>('a' + n % 26)); }
+std::string textFor(int n) {
+    return std::string(static_cast<std::size_t>(50 + (n * 37) % 3000),
+                       static_cast<char>('a' + n % 26));
+}
 
 [[noreturn]] void writeForever(const std::filesystem::path& dir, int ackFd) {
     Settings s(dir);

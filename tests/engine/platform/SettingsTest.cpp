@@ -24,7 +24,8 @@ void writeFile(const std::filesystem::path& p, const std::string& text) {
 std::vector<std::filesystem::path> brokenCopies(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> out;
     for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.path().filename().string().starts_with("settings.json.broken-")) out.push_back(e.path());
+        if (e.path().filename().string().starts_with("settings.json.broken-"))
+            out.push_back(e.path());
     return out;
 }
 
@@ -55,7 +56,8 @@ TEST_F(SettingsTest, ValuesSurviveARestartFromTheFile) {
 }
 
 TEST_F(SettingsTest, EverySetWritesThroughAndUnknownKeysAreKept) {
-    writeFile(dir / "settings.json", R"({"fromAnotherVersion": {"list": [1, 2, 3]}, "isPlayMusic": 0})");
+    writeFile(dir / "settings.json",
+              R"({"fromAnotherVersion": {"list": [1, 2, 3]}, "isPlayMusic": 0})");
     Settings s(dir.path());
     s.setInt("isPlayVoice", 1);
     const auto onDisk = nlohmann::json::parse(readFile(dir / "settings.json"));
@@ -84,7 +86,8 @@ TEST_F(SettingsTest, ValuesOfAnotherTypeOrRangeReadAsTheDefault) {
 }
 
 TEST_F(SettingsTest, AnUnusableFileIsSetAsideKeptAndDefaultsApply) {
-    const std::string cases[] = {"{\"isPlaySfx\": 0", "", "[0, 1]", "\"text\"", std::string("\xff\xfe\0x", 4)};
+    const std::string cases[] = {"{\"isPlaySfx\": 0", "", "[0, 1]", "\"text\"",
+                                 std::string("\xff\xfe\0x", 4)};
     for (const std::string& content : cases) {
         TempDir d;
         writeFile(d / "settings.json", content);

@@ -15,7 +15,9 @@ using namespace engine;
 
 namespace {
 
-std::uint32_t channel(std::uint32_t p, int c) { return (p >> (8 * c)) & 255; }
+std::uint32_t channel(std::uint32_t p, int c) {
+    return (p >> (8 * c)) & 255;
+}
 
 std::vector<std::uint32_t> referenceBase(const std::vector<std::uint8_t>& rgba) {
     std::vector<std::uint32_t> out;
@@ -23,7 +25,9 @@ std::vector<std::uint32_t> referenceBase(const std::vector<std::uint8_t>& rgba) 
         const double a = rgba[i + 3];
         std::uint32_t p = static_cast<std::uint32_t>(a) << 24;
         for (int c = 0; c < 3; ++c)
-            p |= static_cast<std::uint32_t>(std::lround(rgba[i + static_cast<std::size_t>(c)] * a / 255.0)) << (8 * c);
+            p |= static_cast<std::uint32_t>(
+                     std::lround(rgba[i + static_cast<std::size_t>(c)] * a / 255.0))
+                 << (8 * c);
         out.push_back(p);
     }
     return out;
@@ -31,14 +35,17 @@ std::vector<std::uint32_t> referenceBase(const std::vector<std::uint8_t>& rgba) 
 
 std::vector<std::uint32_t> referenceHalf(const std::vector<std::uint32_t>& src, int w, int h) {
     const int hw = std::max(1, w / 2), hh = std::max(1, h / 2);
-    auto at = [&](int x, int y) { return src[static_cast<std::size_t>(std::min(y, h - 1) * w + std::min(x, w - 1))]; };
+    auto at = [&](int x, int y) {
+        return src[static_cast<std::size_t>(std::min(y, h - 1) * w + std::min(x, w - 1))];
+    };
     std::vector<std::uint32_t> out;
     for (int y = 0; y < hh; ++y)
         for (int x = 0; x < hw; ++x) {
             std::uint32_t p = 0;
             for (int c = 0; c < 4; ++c) {
-                const std::uint32_t sum = channel(at(2 * x, 2 * y), c) + channel(at(2 * x + 1, 2 * y), c) +
-                                          channel(at(2 * x, 2 * y + 1), c) + channel(at(2 * x + 1, 2 * y + 1), c);
+                const std::uint32_t sum =
+                    channel(at(2 * x, 2 * y), c) + channel(at(2 * x + 1, 2 * y), c) +
+                    channel(at(2 * x, 2 * y + 1), c) + channel(at(2 * x + 1, 2 * y + 1), c);
                 p |= ((sum + 2) / 4) << (8 * c);
             }
             out.push_back(p);
@@ -51,7 +58,8 @@ bool referenceClear(const TextureLevel& l, int bx, int by) {
     constexpr int b = 1 << TextureLevel::kBlockShift;
     for (int y = (by - 1) * b; y < (by + 2) * b; ++y)
         for (int x = (bx - 1) * b; x < (bx + 2) * b; ++x)
-            if (x >= 0 && y >= 0 && x < l.width && y < l.height && l.pixels[static_cast<std::size_t>(y * l.width + x)])
+            if (x >= 0 && y >= 0 && x < l.width && y < l.height &&
+                l.pixels[static_cast<std::size_t>(y * l.width + x)])
                 return false;
     return true;
 }
@@ -70,7 +78,9 @@ TEST(TextureLevels, MatchAPlainReferenceOnEveryLevel) {
             std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kWidth + x) * 4)];
             for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(Random::range(0, 256));
             const int kind = Random::range(0, 3);
-            p[3] = static_cast<std::uint8_t>(kind == 0 ? 255 : kind == 1 ? Random::range(1, 255) : 0);
+            p[3] = static_cast<std::uint8_t>(kind == 0   ? 255
+                                             : kind == 1 ? Random::range(1, 255)
+                                                         : 0);
         }
     auto t = Texture::create(kWidth, kHeight);
     t->setPixels(rgba);
@@ -85,7 +95,8 @@ TEST(TextureLevels, MatchAPlainReferenceOnEveryLevel) {
         ASSERT_EQ(l.pixels, expected);
         for (int by = 0; by * 8 < h; ++by)
             for (int bx = 0; bx * 8 < w; ++bx)
-                EXPECT_EQ(l.clearAround(bx * 8, by * 8), referenceClear(l, bx, by)) << w << "x" << h << " block " << bx << "," << by;
+                EXPECT_EQ(l.clearAround(bx * 8, by * 8), referenceClear(l, bx, by))
+                    << w << "x" << h << " block " << bx << "," << by;
         expected = referenceHalf(expected, w, h);
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);

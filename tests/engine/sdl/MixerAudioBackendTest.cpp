@@ -15,7 +15,8 @@ namespace {
 std::shared_ptr<const AudioClip> clipOf(int rate, int channels, double seconds) {
     return std::make_shared<const AudioClip>(
         "clip", rate, channels,
-        std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate) * static_cast<std::size_t>(channels), 1000));
+        std::vector<std::int16_t>(
+            static_cast<std::size_t>(seconds * rate) * static_cast<std::size_t>(channels), 1000));
 }
 
 // Runs on SDL's dummy audio driver (set for every test program), which plays in
@@ -25,7 +26,8 @@ protected:
     void SetUp() override {
         Log::clear();
         backend = createMixerAudioBackend();
-        ASSERT_STREQ(backend->name(), "mixer") << (Log::lines().empty() ? "" : Log::lines().back().text);
+        ASSERT_STREQ(backend->name(), "mixer")
+            << (Log::lines().empty() ? "" : Log::lines().back().text);
     }
     std::unique_ptr<AudioBackend> backend;
 };
@@ -42,7 +44,8 @@ TEST_F(MixerTest, PlaysStopsAndMapsVolumesToTheMixerSteps) {
         float volume;
         int steps;
     };
-    for (const Case c : {Case{0.3f, 38}, Case{1.0f, 128}, Case{0.0f, 0}, Case{2.0f, 128}, Case{-1.0f, 0}}) {
+    for (const Case c :
+         {Case{0.3f, 38}, Case{1.0f, 128}, Case{0.0f, 0}, Case{2.0f, 128}, Case{-1.0f, 0}}) {
         backend->setVolume(v, c.volume);
         EXPECT_FLOAT_EQ(backend->volumeOf(v), c.steps / 128.0f) << c.volume;
     }
@@ -56,7 +59,8 @@ TEST_F(MixerTest, TheOldestVoiceGivesWayWhenEveryChannelIsBusy) {
     const auto clip = clipOf(44100, 2, 10);
     const auto loop = clipOf(8000, 1, 0.5);
     std::vector<AudioBackend::Voice> voices{backend->play(loop, 1, true)};
-    for (int i = 1; i < AudioBackend::kChannels + 3; ++i) voices.push_back(backend->play(clip, 1, false));
+    for (int i = 1; i < AudioBackend::kChannels + 3; ++i)
+        voices.push_back(backend->play(clip, 1, false));
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(backend->isPlaying(voices[i])) << i;
     for (std::size_t i = 3; i < voices.size(); ++i) EXPECT_TRUE(backend->isPlaying(voices[i])) << i;
 }

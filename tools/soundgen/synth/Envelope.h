@@ -18,7 +18,8 @@ struct Envelope {
         if (t < 0 || t >= duration) return 0.0f;
         double level = 1.0;
         if (t < attack) level = 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack);
-        if (decay > 0 && t > attack) level = floor + (1.0 - floor) * std::exp(-(t - attack) / decay);
+        if (decay > 0 && t > attack)
+            level = floor + (1.0 - floor) * std::exp(-(t - attack) / decay);
         const double left = duration - t;
         if (left < release) level *= 0.5 - 0.5 * std::cos(std::numbers::pi * left / release);
         return static_cast<float>(level);

@@ -20,7 +20,8 @@ public:
         if (cutoffHz != cutoff_ || rate != rate_) {
             cutoff_ = cutoffHz;
             rate_ = rate;
-            const double g = std::tan(std::numbers::pi * std::clamp(cutoffHz, 10.0, rate * 0.45) / rate);
+            const double g =
+                std::tan(std::numbers::pi * std::clamp(cutoffHz, 10.0, rate * 0.45) / rate);
             a1_ = 1.0 / (1.0 + g * (g + k_));
             a2_ = g * a1_;
             a3_ = g * a2_;
@@ -53,7 +54,8 @@ private:
 
 class OnePoleLowpass {
 public:
-    OnePoleLowpass(double cutoffHz, int rate) : a_(std::exp(-2.0 * std::numbers::pi * cutoffHz / rate)) {}
+    OnePoleLowpass(double cutoffHz, int rate)
+        : a_(std::exp(-2.0 * std::numbers::pi * cutoffHz / rate)) {}
     float process(float x) {
         y_ = (1.0 - a_) * x + a_ * y_;
         return static_cast<float>(y_);
@@ -69,7 +71,9 @@ private:
 class Echo {
 public:
     Echo(double seconds, float feedback, float wet, int rate)
-        : line_(static_cast<std::size_t>(std::max(1.0, seconds * rate)), 0.0f), feedback_(feedback), wet_(wet) {}
+        : line_(static_cast<std::size_t>(std::max(1.0, seconds * rate)), 0.0f),
+          feedback_(feedback),
+          wet_(wet) {}
     float process(float x) {
         const float delayed = line_[at_];
         line_[at_] = x + feedback_ * delayed;

@@ -8,7 +8,8 @@ namespace soundgen {
 
 class Noise {
 public:
-    explicit Noise(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) {}
+    explicit Noise(std::uint64_t seed)
+        : state_(seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) {}
 
     // Uniform in [0, 1).
     double unit() {

@@ -13,13 +13,16 @@ const std::array<float, kTableSize + 1>& sineTable() {
     static const auto table = [] {
         std::array<float, kTableSize + 1> t{};
         for (int i = 0; i <= kTableSize; ++i)
-            t[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / kTableSize));
+            t[static_cast<std::size_t>(i)] =
+                static_cast<float>(std::sin(2.0 * std::numbers::pi * i / kTableSize));
         return t;
     }();
     return table;
 }
 
-double wrap(double phase) { return phase - std::floor(phase); }
+double wrap(double phase) {
+    return phase - std::floor(phase);
+}
 
 }  // namespace
 
@@ -70,7 +73,8 @@ Sound tone(const ToneDef& def, int rate) {
     };
     std::vector<Running> partials;
     for (const Partial& p : def.partials)
-        partials.push_back({0.0, p.amplitude, p.decay > 0 ? std::exp(-1.0 / (p.decay * rate)) : 1.0});
+        partials.push_back(
+            {0.0, p.amplitude, p.decay > 0 ? std::exp(-1.0 / (p.decay * rate)) : 1.0});
     const double nyquistGuard = rate * 0.45;
     for (std::size_t i = 0; i < out.samples.size(); ++i) {
         const double t = static_cast<double>(i) / rate;

@@ -5,6 +5,8 @@
 
 namespace soundgen {
 
-inline double hz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
+inline double hz(double midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0);
+}
 
 }  // namespace soundgen

@@ -19,8 +19,10 @@ std::size_t Sound::index(double seconds) const {
 
 void mix(Sound& into, const Sound& sound, double at, float gain) {
     const std::size_t start = into.index(at);
-    if (into.samples.size() < start + sound.samples.size()) into.samples.resize(start + sound.samples.size(), 0.0f);
-    for (std::size_t i = 0; i < sound.samples.size(); ++i) into.samples[start + i] += gain * sound.samples[i];
+    if (into.samples.size() < start + sound.samples.size())
+        into.samples.resize(start + sound.samples.size(), 0.0f);
+    for (std::size_t i = 0; i < sound.samples.size(); ++i)
+        into.samples[start + i] += gain * sound.samples[i];
 }
 
 void mixWrapped(Sound& loop, const Sound& sound, double at, float gain) {
@@ -46,10 +48,13 @@ void shape(Sound& sound, const std::function<float(double)>& gain) {
 
 void fadeEdges(Sound& sound, double in, double out) {
     const std::size_t n = sound.samples.size();
-    const auto fade = [](double x) { return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * x)); };
+    const auto fade = [](double x) {
+        return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * x));
+    };
     const std::size_t fadeIn = std::min(n, sound.index(in));
     const std::size_t fadeOut = std::min(n, sound.index(out));
-    for (std::size_t i = 0; i < fadeIn; ++i) sound.samples[i] *= fade(static_cast<double>(i) / fadeIn);
+    for (std::size_t i = 0; i < fadeIn; ++i)
+        sound.samples[i] *= fade(static_cast<double>(i) / fadeIn);
     // Reaches exactly 0 on the last sample.
     for (std::size_t i = 0; i < fadeOut; ++i)
         sound.samples[n - 1 - i] *= fade(static_cast<double>(i) / fadeOut);
