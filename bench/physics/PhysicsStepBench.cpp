@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/UsefulFeatures.h"
+#include "common/View.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/ConvexDecomposition.h"
@@ -18,7 +18,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "play/BorderController.h"
+#include "play/Walls.h"
 
 using namespace engine;
 
@@ -74,13 +74,12 @@ struct OurField {
 
     explicit OurField(const Layout& layout) {
         world = &scene->addService<PhysicsWorld>(PhysicsWorldDef{.gravity = {0, 0}});
-        UsefulFeatures::ResetCameraSize();
+        View::resetSize();
         Camera& camera = scene->createObject("Main Camera").addComponent<Camera>();
         camera.setOrthographicSize(layout.height / 2);
         camera.setAspect(kAspect);
-        BorderController& border = scene->createObject("Border").addComponent<BorderController>();
-        for (BoxCollider2D** wall : {&border.upCollider2D, &border.downCollider2D,
-                                     &border.leftCollider2D, &border.rightCollider2D})
+        Walls& border = scene->createObject("Border").addComponent<Walls>();
+        for (BoxCollider2D** wall : {&border.up, &border.down, &border.left, &border.right})
             *wall = &scene->createObject("wall", &border.transform()).addComponent<BoxCollider2D>();
         // Walls placed and built first, as in the play scene: Box2D's tree stays worse
         // when large static fixtures arrive after the moving ones.
@@ -106,7 +105,7 @@ struct OurField {
             rb.setAngularVelocity(s.spin);
         }
         scene->frame(0.02f);
-        UsefulFeatures::ResetCameraSize();
+        View::resetSize();
     }
 };
 

@@ -17,17 +17,17 @@ void BM_PlayFrame(benchmark::State& state) {
         return;
     }
     const int figures = static_cast<int>(state.range(0));
-    bench.PutInPlay(figures);
+    bench.putInPlay(figures);
     int frames = 0;
     for (auto _ : state) {
         if (++frames % kFramesPerKick == 0) {
             state.PauseTiming();
-            bench.Kick();
+            bench.kick();
             state.ResumeTiming();
         }
         bench.scene.frame(PlayBenchScene::kFrame);
     }
-    state.counters["in_play"] = static_cast<double>(bench.game->list_Items.size());
+    state.counters["in_play"] = static_cast<double>(bench.game->roster.size());
     state.counters["objects"] = static_cast<double>(bench.scene.objectCount());
 }
 

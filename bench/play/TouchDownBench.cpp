@@ -22,16 +22,16 @@ void BM_TouchDown(benchmark::State& state) {
         return;
     }
     const int figures = static_cast<int>(state.range(0));
-    bench.PutInPlay(figures);
-    Game_General& game = *bench.game;
+    bench.putInPlay(figures);
+    PlayController& game = *bench.game;
     const engine::Camera& camera = *engine::Camera::main();
     auto nextTouch = [&, onAFigure = false]() mutable {
         onAFigure = !onAFigure;
         if (onAFigure) {
-            const int i = engine::Random::range(0, static_cast<int>(game.list_Items.size()));
+            const int i = engine::Random::range(0, static_cast<int>(game.roster.size()));
             return camera
                 .worldToScreenPoint(
-                    game.list_Items[static_cast<std::size_t>(i)].item->transform().position())
+                    game.roster[static_cast<std::size_t>(i)].figure->transform().position())
                 .xy();
         }
         return engine::Vec2{
@@ -43,19 +43,19 @@ void BM_TouchDown(benchmark::State& state) {
     for (auto _ : state) {
         const engine::Vec2 at = nextTouch();
         const auto t0 = Clock::now();
-        game.CalculateDistanceTouch(at);
+        game.measureHitDistances(at);
         const auto t1 = Clock::now();
-        for (const ItemPhysicsStruct& e : game.list_Items) onFigure += e.touchDist == 0;
+        for (const RosterEntry& e : game.roster) onFigure += e.hitDistance == 0;
         const auto t2 = Clock::now();
-        game.OnFingerTouch(at);
+        game.onFingerDown(at);
         const auto t3 = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>((t1 - t0) + (t3 - t2)).count());
-        game.OnFingerTouchUp();
-        game.currentActionType.CurrentGameType(GAME_TYPE::change_figure);
-        bench.Kick();
+        game.onFingerUp();
+        game.modeCycle.setMode(PlayMode::ChangeFigure);
+        bench.kick();
         bench.scene.frame(PlayBenchScene::kFrame);
     }
-    state.counters["in_play"] = static_cast<double>(game.list_Items.size());
+    state.counters["in_play"] = static_cast<double>(game.roster.size());
     state.counters["on_figure"] =
         benchmark::Counter(static_cast<double>(onFigure), benchmark::Counter::kAvgIterations);
 }

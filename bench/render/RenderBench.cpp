@@ -18,7 +18,7 @@ void BM_DrawPlayScene(benchmark::State& state) {
         state.SkipWithError("no play scene art under " PJ_RESOURCES_DIR);
         return;
     }
-    bench.PutInPlay(8);
+    bench.putInPlay(8);
     // Let the faces open their eyes and the sizes settle.
     for (int i = 0; i < 60; ++i) bench.scene.frame(PlayBenchScene::kFrame);
     const engine::Camera& camera = *engine::Camera::main();
@@ -34,7 +34,7 @@ void BM_CollectPlayScene(benchmark::State& state) {
         state.SkipWithError("no play scene art under " PJ_RESOURCES_DIR);
         return;
     }
-    bench.PutInPlay(8);
+    bench.putInPlay(8);
     for (int i = 0; i < 60; ++i) bench.scene.frame(PlayBenchScene::kFrame);
     const engine::Camera& camera = *engine::Camera::main();
     for (auto _ : state) benchmark::DoNotOptimize(bench.graphics->frameQuads(camera));

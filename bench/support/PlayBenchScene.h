@@ -2,7 +2,7 @@
 // The play scene for benchmarks, built as the app builds it: the app's
 // templates and resources, silent audio, a fixed seed, settings in a folder of
 // their own. Without a backend nothing is drawn (no Graphics service); with one
-// every frame is drawn into it. PutInPlay spreads figures over the field
+// every frame is drawn into it. putInPlay spreads figures over the field
 // through the controller, as splits would leave them: the start figure's area
 // shared out, each in a cell of a grid, turned at random.
 
@@ -10,9 +10,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/PlayScene.h"
-#include "assets/SpriteTexturesController.h"
-#include "common/UsefulFeatures.h"
+#include "assets/TextureService.h"
+#include "common/View.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -21,8 +20,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Graphics.h"
-#include "looks/ItemSprites.h"
-#include "play/Game_General.h"
+#include "looks/FigureSprites.h"
+#include "play/PlayController.h"
+#include "scenes/PlayScene.h"
 #include "support/TempDir.h"
 
 class PlayBenchScene {
@@ -37,34 +37,34 @@ public:
         engine::Random::seed(20261222);
         engine::Screen::setSize(width, height);
         engine::Resources::setRoot(PJ_RESOURCES_DIR);
-        ResetPlayStateForNewRun();
+        resetPlayStateForNewRun();
         scene.addService<engine::Input>();
         scene.addService<engine::AudioService>();
-        if (!BuildPlayScene(scene)) return;
+        if (!buildPlayScene(scene)) return;
         if (backend) graphics = &scene.addService<engine::Graphics>(scene, std::move(backend));
-        game = Game_General::instance;
+        game = PlayController::instance;
         scene.frame(kFrame);
     }
-    ~PlayBenchScene() { SpriteTexturesController::ResetState(); }
+    ~PlayBenchScene() { TextureService::resetState(); }
 
     bool ok() const { return game != nullptr; }
 
     // `count` figures in play (the start figure among them), of one size that
     // keeps the start figure's area and fits a grid cell, each in its own cell.
-    void PutInPlay(int count) {
-        const engine::Vec2 view = UsefulFeatures::CameraSize();
+    void putInPlay(int count) {
+        const engine::Vec2 view = View::size();
         const int columns = static_cast<int>(std::ceil(std::sqrt(count * view.x / view.y)));
         const int rows = (count + columns - 1) / columns;
         const float cell =
             std::min(view.x / static_cast<float>(columns), view.y / static_cast<float>(rows));
-        const float start = ItemPhysics::StartItemScale().x;
+        const float start = Figure::startSize().x;
         const float size = std::min(start / std::sqrt(static_cast<float>(count)),
                                     0.8f * cell / kFigureOutlineSize);
-        const int templates = static_cast<int>(game->templateObjectList.size());
-        for (int i = static_cast<int>(game->list_Items.size()); i < count; ++i)
-            game->GenerateItem(i % templates);
+        const int templates = static_cast<int>(game->templates.size());
+        for (int i = static_cast<int>(game->roster.size()); i < count; ++i)
+            game->takeFigure(i % templates);
         for (int i = 0; i < count; ++i) {
-            ItemPhysics* f = game->list_Items[static_cast<std::size_t>(i)].item;
+            Figure* f = game->roster[static_cast<std::size_t>(i)].figure;
             const float jitter = 0.1f * cell;
             const float x =
                 (static_cast<float>(i % columns) + 0.5f) * view.x / static_cast<float>(columns) -
@@ -74,27 +74,27 @@ public:
                 view.y / 2 + engine::Random::range(-jitter, jitter);
             f->transform().setPosition({x, y, -0.001f * static_cast<float>(i)});
             f->transform().setEulerAngles({0, 0, engine::Random::range(0.0f, 360.0f)});
-            f->SpriteItemScale({size, size});
-            f->OnScaleUpdate({size, size});
-            f->selfRig2D->setKinematic(false);
+            f->setSizeAtOnce({size, size});
+            f->applySize({size, size});
+            f->body->setKinematic(false);
         }
-        Kick();
+        kick();
         scene.frame(kFrame);
     }
 
     // Fresh seeded velocities for every figure in play: the drag slows figures
     // down within seconds, touches and tilts keep them moving in play.
-    void Kick() {
-        for (const ItemPhysicsStruct& e : game->list_Items) {
+    void kick() {
+        for (const RosterEntry& e : game->roster) {
             const float speed = engine::Random::range(100.0f, 400.0f),
                         heading = engine::Random::range(0.0f, 6.2831853f);
-            e.item->selfRig2D->setVelocity({speed * std::cos(heading), speed * std::sin(heading)});
-            e.item->selfRig2D->setAngularVelocity(engine::Random::range(-90.0f, 90.0f));
+            e.figure->body->setVelocity({speed * std::cos(heading), speed * std::sin(heading)});
+            e.figure->body->setAngularVelocity(engine::Random::range(-90.0f, 90.0f));
         }
     }
 
     TempDir settings;
     engine::Scene scene;
-    Game_General* game = nullptr;
+    PlayController* game = nullptr;
     engine::Graphics* graphics = nullptr;
 };

@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/PlayInvariants.h"
-#include "app/PlayModeName.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "looks/FaceController.h"
-#include "play/Game_General.h"
+#include "looks/Face.h"
+#include "play/PlayController.h"
+#include "play/PlayModeName.h"
+#include "scenes/PlayInvariants.h"
 
 namespace {
 
@@ -21,34 +21,31 @@ constexpr int kTapInterval[2] = {18, 40};  // frames between taps, drawn in this
 constexpr int kArrowFrames = 45;           // frames each arrow is held while figures may swallow
 constexpr int kEmptySpaceChance = 12;      // in 100: a tap on empty space in the other modes
 
-engine::Vec2 ScreenPoint(engine::Vec3 world) {
+engine::Vec2 screenPoint(engine::Vec3 world) {
     const engine::Camera* camera = engine::Camera::main();
     return camera ? camera->worldToScreenPoint(world).xy() : world.xy();
 }
 
 }  // namespace
 
-Autoplay::Autoplay(Game_General& game, int cycles, std::function<void(const std::string&)> onLine)
-    : game_(&game),
-      cycles_(cycles),
-      onLine_(std::move(onLine)),
-      lastMode(game.currentActionType.CurrentGameType()) {}
+Autoplay::Autoplay(PlayController& game, int cycles, std::function<void(const std::string&)> onLine)
+    : game_(&game), cycles_(cycles), onLine_(std::move(onLine)), lastMode(game.modeCycle.mode()) {}
 
-std::string Autoplay::DescribeMode(long frame, const Game_General& game) {
+std::string Autoplay::describeMode(long frame, const PlayController& game) {
     char line[160];
     std::snprintf(line, sizeof line, "frame %ld: %s, %zu figures, sum of squared sizes %.6f", frame,
-                  PlayModeName(game.currentActionType.CurrentGameType()), game.list_Items.size(),
-                  static_cast<double>(SumOfSquaredSizes(game)));
+                  playModeName(game.modeCycle.mode()), game.roster.size(),
+                  static_cast<double>(sumOfSquaredSizes(game)));
     return line;
 }
 
 void Autoplay::update() {
     ++frame_;
-    const GAME_TYPE mode = game_->currentActionType.CurrentGameType();
+    const PlayMode mode = game_->modeCycle.mode();
     if (mode != lastMode) {
         lastMode = mode;
-        if (onLine_) onLine_(DescribeMode(frame_, *game_));
-        if (mode == GAME_TYPE::change_figure) ++cyclesCompleted;
+        if (onLine_) onLine_(describeMode(frame_, *game_));
+        if (mode == PlayMode::ChangeFigure) ++cyclesCompleted_;
     }
 
     engine::InputFrame& next = scene().service<engine::Input>().next();
@@ -56,8 +53,8 @@ void Autoplay::update() {
         next.mouseUp = true;
         next.mouseHeld = false;
     }
-    if (mode == GAME_TYPE::absorb) {
-        HoldArrows();
+    if (mode == PlayMode::Swallow) {
+        holdArrows();
     } else {
         for (engine::Key k :
              {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down})
@@ -66,15 +63,14 @@ void Autoplay::update() {
     if (frame_ < nextTapFrame_ || next.mouseHeld) return;
     nextTapFrame_ = frame_ + engine::Random::range(kTapInterval[0], kTapInterval[1]);
 
-    const bool onFigures = mode != GAME_TYPE::add_figure && mode != GAME_TYPE::absorb;
-    if (!onFigures || engine::Random::range(0, 100) < kEmptySpaceChance ||
-        game_->list_Items.empty())
-        TapEmptySpace();
+    const bool onFigures = mode != PlayMode::AddFigure && mode != PlayMode::Swallow;
+    if (!onFigures || engine::Random::range(0, 100) < kEmptySpaceChance || game_->roster.empty())
+        tapEmptySpace();
     else
-        TapFigure(mode == GAME_TYPE::total_disintegration, mode == GAME_TYPE::face_shake);
+        tapFigure(mode == PlayMode::SplitAll, mode == PlayMode::FaceShake);
 }
 
-void Autoplay::Tap(engine::Vec2 screen) {
+void Autoplay::tap(engine::Vec2 screen) {
     engine::InputFrame& next = scene().service<engine::Input>().next();
     next.mousePosition = screen;
     next.mouseDown = true;
@@ -82,24 +78,24 @@ void Autoplay::Tap(engine::Vec2 screen) {
     releaseFrame_ = frame_ + kTapFrames;
 }
 
-void Autoplay::TapFigure(bool preferSplittable, bool preferCalm) {
-    std::vector<ItemPhysics*> choice;
-    for (const ItemPhysicsStruct& e : game_->list_Items) {
-        const FaceController* face = e.item->script_FaceController;
-        if ((preferSplittable && !e.item->IsCanDisintegrationBySize()) ||
-            (preferCalm && face && face->IsLaught()))
+void Autoplay::tapFigure(bool preferSplittable, bool preferCalm) {
+    std::vector<Figure*> choice;
+    for (const RosterEntry& e : game_->roster) {
+        const Face* face = e.figure->face;
+        if ((preferSplittable && !e.figure->canSplit()) ||
+            (preferCalm && face && face->isLaughing()))
             continue;
-        choice.push_back(e.item);
+        choice.push_back(e.figure);
     }
     // A child mostly picks a figure that does something, but not always.
     if (choice.empty() || engine::Random::range(0, 100) < 20)
-        for (const ItemPhysicsStruct& e : game_->list_Items) choice.push_back(e.item);
-    ItemPhysics* f =
+        for (const RosterEntry& e : game_->roster) choice.push_back(e.figure);
+    Figure* f =
         choice[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(choice.size())))];
-    Tap(ScreenPoint(f->transform().position()));
+    tap(screenPoint(f->transform().position()));
 }
 
-void Autoplay::TapEmptySpace() {
+void Autoplay::tapEmptySpace() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     const int w = engine::Screen::width(), h = engine::Screen::height();
@@ -108,13 +104,13 @@ void Autoplay::TapEmptySpace() {
                                   static_cast<float>(engine::Random::range(h / 20, h - h / 20))};
         if (!engine::Physics2D::overlapPoint(
                 camera->screenToWorldPoint({screen.x, screen.y, 0}).xy())) {
-            Tap(screen);
+            tap(screen);
             return;
         }
     }
 }
 
-void Autoplay::HoldArrows() {
+void Autoplay::holdArrows() {
     static constexpr engine::Key kOrder[] = {engine::Key::Left, engine::Key::Up, engine::Key::Right,
                                              engine::Key::Down};
     engine::InputFrame& next = scene().service<engine::Input>().next();

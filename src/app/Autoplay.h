@@ -12,34 +12,34 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "play/ActionTypeStruct.h"
+#include "play/PlayModeCycle.h"
 
-class Game_General;
-class ItemPhysics;
+class PlayController;
+class Figure;
 
 class Autoplay : public engine::Component {
 public:
-    Autoplay(Game_General& game, int cycles, std::function<void(const std::string&)> onLine);
+    Autoplay(PlayController& game, int cycles, std::function<void(const std::string&)> onLine);
 
-    bool done() const { return cyclesCompleted >= cycles_; }
-    int CyclesCompleted() const { return cyclesCompleted; }
+    bool done() const { return cyclesCompleted_ >= cycles_; }
+    int cyclesCompleted() const { return cyclesCompleted_; }
 
     void update() override;
 
     // The line written for a mode change.
-    static std::string DescribeMode(long frame, const Game_General& game);
+    static std::string describeMode(long frame, const PlayController& game);
 
 private:
-    void Tap(engine::Vec2 screen);
-    void TapFigure(bool preferSplittable, bool preferCalm);
-    void TapEmptySpace();
-    void HoldArrows();
+    void tap(engine::Vec2 screen);
+    void tapFigure(bool preferSplittable, bool preferCalm);
+    void tapEmptySpace();
+    void holdArrows();
 
-    Game_General* game_;
+    PlayController* game_;
     int cycles_;
     std::function<void(const std::string&)> onLine_;
-    int cyclesCompleted = 0;
-    GAME_TYPE lastMode;
+    int cyclesCompleted_ = 0;
+    PlayMode lastMode;
     long frame_ = 0;
     long nextTapFrame_ = 30;
     long releaseFrame_ = -1;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "effects/CameraFadeController.h"
+#include "effects/ScreenCover.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-bool KeysHeld(const engine::InputFrame& frame) {
+bool keysHeld(const engine::InputFrame& frame) {
     using engine::Key;
     auto bit = [](Key k) { return static_cast<std::size_t>(k); };
     const bool ctrl = frame.keysHeld[bit(Key::LeftCtrl)] || frame.keysHeld[bit(Key::RightCtrl)];
@@ -21,7 +21,7 @@ bool KeysHeld(const engine::InputFrame& frame) {
     return ctrl && frame.keysHeld[bit(Key::Q)] && others.none();
 }
 
-bool CornersHeld(const engine::InputFrame& frame, engine::Vec2 screen, float cornerSize) {
+bool cornersHeld(const engine::InputFrame& frame, engine::Vec2 screen, float cornerSize) {
     const float side = std::min(screen.x, screen.y) * cornerSize;
     int left = 0, right = 0, held = 0;
     for (const engine::Touch& t : frame.touches) {
@@ -38,49 +38,49 @@ bool CornersHeld(const engine::InputFrame& frame, engine::Vec2 screen, float cor
 
 }  // namespace
 
-bool ExitGesture::IsHeld(const engine::InputFrame& frame, engine::Vec2 screen) const {
-    return KeysHeld(frame) || CornersHeld(frame, screen, def_.cornerSize);
+bool ExitGesture::isHeld(const engine::InputFrame& frame, engine::Vec2 screen) const {
+    return keysHeld(frame) || cornersHeld(frame, screen, def_.cornerSize);
 }
 
-float ExitGesture::Advance(const engine::InputFrame& frame, engine::Vec2 screen, float seconds) {
+float ExitGesture::advance(const engine::InputFrame& frame, engine::Vec2 screen, float seconds) {
     if (complete_) return 1;
-    if (!IsHeld(frame, screen)) {
+    if (!isHeld(frame, screen)) {
         heldSeconds_ = 0;
         return 0;
     }
     heldSeconds_ += std::max(seconds, 0.0f);
     // A millisecond's grace for the rounding of many frame times summed.
     complete_ = heldSeconds_ >= def_.holdSeconds - 1e-3f;
-    return Progress();
+    return progress();
 }
 
-float ExitGesture::Progress() const {
+float ExitGesture::progress() const {
     if (complete_) return 1;
     return def_.holdSeconds > 0 ? std::clamp(heldSeconds_ / def_.holdSeconds, 0.0f, 1.0f) : 0.0f;
 }
 
 void ExitGestureCover::update() {
-    if (gesture_.Complete()) return;
-    const float before = gesture_.Progress();
+    if (gesture_.complete()) return;
+    const float before = gesture_.progress();
     const engine::Vec2 screen{static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height())};
     // Real time: the hold lasts as long for a paused game.
-    const float progress = gesture_.Advance(scene().service<engine::Input>().frame(), screen,
+    const float progress = gesture_.advance(scene().service<engine::Input>().frame(), screen,
                                             engine::Time::unscaledDeltaTime());
     if (progress == 0 && before == 0) return;
-    CameraFadeController& cover = CameraFadeController::Instance();
+    ScreenCover& cover = ScreenCover::findOrCreate();
     if (progress > 0) {
         if (before == 0) {
             // The hold takes over from any fade under way, from where that fade stands.
             engine::Tween::stop(cover.gameObject());
-            coverAtStart_ = cover.CoverRenderer() ? cover.CoverRenderer()->color().a : 0.0f;
+            coverAtStart_ = cover.coverRenderer() ? cover.coverRenderer()->color().a : 0.0f;
             // In front of the camera, also in a scene that never faded.
             const engine::Camera* camera = engine::Camera::main();
             cover.transform().setPosition(
                 {0, 0, (camera ? camera->transform().position().z : 0) + 1});
         }
-        cover.OnColorUpadte(coverAtStart_ + (1 - coverAtStart_) * progress);
+        cover.setOpacity(coverAtStart_ + (1 - coverAtStart_) * progress);
     } else if (before > 0) {
-        cover.CameraFadeOut();
+        cover.fadeOut();
     }
 }

@@ -26,15 +26,15 @@ public:
 
     // True while the frame holds the gesture: the keys or the two corner touches
     // (a touch lifting in this frame no longer holds). `screen` is in pixels.
-    bool IsHeld(const engine::InputFrame& frame, engine::Vec2 screen) const;
+    bool isHeld(const engine::InputFrame& frame, engine::Vec2 screen) const;
     // Feeds one frame that came `seconds` of real time after the previous one:
     // the hold grows while held and starts again from nothing once let go.
-    // Returns Progress().
-    float Advance(const engine::InputFrame& frame, engine::Vec2 screen, float seconds);
+    // Returns progress().
+    float advance(const engine::InputFrame& frame, engine::Vec2 screen, float seconds);
     // 0 when not held, rising to 1 over the hold time.
-    float Progress() const;
+    float progress() const;
     // Stays true once the hold has lasted the whole hold time.
-    bool Complete() const { return complete_; }
+    bool complete() const { return complete_; }
 
 private:
     ExitGestureDef def_;
@@ -43,14 +43,14 @@ private:
 };
 
 // Reads the scene's input every frame on the real-time clock and shows the hold
-// on the black cover (CameraFadeController): from the cover's opacity when the
+// on the black cover (ScreenCover): from the cover's opacity when the
 // hold began up to opaque at the end; a release fades the cover back to clear.
 class ExitGestureCover : public engine::Component {
 public:
     explicit ExitGestureCover(ExitGestureDef def = {}) : gesture_(def) {}
 
-    bool Complete() const { return gesture_.Complete(); }
-    float Progress() const { return gesture_.Progress(); }
+    bool complete() const { return gesture_.complete(); }
+    float progress() const { return gesture_.progress(); }
 
     void update() override;
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kLockName = "pebblejar.lock";
 
-long ReadPid(int fd) {
+long readPid(int fd) {
     char text[32] = {};
     const ssize_t n = pread(fd, text, sizeof text - 1, 0);
     if (n <= 0) return 0;
@@ -21,7 +21,7 @@ long ReadPid(int fd) {
 
 }  // namespace
 
-std::filesystem::path InstanceLock::DefaultPath(const std::filesystem::path& fallbackDirectory) {
+std::filesystem::path InstanceLock::defaultPath(const std::filesystem::path& fallbackDirectory) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && std::filesystem::path(runtime).is_absolute())
         return std::filesystem::path(runtime) / kLockName;
@@ -40,7 +40,7 @@ InstanceLock::InstanceLock(const std::filesystem::path& file) {
     if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
             heldElsewhere_ = true;
-            holderPid_ = ReadPid(fd_);
+            holderPid_ = readPid(fd_);
         } else {
             error_ = "cannot lock " + file.string() + ": " + std::strerror(errno);
         }

@@ -11,7 +11,7 @@ class InstanceLock {
 public:
     // $XDG_RUNTIME_DIR/pebblejar.lock when that is an absolute path, else
     // pebblejar.lock in `fallbackDirectory` (the settings folder).
-    static std::filesystem::path DefaultPath(const std::filesystem::path& fallbackDirectory);
+    static std::filesystem::path defaultPath(const std::filesystem::path& fallbackDirectory);
 
     // Tries to take the lock at once, without waiting; creates the file and its
     // folder when missing.
@@ -21,13 +21,13 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     // True when this object holds the lock.
-    bool Held() const { return held_; }
+    bool held() const { return held_; }
     // True when another process (or another lock object) holds it.
-    bool HeldElsewhere() const { return heldElsewhere_; }
-    // The holder's process id as its file says, 0 when unknown (only with HeldElsewhere).
-    long HolderPid() const { return holderPid_; }
-    // Why the file could not be opened or locked (then neither Held nor HeldElsewhere).
-    const std::string& Error() const { return error_; }
+    bool heldElsewhere() const { return heldElsewhere_; }
+    // The holder's process id as its file says, 0 when unknown (only with heldElsewhere).
+    long holderPid() const { return holderPid_; }
+    // Why the file could not be opened or locked (then neither held nor heldElsewhere).
+    const std::string& error() const { return error_; }
 
 private:
     int fd_ = -1;

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/PlayInvariants.h"
-#include "app/PlayModeName.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "play/Game_General.h"
+#include "play/PlayController.h"
+#include "play/PlayModeName.h"
+#include "scenes/PlayInvariants.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr int kFailuresShown = 10;
 
 // The event of a table that a roll from 0 to 99 falls on.
 template <std::size_t N>
-int Pick(const Weighted (&table)[N], int roll) {
+int pick(const Weighted (&table)[N], int roll) {
     for (const Weighted& w : table) {
         if (roll < w.weight) return static_cast<int>(w.event);
         roll -= w.weight;
@@ -64,18 +64,19 @@ float Monkey::Draws::range(float a, float b) {
     return a + (b - a) * static_cast<float>(static_cast<double>(next()) / 4294967295.0);
 }
 
-Monkey::Monkey(Game_General& game, MonkeyDef def, std::function<void(const std::string&)> onFailure)
+Monkey::Monkey(PlayController& game, MonkeyDef def,
+               std::function<void(const std::string&)> onFailure)
     : game_(&game),
       def_(def),
       onFailure_(std::move(onFailure)),
       draws_(def.seed),
-      mode_(game.currentActionType.CurrentGameType()) {}
+      mode_(game.modeCycle.mode()) {}
 
 void Monkey::update() {
-    Advance();
-    if (!PointerBusy() && draws_.range(0, kGestureEvery) == 0)
-        Start(Pick(kGestures, draws_.range(0, 100)));
-    if (draws_.range(0, kOtherEvery) == 0) Start(Pick(kOthers, draws_.range(0, 100)));
+    advance();
+    if (!pointerBusy() && draws_.range(0, kGestureEvery) == 0)
+        startEvent(pick(kGestures, draws_.range(0, 100)));
+    if (draws_.range(0, kOtherEvery) == 0) startEvent(pick(kOthers, draws_.range(0, 100)));
 
     // The fingers, as the window would report them this frame.
     engine::InputFrame& next = scene().service<engine::Input>().next();
@@ -101,7 +102,7 @@ void Monkey::update() {
     std::erase_if(fingers_, [](const Finger& f) { return !f.isNew && f.framesLeft <= 0; });
 }
 
-void Monkey::Advance() {
+void Monkey::advance() {
     engine::InputFrame& next = scene().service<engine::Input>().next();
     if (mouseFramesLeft_ > 0) {
         const engine::Vec2 screen = Screen();
@@ -125,49 +126,49 @@ void Monkey::Advance() {
     if (pauseFramesLeft_ > 0 && --pauseFramesLeft_ == 0) engine::Time::setTimeScale(1);
 }
 
-void Monkey::Start(int event) {
+void Monkey::startEvent(int event) {
     switch (static_cast<Event>(event)) {
         case Event::Tap:
-            StartTap();
+            startTap();
             break;
         case Event::Drag:
-            StartDrag();
+            startDrag();
             break;
         case Event::MultiTouch:
-            StartMultiTouch();
+            startMultiTouch();
             break;
         case Event::KeyPress:
-            StartKeyPress();
+            startKeyPress();
             break;
         case Event::Tilt:
-            StartTilt();
+            startTilt();
             break;
         case Event::Resize:
-            Resize();
+            resize();
             break;
         case Event::Pause:
-            StartPause();
+            startPause();
             break;
         case Event::DeviceSwitch:
-            SwitchDevice();
+            switchDevice();
             break;
     }
 }
 
-void Monkey::StartTap() {
+void Monkey::startTap() {
     ++counts_.taps;
-    const engine::Vec2 at = Target();
-    Press(at, {}, draws_.range(1, 9));
+    const engine::Vec2 at = target();
+    press(at, {}, draws_.range(1, 9));
 }
 
-void Monkey::StartDrag() {
+void Monkey::startDrag() {
     ++counts_.drags;
-    const engine::Vec2 at = Target();
-    const engine::Vec2 velocity = Direction(2, 40);
-    Press(at, velocity, draws_.range(5, 61));
+    const engine::Vec2 at = target();
+    const engine::Vec2 velocity = direction(2, 40);
+    press(at, velocity, draws_.range(5, 61));
 }
 
-void Monkey::Press(engine::Vec2 at, engine::Vec2 velocity, int frames) {
+void Monkey::press(engine::Vec2 at, engine::Vec2 velocity, int frames) {
     if (engine::Input::deviceType() == engine::DeviceType::Handheld) {
         fingers_.push_back({nextFingerId_++, at, velocity, frames});
         return;
@@ -181,17 +182,17 @@ void Monkey::Press(engine::Vec2 at, engine::Vec2 velocity, int frames) {
     next.mouseHeld = true;
 }
 
-void Monkey::StartMultiTouch() {
+void Monkey::startMultiTouch() {
     ++counts_.multiTouches;
     const int count = draws_.range(2, 6);
     for (int i = 0; i < count; ++i) {
-        const engine::Vec2 at = Target();
-        const engine::Vec2 velocity = draws_.chance(50) ? Direction(1, 20) : engine::Vec2{};
+        const engine::Vec2 at = target();
+        const engine::Vec2 velocity = draws_.chance(50) ? direction(1, 20) : engine::Vec2{};
         fingers_.push_back({nextFingerId_++, at, velocity, draws_.range(5, 91)});
     }
 }
 
-void Monkey::StartKeyPress() {
+void Monkey::startKeyPress() {
     constexpr int kArrows = 4;  // Left, Right, Up, Down come first
     constexpr int kKeys = static_cast<int>(engine::Key::Count);
     const bool arrows = draws_.chance(60);
@@ -212,7 +213,7 @@ void Monkey::StartKeyPress() {
     counts_.keyPresses += pressed;
 }
 
-void Monkey::StartTilt() {
+void Monkey::startTilt() {
     ++counts_.tilts;
     // Mostly a tilt of a device held in the hands, sometimes a hard shake.
     const float reach = draws_.chance(85) ? 1.2f : 3.0f;
@@ -222,7 +223,7 @@ void Monkey::StartTilt() {
     tiltStep_ = (target - tilt_) / static_cast<float>(tiltFramesLeft_);
 }
 
-void Monkey::Resize() {
+void Monkey::resize() {
     ++counts_.resizes;
     const bool portrait = draws_.chance(30);
     int w = draws_.range(320, 2561), h = draws_.range(240, 1601);
@@ -234,28 +235,29 @@ void Monkey::Resize() {
         graphics->setBackend(std::make_unique<engine::NullBackend>(w, h));
 }
 
-void Monkey::StartPause() {
+void Monkey::startPause() {
     if (pauseFramesLeft_ > 0) return;
     ++counts_.pauses;
     pauseFramesLeft_ = draws_.range(10, 91);
     engine::Time::setTimeScale(0);
 }
 
-void Monkey::SwitchDevice() {
+void Monkey::switchDevice() {
     ++counts_.deviceSwitches;
     auto& input = scene().service<engine::Input>();
     input.setDevice(input.device() == engine::DeviceType::Desktop ? engine::DeviceType::Handheld
                                                                   : engine::DeviceType::Desktop);
 }
 
-engine::Vec2 Monkey::Target() {
+engine::Vec2 Monkey::target() {
     const engine::Vec2 screen = Screen();
     engine::Vec2 at{draws_.range(0.0f, screen.x - 1), draws_.range(0.0f, screen.y - 1)};
     const engine::Camera* camera = engine::Camera::main();
-    const auto& roster = game_->list_Items;
+    const auto& roster = game_->roster;
     if (camera && !roster.empty() && draws_.chance(kOnFigureChance)) {
-        const ItemPhysics* f =
-            roster[static_cast<std::size_t>(draws_.range(0, static_cast<int>(roster.size())))].item;
+        const Figure* f =
+            roster[static_cast<std::size_t>(draws_.range(0, static_cast<int>(roster.size())))]
+                .figure;
         at = camera->worldToScreenPoint(f->transform().position()).xy() +
              engine::Vec2{draws_.range(-kFigureJitter, kFigureJitter),
                           draws_.range(-kFigureJitter, kFigureJitter)};
@@ -263,7 +265,7 @@ engine::Vec2 Monkey::Target() {
     return {std::clamp(at.x, 0.0f, screen.x - 1), std::clamp(at.y, 0.0f, screen.y - 1)};
 }
 
-engine::Vec2 Monkey::Direction(float minSpeed, float maxSpeed) {
+engine::Vec2 Monkey::direction(float minSpeed, float maxSpeed) {
     const float angle = draws_.range(0.0f, 2 * engine::kPi);
     const float speed = draws_.range(minSpeed, maxSpeed);
     return {speed * std::cos(angle), speed * std::sin(angle)};
@@ -274,13 +276,13 @@ engine::Vec2 Monkey::Screen() const {
             static_cast<float>(engine::Screen::height())};
 }
 
-void Monkey::CheckFrame() {
+void Monkey::checkFrame() {
     ++frame_;
     const double now = scene().clocks().time;
-    const GAME_TYPE mode = game_->currentActionType.CurrentGameType();
+    const PlayMode mode = game_->modeCycle.mode();
     if (mode != mode_) {
         ++counts_.modeChanges;
-        if (mode == GAME_TYPE::change_figure) ++counts_.cycles;
+        if (mode == PlayMode::ChangeFigure) ++counts_.cycles;
         counts_.longestModeSeconds = std::max(counts_.longestModeSeconds, now - modeSince_);
         mode_ = mode;
         modeSince_ = now;
@@ -289,22 +291,22 @@ void Monkey::CheckFrame() {
         char line[160];
         std::snprintf(line, sizeof line,
                       "frame %ld: the play mode %s has not changed for %.0f s of game time", frame_,
-                      PlayModeName(mode), def_.stuckSeconds);
-        Fail(line);
+                      playModeName(mode), def_.stuckSeconds);
+        fail(line);
     }
-    for (const std::string& rule : CheckPlayInvariants(*game_)) {
+    for (const std::string& rule : checkPlayInvariants(*game_)) {
         ++counts_.brokenRules;
-        Fail("frame " + std::to_string(frame_) + ": " + rule);
+        fail("frame " + std::to_string(frame_) + ": " + rule);
     }
 }
 
-void Monkey::Fail(const std::string& line) {
+void Monkey::fail(const std::string& line) {
     if (failuresShown_ >= kFailuresShown || !onFailure_) return;
     ++failuresShown_;
     onFailure_(line);
 }
 
-std::string Monkey::Summary() const {
+std::string Monkey::summary() const {
     const MonkeyCounts& c = counts_;
     const double longest = std::max(c.longestModeSeconds, scene().clocks().time - modeSince_);
     char line[400];

@@ -9,7 +9,7 @@
 //
 // The monkey draws from its own generator, seeded by MonkeyDef::seed, so one
 // seed replays the same stream of events (the play draws from the engine's).
-// After every frame CheckFrame() checks the play rules (CheckPlayInvariants)
+// After every frame checkFrame() checks the play rules (checkPlayInvariants)
 // and a watchdog: the play mode must change within `stuckSeconds` of game time.
 
 #include <cstdint>
@@ -20,9 +20,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Pcg32.h"
-#include "play/ActionTypeStruct.h"
+#include "play/PlayModeCycle.h"
 
-class Game_General;
+class PlayController;
 
 struct MonkeyDef {
     std::uint64_t seed = 1;
@@ -50,17 +50,17 @@ struct MonkeyCounts {
 class Monkey : public engine::Component {
 public:
     // `onFailure` receives one line for each of the first failures (later ones are only counted).
-    Monkey(Game_General& game, MonkeyDef def, std::function<void(const std::string&)> onFailure);
+    Monkey(PlayController& game, MonkeyDef def, std::function<void(const std::string&)> onFailure);
 
     // Writes the input of the next frame.
     void update() override;
     // Checks the frame just run; call after every frame.
-    void CheckFrame();
+    void checkFrame();
 
-    const MonkeyCounts& Counts() const { return counts_; }
-    bool Failed() const { return counts_.brokenRules > 0 || counts_.stuck; }
+    const MonkeyCounts& counts() const { return counts_; }
+    bool failed() const { return counts_.brokenRules > 0 || counts_.stuck; }
     // One line: every count.
-    std::string Summary() const;
+    std::string summary() const;
 
 private:
     // PCG32, kept apart from the engine's generator.
@@ -87,26 +87,26 @@ private:
         int framesLeft;
     };
 
-    void Advance();
-    void Start(int event);  // an Event of the .cpp
-    bool PointerBusy() const { return mouseFramesLeft_ > 0 || !fingers_.empty(); }
-    void StartTap();
-    void StartDrag();
+    void advance();
+    void startEvent(int event);  // an Event of the .cpp
+    bool pointerBusy() const { return mouseFramesLeft_ > 0 || !fingers_.empty(); }
+    void startTap();
+    void startDrag();
     // A finger on a handheld, the mouse button elsewhere, held for `frames` while moving by
     // `velocity` a frame.
-    void Press(engine::Vec2 at, engine::Vec2 velocity, int frames);
-    void StartMultiTouch();
-    void StartKeyPress();
-    void StartTilt();
-    void Resize();
-    void StartPause();
-    void SwitchDevice();
-    engine::Vec2 Target();
-    engine::Vec2 Direction(float minSpeed, float maxSpeed);
+    void press(engine::Vec2 at, engine::Vec2 velocity, int frames);
+    void startMultiTouch();
+    void startKeyPress();
+    void startTilt();
+    void resize();
+    void startPause();
+    void switchDevice();
+    engine::Vec2 target();
+    engine::Vec2 direction(float minSpeed, float maxSpeed);
     engine::Vec2 Screen() const;
-    void Fail(const std::string& line);
+    void fail(const std::string& line);
 
-    Game_General* game_;
+    PlayController* game_;
     MonkeyDef def_;
     std::function<void(const std::string&)> onFailure_;
     Draws draws_;
@@ -124,7 +124,7 @@ private:
     int pauseFramesLeft_ = 0;
 
     long frame_ = 0;
-    GAME_TYPE mode_;
+    PlayMode mode_;
     double modeSince_ = 0;
     int failuresShown_ = 0;
 };

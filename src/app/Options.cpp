@@ -20,7 +20,7 @@ bool parseSize(std::string_view text, int& w, int& h) {
 
 }  // namespace
 
-const char* UsageText() {
+const char* usageText() {
     return "Usage: pebblejar [options]\n"
            "\n"
            "A touch toy for small children: touch, drag, tilt or use the arrow keys.\n"
@@ -51,7 +51,7 @@ const char* UsageText() {
            "In a window the close button quits too. One toy runs at a time.\n";
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

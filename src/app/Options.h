@@ -26,5 +26,5 @@ struct Options {
 };
 
 // Parses argv; on a bad argument returns nothing and writes the reason to `error`.
-std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
-const char* UsageText();
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usageText();

@@ -7,17 +7,17 @@
 
 namespace {
 
-volatile std::sig_atomic_t received = 0;
+volatile std::sig_atomic_t signalled = 0;
 
-void OnSignal(int) {
-    received = 1;
+void onSignal(int) {
+    signalled = 1;
 }
 
 }  // namespace
 
-void QuitSignals::Install() {
+void QuitSignals::install() {
     struct sigaction action {};
-    action.sa_handler = OnSignal;
+    action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     // Interrupted system calls go on (a settings write is never cut short); the
     // handler is reset to the default by its first run.
@@ -25,6 +25,6 @@ void QuitSignals::Install() {
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
 }
 
-bool QuitSignals::Received() {
-    return received != 0;
+bool QuitSignals::received() {
+    return signalled != 0;
 }

@@ -6,7 +6,7 @@
 
 class QuitSignals {
 public:
-    static void Install();
+    static void install();
     // True once one of the signals has come.
-    static bool Received();
+    static bool received();
 };

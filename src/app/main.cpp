@@ -8,12 +8,9 @@
 
 #include "app/Autoplay.h"
 #include "app/ExitGesture.h"
-#include "app/Gallery.h"
 #include "app/InstanceLock.h"
 #include "app/Monkey.h"
 #include "app/Options.h"
-#include "app/PlayInvariants.h"
-#include "app/PlayScene.h"
 #include "app/QuitSignals.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
@@ -31,7 +28,10 @@
 #include "engine/sdl/SdlDeviceActions.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
-#include "play/Game_General.h"
+#include "play/PlayController.h"
+#include "scenes/Gallery.h"
+#include "scenes/PlayInvariants.h"
+#include "scenes/PlayScene.h"
 
 namespace {
 
@@ -67,38 +67,38 @@ Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t 
     Summary s;
     Autoplay* autoplay = nullptr;
     Monkey* monkey = nullptr;
-    if (options.autoplay && Game_General::instance) {
+    if (options.autoplay && PlayController::instance) {
         autoplay =
             &scene.createObject("Autoplay")
-                 .addComponent<Autoplay>(*Game_General::instance, options.cycles,
+                 .addComponent<Autoplay>(*PlayController::instance, options.cycles,
                                          [](const std::string& line) { std::puts(line.c_str()); });
     }
-    if (options.monkey && Game_General::instance) {
+    if (options.monkey && PlayController::instance) {
         monkey = &scene.createObject("Monkey").addComponent<Monkey>(
-            *Game_General::instance, MonkeyDef{.seed = seed}, printFailure);
+            *PlayController::instance, MonkeyDef{.seed = seed}, printFailure);
     }
     const long frames = options.frames.value_or(autoplay ? kAutoplayFrameLimit
                                                 : monkey ? kMonkeyFrames
                                                          : 600);
     for (; s.frames < frames && !(autoplay && autoplay->done()); ++s.frames) {
-        if (QuitSignals::Received()) {
+        if (QuitSignals::received()) {
             s.interrupted = true;
             break;
         }
         scene.frame(kHeadlessFrameTime);
-        if (monkey) monkey->CheckFrame();
-        if (!autoplay || !Game_General::instance) continue;
-        for (const std::string& rule : CheckPlayInvariants(*Game_General::instance))
+        if (monkey) monkey->checkFrame();
+        if (!autoplay || !PlayController::instance) continue;
+        for (const std::string& rule : checkPlayInvariants(*PlayController::instance))
             if (++s.brokenRules <= 10)
                 std::fprintf(stderr, "frame %ld: %s\n", s.frames + 1, rule.c_str());
     }
     if (autoplay) {
-        s.cycles = autoplay->CyclesCompleted();
+        s.cycles = autoplay->cyclesCompleted();
         s.incomplete = !autoplay->done() && !s.interrupted;
     }
     if (monkey) {
-        s.monkey = monkey->Summary();
-        s.monkeyFailed = monkey->Failed();
+        s.monkey = monkey->summary();
+        s.monkeyFailed = monkey->failed();
     }
     return s;
 }
@@ -119,9 +119,9 @@ Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& opt
         scene.createObject("ExitGesture").addComponent<ExitGestureCover>();
     Summary s;
     window.frameSeconds();
-    while (!window.quitRequested() && !exit.Complete() &&
+    while (!window.quitRequested() && !exit.complete() &&
            (!options.frames || s.frames < *options.frames)) {
-        if (QuitSignals::Received()) {
+        if (QuitSignals::received()) {
             s.interrupted = true;
             break;
         }
@@ -145,13 +145,13 @@ Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& opt
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = ParseOptions(argc, argv, error);
+    const auto options = parseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "pebblejar: %s\n\n%s", error.c_str(), UsageText());
+        std::fprintf(stderr, "pebblejar: %s\n\n%s", error.c_str(), usageText());
         return 2;
     }
     if (options->help) {
-        std::fputs(UsageText(), stdout);
+        std::fputs(usageText(), stdout);
         return 0;
     }
     engine::Log::setEcho(true, options->verbose);
@@ -162,27 +162,27 @@ int main(int argc, char** argv) {
     engine::Random::seed(seed);
 
     if (options->dataDir) engine::Settings::open(*options->dataDir);
-    QuitSignals::Install();
+    QuitSignals::install();
 
     try {
         // One toy on the screen at a time; headless runs (tests, soaks) may run side by side.
         std::unique_ptr<InstanceLock> lock;
         if (!options->headless) {
             lock = std::make_unique<InstanceLock>(
-                InstanceLock::DefaultPath(engine::Settings::shared().directory()));
-            if (lock->HeldElsewhere()) {
-                if (lock->HolderPid() > 0)
+                InstanceLock::defaultPath(engine::Settings::shared().directory()));
+            if (lock->heldElsewhere()) {
+                if (lock->holderPid() > 0)
                     std::fprintf(
                         stderr,
                         "pebblejar: already running (process %ld); only one may run at a time\n",
-                        lock->HolderPid());
+                        lock->holderPid());
                 else
                     std::fprintf(stderr,
                                  "pebblejar: already running; only one may run at a time\n");
                 return 1;
             }
-            if (!lock->Held())
-                std::fprintf(stderr, "pebblejar: %s; starting anyway\n", lock->Error().c_str());
+            if (!lock->held())
+                std::fprintf(stderr, "pebblejar: %s; starting anyway\n", lock->error().c_str());
         }
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
@@ -196,19 +196,19 @@ int main(int argc, char** argv) {
         // The screen has its size before the scene is built (textures are chosen by it).
         if (options->headless) engine::Screen::setSize(options->width, options->height);
         if (options->faces) {
-            if (!BuildFaceGallery(scene)) {
+            if (!buildFaceGallery(scene)) {
                 std::fprintf(stderr, "pebblejar: the figure or face art is missing under %s\n",
                              engine::Resources::root().c_str());
                 return 1;
             }
         } else if (!options->gallery) {
-            if (!BuildPlayScene(scene)) {
+            if (!buildPlayScene(scene)) {
                 std::fprintf(stderr,
                              "pebblejar: the figure art or face animation is missing under %s\n",
                              engine::Resources::root().c_str());
                 return 1;
             }
-        } else if (!BuildGallery(scene)) {
+        } else if (!buildGallery(scene)) {
             std::fprintf(stderr, "pebblejar: the figure art is missing under %s\n",
                          engine::Resources::root().c_str());
             return 1;

@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "shell/ConfigMain.h"
+#include "shell/AppConfig.h"
 
-void AudioController::ResetForNewRun() {
-    isCanPlaySfx = true;
-    isCanPlayVoice = true;
+void AudioController::resetForNewRun() {
+    canPlaySfx_ = true;
+    canPlayVoice_ = true;
 }
 
 void AudioController::awake() {
@@ -24,309 +24,307 @@ void AudioController::onDestroy() {
 
 // --- requests -------------------------------------------------------------
 
-float AudioController::PlaySoundEffect(SOUND_TYPE type) {
-    return PlaySoundEffect(type, 1.0f, 0.0f, false, false);
+float AudioController::playSoundEffect(SoundId type) {
+    return playSoundEffect(type, 1.0f, 0.0f, false, false);
 }
-float AudioController::PlaySoundEffect(bool isLoop, SOUND_TYPE type) {
-    return PlaySoundEffect(type, 1.0f, 0.0f, false, isLoop);
+float AudioController::playSoundEffect(bool loop, SoundId type) {
+    return playSoundEffect(type, 1.0f, 0.0f, false, loop);
 }
-float AudioController::PlaySoundEffect(SOUND_TYPE type, bool isAddToStack) {
-    return PlaySoundEffect(type, 1.0f, 0.0f, isAddToStack, false);
+float AudioController::playSoundEffect(SoundId type, bool queued) {
+    return playSoundEffect(type, 1.0f, 0.0f, queued, false);
 }
-float AudioController::PlaySoundEffect(SOUND_TYPE type, bool isAddToStack, float delay) {
-    return PlaySoundEffect(type, 1.0f, delay, isAddToStack, false);
+float AudioController::playSoundEffect(SoundId type, bool queued, float delay) {
+    return playSoundEffect(type, 1.0f, delay, queued, false);
 }
-float AudioController::PlaySoundEffect(SOUND_TYPE type, float delay) {
-    return PlaySoundEffect(type, 1.0f, delay, false, false);
+float AudioController::playSoundEffect(SoundId type, float delay) {
+    return playSoundEffect(type, 1.0f, delay, false, false);
 }
-float AudioController::PlaySoundEffect(SOUND_TYPE type, float delay, float volume) {
-    return PlaySoundEffect(type, volume, delay, false, false);
+float AudioController::playSoundEffect(SoundId type, float delay, float volume) {
+    return playSoundEffect(type, volume, delay, false, false);
 }
-float AudioController::PlaySoundEffect(SOUND_TYPE type, float delay, bool isLoop) {
-    return PlaySoundEffect(type, 1.0f, delay, false, isLoop);
+float AudioController::playSoundEffect(SoundId type, float delay, bool loop) {
+    return playSoundEffect(type, 1.0f, delay, false, loop);
 }
-float AudioController::PlaySoundEffect(float volume, SOUND_TYPE type) {
-    return PlaySoundEffect(type, volume, 0.0f, false, false);
-}
-
-float AudioController::PlaySoundEffect(SOUND_TYPE type, float volume, float delay,
-                                       bool isAddToStack, bool isLoop) {
-    return Play("Sounds/Effects/" + SoundDefines::GetSoundStrByType(type), volume, delay,
-                isAddToStack, AUDIO_TYPE::sound, type, VOICE_TYPE::NONE, MUSIC_TYPE::NONE, isLoop);
+float AudioController::playSoundEffect(float volume, SoundId type) {
+    return playSoundEffect(type, volume, 0.0f, false, false);
 }
 
-float AudioController::PlayVoice(VOICE_TYPE type) {
-    return PlayVoice(type, 1.0f, 0.0f, false);
-}
-float AudioController::PlayVoice(VOICE_TYPE type, bool isAddToStack) {
-    return PlayVoice(type, 1.0f, 0.0f, isAddToStack);
-}
-float AudioController::PlayVoice(VOICE_TYPE type, bool isAddToStack, float delay) {
-    return PlayVoice(type, 1.0f, delay, isAddToStack);
-}
-float AudioController::PlayVoice(VOICE_TYPE type, float delay) {
-    return PlayVoice(type, 1.0f, delay, false);
-}
-float AudioController::PlayVoice(float volume, VOICE_TYPE type) {
-    return PlayVoice(type, volume, 0.0f, false);
+float AudioController::playSoundEffect(SoundId type, float volume, float delay, bool queued,
+                                       bool loop) {
+    return play("Sounds/Effects/" + SoundCatalogue::effectName(type), volume, delay, queued,
+                AudioChannel::Sound, type, VoiceId::None, MusicId::None, loop);
 }
 
-float AudioController::PlayVoice(VOICE_TYPE type, float volume, float delay, bool isAddToStack) {
-    return Play(VoiceDefines::GetVoicePath(type), volume, delay, isAddToStack, AUDIO_TYPE::voice,
-                SOUND_TYPE::NONE, type, MUSIC_TYPE::NONE, false);
+float AudioController::playVoice(VoiceId type) {
+    return playVoice(type, 1.0f, 0.0f, false);
+}
+float AudioController::playVoice(VoiceId type, bool queued) {
+    return playVoice(type, 1.0f, 0.0f, queued);
+}
+float AudioController::playVoice(VoiceId type, bool queued, float delay) {
+    return playVoice(type, 1.0f, delay, queued);
+}
+float AudioController::playVoice(VoiceId type, float delay) {
+    return playVoice(type, 1.0f, delay, false);
+}
+float AudioController::playVoice(float volume, VoiceId type) {
+    return playVoice(type, volume, 0.0f, false);
 }
 
-void AudioController::PlayMusic(MUSIC_TYPE type) {
-    PlayMusic(type, 1.0f);
+float AudioController::playVoice(VoiceId type, float volume, float delay, bool queued) {
+    return play(VoiceCatalogue::voicePath(type), volume, delay, queued, AudioChannel::Voice,
+                SoundId::None, type, MusicId::None, false);
 }
 
-void AudioController::PlayMusic(MUSIC_TYPE type, float volume) {
-    Play("Sounds/Music/" + MusicDefine::GetMusicStrByType(type), volume, 0, false,
-         AUDIO_TYPE::music, SOUND_TYPE::NONE, VOICE_TYPE::NONE, type, true);
+void AudioController::playMusic(MusicId type) {
+    playMusic(type, 1.0f);
 }
 
-float AudioController::Play(const std::string& resourceStr, float volume, float delay,
-                            bool isAddToStack, AUDIO_TYPE audioType, SOUND_TYPE soundType,
-                            VOICE_TYPE voiceType, MUSIC_TYPE musicType, bool isLoop) {
-    switch (audioType) {
-        case AUDIO_TYPE::voice:
-            if (!ConfigMain::IsPlayVoice() || !isCanPlayVoice) return 0;
+void AudioController::playMusic(MusicId type, float volume) {
+    play("Sounds/Music/" + MusicCatalogue::trackName(type), volume, 0, false, AudioChannel::Music,
+         SoundId::None, VoiceId::None, type, true);
+}
+
+float AudioController::play(const std::string& resource, float volume, float delay, bool queued,
+                            AudioChannel channel, SoundId sound, VoiceId voice, MusicId music,
+                            bool loop) {
+    switch (channel) {
+        case AudioChannel::Voice:
+            if (!AppConfig::isPlayVoice() || !canPlayVoice_) return 0;
             break;
-        case AUDIO_TYPE::music:
-            if (!ConfigMain::IsPlayMusic()) return 0;
+        case AudioChannel::Music:
+            if (!AppConfig::isPlayMusic()) return 0;
             break;
-        case AUDIO_TYPE::sound:
-            if (!ConfigMain::IsPlaySfx() || !isCanPlaySfx) return 0;
+        case AudioChannel::Sound:
+            if (!AppConfig::isPlaySfx() || !canPlaySfx_) return 0;
             break;
-        case AUDIO_TYPE::none:
+        case AudioChannel::None:
             return 0;
     }
 
-    auto clip = scene().service<engine::AudioService>().loadClip(resourceStr);
+    auto clip = scene().service<engine::AudioService>().loadClip(resource);
     if (!clip) {
-        engine::Log::error(resourceStr);
+        engine::Log::error(resource);
         return 0;
     }
 
     if (volume == 1.0f) {
-        if (audioType == AUDIO_TYPE::voice) volume = VoiceDefines::GetVolume();
-        if (audioType == AUDIO_TYPE::music) volume = MusicDefine::GetVolume(musicType);
-        if (audioType == AUDIO_TYPE::sound) volume = SoundDefines::GetVolume(soundType);
+        if (channel == AudioChannel::Voice) volume = VoiceCatalogue::volume();
+        if (channel == AudioChannel::Music) volume = MusicCatalogue::volume(music);
+        if (channel == AudioChannel::Sound) volume = SoundCatalogue::volume(sound);
     }
 
-    auto entry = std::make_shared<PlaySoundClass>();
-    entry->audioPath = resourceStr;
+    auto entry = std::make_shared<SoundRequest>();
+    entry->path = resource;
     engine::AudioSource& source = gameObject().addComponent<engine::AudioSource>();
     source.setVolume(volume);
     source.setClip(clip);
-    source.setLoop(isLoop);
-    entry->audioSource = source;
+    source.setLoop(loop);
+    entry->source = source;
     entry->delay = delay;
     entry->volume = volume;
-    entry->isLoop = isLoop;
-    entry->isAddToStack = isAddToStack;
-    entry->selfAudioType = audioType;
+    entry->loop = loop;
+    entry->queued = queued;
+    entry->channel = channel;
     entry->timeAdded = engine::Time::fixedTime();
-    entry->selfSoundType = soundType;
-    entry->selfVoiceType = voiceType;
-    entry->selfMusicType = musicType;
+    entry->sound = sound;
+    entry->voice = voice;
+    entry->music = music;
 
-    if (audioType == AUDIO_TYPE::voice && !isAddToStack)
-        FadeAudioByType(AUDIO_TYPE::voice, VOICE_TYPE::ALL, SOUND_TYPE::NONE, MUSIC_TYPE::NONE,
-                        FADE_TYPE::fadeOut, -1, 0);
-    if (audioType == AUDIO_TYPE::music) source.setPlayOnEnable(true);
+    if (channel == AudioChannel::Voice && !queued)
+        fade(AudioChannel::Voice, VoiceId::All, SoundId::None, MusicId::None, Fade::Out, -1, 0);
+    if (channel == AudioChannel::Music) source.setPlayOnEnable(true);
 
-    listPlaySound.push_back(entry);
+    requests_.push_back(entry);
 
-    const float w = GetTimeToPlay(*entry);
+    const float w = timeToPlay(*entry);
     if (w != 0) return w + clip->length() + entry->delay;
-    StartPlayback(entry);
+    startPlayback(entry);
     return clip->length();
 }
 
 // --- playback -------------------------------------------------------------
 
-float AudioController::RemainingTime(const PlaySoundClass& x) const {
+float AudioController::remainingTime(const SoundRequest& x) const {
     const float now = engine::Time::fixedTime();
-    const float begin = x.timePlayBegin == -1 ? now : x.timePlayBegin;
-    return begin + x.ClipLength() - now;
+    const float begin = x.timeStarted == -1 ? now : x.timeStarted;
+    return begin + x.clipLength() - now;
 }
 
-float AudioController::GetTimeToPlay(const PlaySoundClass& sound) const {
-    if (!sound.isAddToStack) return 0;
+float AudioController::timeToPlay(const SoundRequest& sound) const {
+    if (!sound.queued) return 0;
     float w = 0;
-    for (const Entry& x : listPlaySound)
-        if (x->selfAudioType == sound.selfAudioType && !x->isAddToStack && !x->startFadeOut)
-            w = std::max(w, RemainingTime(*x));
-    for (const Entry& x : listPlaySound) {
+    for (const Entry& x : requests_)
+        if (x->channel == sound.channel && !x->queued && !x->fadingOut)
+            w = std::max(w, remainingTime(*x));
+    for (const Entry& x : requests_) {
         if (x.get() == &sound) break;
-        if (x->isAddToStack && !x->startFadeOut) w += RemainingTime(*x);
+        if (x->queued && !x->fadingOut) w += remainingTime(*x);
     }
     return w;
 }
 
-void AudioController::StartPlayback(const Entry& entry) {
-    entry->isStartRequested = true;
-    startRoutine(PlaySoundWithDelay(entry->delay, entry,
-                                    [this](engine::AudioSource* s) { OnPlayComplete(s); }));
+void AudioController::startPlayback(const Entry& entry) {
+    entry->startRequested = true;
+    startRoutine(
+        playAfterDelay(entry->delay, entry, [this](engine::AudioSource* s) { onPlayComplete(s); }));
 }
 
-engine::Routine AudioController::PlaySoundWithDelay(float delay, Entry sounToPlay,
-                                                    AudioCallback callback) {
+engine::Routine AudioController::playAfterDelay(float delay, Entry entry,
+                                                CompletionCallback callback) {
     const float deadline = engine::Time::realtimeSinceStartup() + delay;
     co_await engine::nextFrame();
     while (engine::Time::realtimeSinceStartup() < deadline) co_await engine::nextFrame();
-    PlaySoundWithCallback(sounToPlay, std::move(callback));
+    beginPlayback(entry, std::move(callback));
 }
 
-void AudioController::PlaySoundWithCallback(const Entry& sounToPlay, AudioCallback callback) {
-    engine::AudioSource* source = sounToPlay->audioSource.get();
+void AudioController::beginPlayback(const Entry& entry, CompletionCallback callback) {
+    engine::AudioSource* source = entry->source.get();
     if (!source) return;
-    if (sounToPlay->isLoop) {
+    if (entry->loop) {
         source->setLoop(true);
         source->play();
         return;
     }
     source->setLoop(false);
     source->play();
-    sounToPlay->timePlayBegin = engine::Time::fixedTime();
-    startRoutine(
-        DelayedCallback(sounToPlay->audioSource, sounToPlay->ClipLength(), std::move(callback)));
+    entry->timeStarted = engine::Time::fixedTime();
+    startRoutine(callbackAtEnd(entry->source, entry->clipLength(), std::move(callback)));
 }
 
-engine::Routine AudioController::DelayedCallback(engine::Ref<engine::AudioSource> source,
-                                                 float time, AudioCallback callback) {
+engine::Routine AudioController::callbackAtEnd(engine::Ref<engine::AudioSource> source, float time,
+                                               CompletionCallback callback) {
     const float deadline = engine::Time::realtimeSinceStartup() + time;
     while (engine::Time::realtimeSinceStartup() < deadline) co_await engine::nextFrame();
     if (callback) callback(source.get());
 }
 
-void AudioController::DestroySource(PlaySoundClass& entry) {
-    if (engine::AudioSource* s = entry.audioSource.get()) scene().destroy(*s);
+void AudioController::destroySource(SoundRequest& entry) {
+    if (engine::AudioSource* s = entry.source.get()) scene().destroy(*s);
 }
 
-void AudioController::OnPlayComplete(engine::AudioSource* audioSource) {
-    AUDIO_TYPE channel = AUDIO_TYPE::none;
-    for (auto it = listPlaySound.begin(); it != listPlaySound.end();) {
-        PlaySoundClass& e = **it;
-        if (!e.audioSource) {
-            it = listPlaySound.erase(it);
+void AudioController::onPlayComplete(engine::AudioSource* source) {
+    AudioChannel channel = AudioChannel::None;
+    for (auto it = requests_.begin(); it != requests_.end();) {
+        SoundRequest& e = **it;
+        if (!e.source) {
+            it = requests_.erase(it);
             continue;
         }
-        if (audioSource && e.audioSource.get() == audioSource) {
-            channel = e.selfAudioType;
-            DestroySource(e);
-            listPlaySound.erase(it);
+        if (source && e.source.get() == source) {
+            channel = e.channel;
+            destroySource(e);
+            requests_.erase(it);
             break;
         }
         ++it;
     }
-    PlayNext(channel);
+    playNext(channel);
 }
 
-void AudioController::PlayNext(AUDIO_TYPE audioType) {
-    for (const Entry& e : listPlaySound) {
-        if (e->selfAudioType != audioType || !e->isAddToStack) continue;
+void AudioController::playNext(AudioChannel channel) {
+    for (const Entry& e : requests_) {
+        if (e->channel != channel || !e->queued) continue;
         // An entry already starting or sounding is left alone: starting it again would
         // play it twice. It starts the next one when it completes.
-        if (!e->isStartRequested && GetTimeToPlay(*e) == 0) StartPlayback(e);
+        if (!e->startRequested && timeToPlay(*e) == 0) startPlayback(e);
         return;
     }
 }
 
 // --- queries --------------------------------------------------------------
 
-bool AudioController::IsVoicePlayNow() const {
-    return IsVoicePlayNow(VOICE_TYPE::ALL);
+bool AudioController::isVoicePlaying() const {
+    return isVoicePlaying(VoiceId::All);
 }
 
-bool AudioController::IsVoicePlayNow(VOICE_TYPE type) const {
-    return std::any_of(listPlaySound.begin(), listPlaySound.end(), [&](const Entry& e) {
-        return e->Matches(AUDIO_TYPE::voice, type, SOUND_TYPE::NONE, MUSIC_TYPE::NONE);
+bool AudioController::isVoicePlaying(VoiceId type) const {
+    return std::any_of(requests_.begin(), requests_.end(), [&](const Entry& e) {
+        return e->matches(AudioChannel::Voice, type, SoundId::None, MusicId::None);
     });
 }
 
-bool AudioController::IsMusicPlayNow() const {
-    return IsMusicPlayNow(MUSIC_TYPE::ALL);
+bool AudioController::isMusicPlaying() const {
+    return isMusicPlaying(MusicId::All);
 }
 
-bool AudioController::IsMusicPlayNow(MUSIC_TYPE type) const {
-    return std::any_of(listPlaySound.begin(), listPlaySound.end(), [&](const Entry& e) {
-        return e->Matches(AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, type);
+bool AudioController::isMusicPlaying(MusicId type) const {
+    return std::any_of(requests_.begin(), requests_.end(), [&](const Entry& e) {
+        return e->matches(AudioChannel::Music, VoiceId::None, SoundId::None, type);
     });
 }
 
-PlaySoundClass* AudioController::GetSoundPlayClassNow(SOUND_TYPE type) const {
-    PlaySoundClass* best = nullptr;
-    for (const Entry& e : listPlaySound) {
-        if (!e->Matches(AUDIO_TYPE::sound, VOICE_TYPE::NONE, type, MUSIC_TYPE::NONE)) continue;
-        if (e->timePlayBegin == -1 || e->isLoop) continue;
-        if (!best || e->timePlayBegin > best->timePlayBegin) best = e.get();
+SoundRequest* AudioController::latestSound(SoundId type) const {
+    SoundRequest* best = nullptr;
+    for (const Entry& e : requests_) {
+        if (!e->matches(AudioChannel::Sound, VoiceId::None, type, MusicId::None)) continue;
+        if (e->timeStarted == -1 || e->loop) continue;
+        if (!best || e->timeStarted > best->timeStarted) best = e.get();
     }
     return best;
 }
 
-bool AudioController::IsSoundPlayNow() const {
-    return GetSoundPlayClassNow(SOUND_TYPE::ALL) != nullptr;
+bool AudioController::isSoundPlaying() const {
+    return latestSound(SoundId::All) != nullptr;
 }
-bool AudioController::IsSoundPlayNow(SOUND_TYPE type) const {
-    return GetSoundPlayClassNow(type) != nullptr;
+bool AudioController::isSoundPlaying(SoundId type) const {
+    return latestSound(type) != nullptr;
 }
 
-float AudioController::GetSoundPlayEnd(SOUND_TYPE type) const {
-    for (auto it = listPlaySound.rbegin(); it != listPlaySound.rend(); ++it) {
-        const PlaySoundClass& e = **it;
-        if (e.selfAudioType != AUDIO_TYPE::sound || e.selfSoundType != type) continue;
-        const float start = e.timePlayBegin != -1 ? e.timePlayBegin : e.timeAdded + e.delay;
-        return std::max(0.0f, start + e.ClipLength() - engine::Time::fixedTime());
+float AudioController::soundPlayEnd(SoundId type) const {
+    for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
+        const SoundRequest& e = **it;
+        if (e.channel != AudioChannel::Sound || e.sound != type) continue;
+        const float start = e.timeStarted != -1 ? e.timeStarted : e.timeAdded + e.delay;
+        return std::max(0.0f, start + e.clipLength() - engine::Time::fixedTime());
     }
     return 0;
 }
 
-float AudioController::GetVoiceLength(VOICE_TYPE type) {
-    if (!ConfigMain::IsPlayVoice()) return 0;
-    auto clip = scene().service<engine::AudioService>().loadClip(VoiceDefines::GetVoicePath(type));
+float AudioController::voiceLength(VoiceId type) {
+    if (!AppConfig::isPlayVoice()) return 0;
+    auto clip = scene().service<engine::AudioService>().loadClip(VoiceCatalogue::voicePath(type));
     return clip ? clip->length() : 0;
 }
 
-float AudioController::GetSoundLength(SOUND_TYPE type) {
-    auto clip = scene().service<engine::AudioService>().loadClip(
-        "Sounds/Effects/" + SoundDefines::GetSoundStrByType(type));
+float AudioController::soundLength(SoundId type) {
+    auto clip = scene().service<engine::AudioService>().loadClip("Sounds/Effects/" +
+                                                                 SoundCatalogue::effectName(type));
     return clip ? clip->length() : 0;
 }
 
-float AudioController::GetVoicesPlayEnd() const {
+float AudioController::voicesPlayEnd() const {
     float longest = 0, queued = 0;
-    for (const Entry& e : listPlaySound) {
-        if (e->selfAudioType != AUDIO_TYPE::voice || e->startFadeOut) continue;
-        if (e->isAddToStack)
-            queued += RemainingTime(*e);
+    for (const Entry& e : requests_) {
+        if (e->channel != AudioChannel::Voice || e->fadingOut) continue;
+        if (e->queued)
+            queued += remainingTime(*e);
         else
-            longest = std::max(longest, RemainingTime(*e));
+            longest = std::max(longest, remainingTime(*e));
     }
     return std::max(0.0f, longest + queued);
 }
 
 // --- volume and permissions ----------------------------------------------
 
-void AudioController::SetVolume(AUDIO_TYPE audioType, VOICE_TYPE voiceType, SOUND_TYPE soundType,
-                                MUSIC_TYPE musicType, float volume) {
-    for (const Entry& e : listPlaySound)
-        if (engine::AudioSource* s = e->audioSource.get())
-            if (e->Matches(audioType, voiceType, soundType, musicType)) s->setVolume(volume);
+void AudioController::setVolume(AudioChannel channel, VoiceId voice, SoundId sound, MusicId music,
+                                float volume) {
+    for (const Entry& e : requests_)
+        if (engine::AudioSource* s = e->source.get())
+            if (e->matches(channel, voice, sound, music)) s->setVolume(volume);
 }
 
-void AudioController::SetVolume(VOICE_TYPE voiceType, float volume) {
-    SetVolume(AUDIO_TYPE::voice, voiceType, SOUND_TYPE::NONE, MUSIC_TYPE::NONE, volume);
+void AudioController::setVolume(VoiceId voice, float volume) {
+    setVolume(AudioChannel::Voice, voice, SoundId::None, MusicId::None, volume);
 }
-void AudioController::SetVolume(SOUND_TYPE soundType, float volume) {
-    SetVolume(AUDIO_TYPE::sound, VOICE_TYPE::NONE, soundType, MUSIC_TYPE::NONE, volume);
+void AudioController::setVolume(SoundId sound, float volume) {
+    setVolume(AudioChannel::Sound, VoiceId::None, sound, MusicId::None, volume);
 }
-void AudioController::SetVolume(MUSIC_TYPE musicType, float volume) {
-    SetVolume(AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, musicType, volume);
+void AudioController::setVolume(MusicId music, float volume) {
+    setVolume(AudioChannel::Music, VoiceId::None, SoundId::None, music, volume);
 }
 
-void AudioController::RunNowOrLater(float delay, const char* name,
+void AudioController::runNowOrLater(float delay, const char* name,
                                     void (AudioController::*operation)()) {
     if (delay == 0) {
         cancelInvoke(name);
@@ -336,12 +334,12 @@ void AudioController::RunNowOrLater(float delay, const char* name,
     invoke(name, delay, [this, operation] { (this->*operation)(); });
 }
 
-void AudioController::SetVoiceAllow(bool flag, float delay) {
-    RunNowOrLater(delay, flag ? "AllowVoice" : "DenyVoice",
-                  flag ? &AudioController::AllowVoice : &AudioController::DenyVoice);
+void AudioController::setVoiceAllowed(bool flag, float delay) {
+    runNowOrLater(delay, flag ? "AllowVoice" : "DenyVoice",
+                  flag ? &AudioController::allowVoice : &AudioController::denyVoice);
 }
 
-void AudioController::SetSxfAllow(bool flag, float delay) {
-    RunNowOrLater(delay, flag ? "AllowSfx" : "DenySfx",
-                  flag ? &AudioController::AllowSfx : &AudioController::DenySfx);
+void AudioController::setSfxAllowed(bool flag, float delay) {
+    runNowOrLater(delay, flag ? "AllowSfx" : "DenySfx",
+                  flag ? &AudioController::allowSfx : &AudioController::denySfx);
 }

@@ -12,115 +12,108 @@
 #include <string>
 #include <vector>
 
-#include "audio/PlaySoundClass.h"
+#include "audio/SoundRequest.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
-enum class FADE_TYPE : std::int32_t { fadeIn = 0, fadeOut = 1 };
+enum class Fade : std::int32_t { In = 0, Out = 1 };
 
 class AudioController : public engine::Component {
 public:
-    using AudioCallback = std::function<void(engine::AudioSource*)>;
-    using Entry = std::shared_ptr<PlaySoundClass>;
+    using CompletionCallback = std::function<void(engine::AudioSource*)>;
+    using Entry = std::shared_ptr<SoundRequest>;
 
     static inline AudioController* instance = nullptr;
-    static inline bool isCanPlaySfx = true;
-    static inline bool isCanPlayVoice = true;
+    static inline bool canPlaySfx_ = true;
+    static inline bool canPlayVoice_ = true;
     // Both allow flags back to their start values (a new run, as in tests).
-    static void ResetForNewRun();
+    static void resetForNewRun();
 
     void awake() override;
     void onDestroy() override;
 
     // The live list, in request order.
-    std::vector<Entry>& ListPlaySound() { return listPlaySound; }
+    std::vector<Entry>& requests() { return requests_; }
 
     // Sound effects ("Sounds/Effects/<name>"); the result is the seconds until it ends.
-    float PlaySoundEffect(SOUND_TYPE type);
-    float PlaySoundEffect(bool isLoop, SOUND_TYPE type);
-    float PlaySoundEffect(SOUND_TYPE type, bool isAddToStack);
-    float PlaySoundEffect(SOUND_TYPE type, bool isAddToStack, float delay);
-    float PlaySoundEffect(SOUND_TYPE type, float delay);
-    float PlaySoundEffect(SOUND_TYPE type, float delay, float volume);
-    float PlaySoundEffect(SOUND_TYPE type, float delay, bool isLoop);
-    float PlaySoundEffect(float volume, SOUND_TYPE type);
-    float PlaySoundEffect(SOUND_TYPE type, float volume, float delay, bool isAddToStack,
-                          bool isLoop);
+    float playSoundEffect(SoundId type);
+    float playSoundEffect(bool loop, SoundId type);
+    float playSoundEffect(SoundId type, bool queued);
+    float playSoundEffect(SoundId type, bool queued, float delay);
+    float playSoundEffect(SoundId type, float delay);
+    float playSoundEffect(SoundId type, float delay, float volume);
+    float playSoundEffect(SoundId type, float delay, bool loop);
+    float playSoundEffect(float volume, SoundId type);
+    float playSoundEffect(SoundId type, float volume, float delay, bool queued, bool loop);
 
     // Voice lines ("Sounds/Voice/<language>/<name>"), never looping.
-    float PlayVoice(VOICE_TYPE type);
-    float PlayVoice(VOICE_TYPE type, bool isAddToStack);
-    float PlayVoice(VOICE_TYPE type, bool isAddToStack, float delay);
-    float PlayVoice(VOICE_TYPE type, float delay);
-    float PlayVoice(float volume, VOICE_TYPE type);
-    float PlayVoice(VOICE_TYPE type, float volume, float delay, bool isAddToStack);
+    float playVoice(VoiceId type);
+    float playVoice(VoiceId type, bool queued);
+    float playVoice(VoiceId type, bool queued, float delay);
+    float playVoice(VoiceId type, float delay);
+    float playVoice(float volume, VoiceId type);
+    float playVoice(VoiceId type, float volume, float delay, bool queued);
 
     // Music ("Sounds/Music/<track>"), looping; does not stop music already playing.
-    void PlayMusic(MUSIC_TYPE type);
-    void PlayMusic(MUSIC_TYPE type, float volume);
+    void playMusic(MusicId type);
+    void playMusic(MusicId type, float volume);
 
-    bool IsVoicePlayNow() const;
-    bool IsVoicePlayNow(VOICE_TYPE type) const;
-    bool IsMusicPlayNow() const;
-    bool IsMusicPlayNow(MUSIC_TYPE type) const;
-    // The begun one-shot sound entry of that type (ALL: any) that began last; null if none.
-    PlaySoundClass* GetSoundPlayClassNow(SOUND_TYPE type) const;
-    bool IsSoundPlayNow() const;
-    bool IsSoundPlayNow(SOUND_TYPE type) const;
-    float GetSoundPlayEnd(SOUND_TYPE type) const;
-    float GetVoiceLength(VOICE_TYPE type);
-    float GetSoundLength(SOUND_TYPE type);
+    bool isVoicePlaying() const;
+    bool isVoicePlaying(VoiceId type) const;
+    bool isMusicPlaying() const;
+    bool isMusicPlaying(MusicId type) const;
+    // The begun one-shot sound entry of that type (All: any) that began last; null if none.
+    SoundRequest* latestSound(SoundId type) const;
+    bool isSoundPlaying() const;
+    bool isSoundPlaying(SoundId type) const;
+    float soundPlayEnd(SoundId type) const;
+    float voiceLength(VoiceId type);
+    float soundLength(SoundId type);
     // Seconds until every listed voice has played out, counting queued voices one
     // after another after the longest immediate one.
-    float GetVoicesPlayEnd() const;
+    float voicesPlayEnd() const;
 
-    void SetVolume(AUDIO_TYPE audioType, VOICE_TYPE voiceType, SOUND_TYPE soundType,
-                   MUSIC_TYPE musicType, float volume);
-    void SetVolume(VOICE_TYPE voiceType, float volume);
-    void SetVolume(SOUND_TYPE soundType, float volume);
-    void SetVolume(MUSIC_TYPE musicType, float volume);
+    void setVolume(AudioChannel channel, VoiceId voice, SoundId sound, MusicId music, float volume);
+    void setVolume(VoiceId voice, float volume);
+    void setVolume(SoundId sound, float volume);
+    void setVolume(MusicId music, float volume);
 
-    void SetVoiceAllow(bool flag, float delay = 0);
-    void SetSxfAllow(bool flag, float delay = 0);
-    void AllowVoice() { isCanPlayVoice = true; }
-    void DenyVoice() { isCanPlayVoice = false; }
-    void AllowSfx() { isCanPlaySfx = true; }
-    void DenySfx() { isCanPlaySfx = false; }
+    void setVoiceAllowed(bool flag, float delay = 0);
+    void setSfxAllowed(bool flag, float delay = 0);
+    void allowVoice() { canPlayVoice_ = true; }
+    void denyVoice() { canPlayVoice_ = false; }
+    void allowSfx() { canPlaySfx_ = true; }
+    void denySfx() { canPlaySfx_ = false; }
 
     // Begins playback of a listed entry now.
-    void PlaySoundWithCallback(const Entry& sounToPlay, AudioCallback callback);
+    void beginPlayback(const Entry& entry, CompletionCallback callback);
     // The completion step: ends the entry of that source and starts the next queued one.
-    void OnPlayComplete(engine::AudioSource* audioSource);
+    void onPlayComplete(engine::AudioSource* source);
 
     // Fades of listed entries (a time of −1 means the shared fade time, 0.5 s).
-    void FadeLoopAudio(AUDIO_TYPE audioType, FADE_TYPE fadeType, float time);
-    void FadeAudioByType(AUDIO_TYPE audioType, VOICE_TYPE voiceType, SOUND_TYPE soundType,
-                         MUSIC_TYPE musicType, FADE_TYPE fadeType = FADE_TYPE::fadeOut,
-                         float time = -1, float delay = 0);
-    void FadeAudioByType(VOICE_TYPE voiceType, FADE_TYPE fadeType = FADE_TYPE::fadeOut,
-                         float time = -1, float delay = 0);
-    void FadeAudioByType(SOUND_TYPE soundType, FADE_TYPE fadeType = FADE_TYPE::fadeOut,
-                         float time = -1, float delay = 0);
-    void FadeAudioByType(MUSIC_TYPE musicType, FADE_TYPE fadeType = FADE_TYPE::fadeOut,
-                         float time = -1, float delay = 0);
-    void FadeOutAll();
-    void FadeOutAll(float delay);
+    void fadeLoops(AudioChannel channel, Fade direction, float time);
+    void fade(AudioChannel channel, VoiceId voice, SoundId sound, MusicId music,
+              Fade direction = Fade::Out, float time = -1, float delay = 0);
+    void fade(VoiceId voice, Fade direction = Fade::Out, float time = -1, float delay = 0);
+    void fade(SoundId sound, Fade direction = Fade::Out, float time = -1, float delay = 0);
+    void fade(MusicId music, Fade direction = Fade::Out, float time = -1, float delay = 0);
+    void fadeOutAll();
+    void fadeOutAll(float delay);
 
 private:
-    float Play(const std::string& resourceStr, float volume, float delay, bool isAddToStack,
-               AUDIO_TYPE audioType, SOUND_TYPE soundType, VOICE_TYPE voiceType,
-               MUSIC_TYPE musicType, bool isLoop);
-    float GetTimeToPlay(const PlaySoundClass& sound) const;
-    float RemainingTime(const PlaySoundClass& x) const;
-    void PlayNext(AUDIO_TYPE audioType);
-    void StartPlayback(const Entry& entry);
-    engine::Routine PlaySoundWithDelay(float delay, Entry sounToPlay, AudioCallback callback);
-    engine::Routine DelayedCallback(engine::Ref<engine::AudioSource> source, float time,
-                                    AudioCallback callback);
-    void StopFadeByName(const std::string& name);
+    float play(const std::string& resource, float volume, float delay, bool queued,
+               AudioChannel channel, SoundId sound, VoiceId voice, MusicId music, bool loop);
+    float timeToPlay(const SoundRequest& sound) const;
+    float remainingTime(const SoundRequest& x) const;
+    void playNext(AudioChannel channel);
+    void startPlayback(const Entry& entry);
+    engine::Routine playAfterDelay(float delay, Entry entry, CompletionCallback callback);
+    engine::Routine callbackAtEnd(engine::Ref<engine::AudioSource> source, float time,
+                                  CompletionCallback callback);
+    void stopFade(const std::string& name);
     // Runs the named operation now (cancelling a pending call of it), or as a delayed call.
-    void RunNowOrLater(float delay, const char* name, void (AudioController::*operation)());
-    void DestroySource(PlaySoundClass& entry);
+    void runNowOrLater(float delay, const char* name, void (AudioController::*operation)());
+    void destroySource(SoundRequest& entry);
 
-    std::vector<Entry> listPlaySound;
+    std::vector<Entry> requests_;
 };

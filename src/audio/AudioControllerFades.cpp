@@ -1,5 +1,5 @@
 // The fades of listed entries: volume tweens on this object, named by the
-// entry's resource path, that end their entry through OnPlayComplete.
+// entry's resource path, that end their entry through onPlayComplete.
 
 #include <exception>
 
@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 
-void AudioController::StopFadeByName(const std::string& name) {
+void AudioController::stopFade(const std::string& name) {
     try {
         engine::Tween::stopByName(name);
     } catch (const std::exception& e) {
@@ -18,45 +18,42 @@ void AudioController::StopFadeByName(const std::string& name) {
     }
 }
 
-void AudioController::FadeLoopAudio(AUDIO_TYPE audioType, FADE_TYPE fadeType, float time) {
-    for (const Entry& e : listPlaySound) {
-        if (!e->isLoop || e->selfAudioType != audioType) continue;
-        engine::AudioSource* source = e->audioSource.get();
+void AudioController::fadeLoops(AudioChannel channel, Fade direction, float time) {
+    for (const Entry& e : requests_) {
+        if (!e->loop || e->channel != channel) continue;
+        engine::AudioSource* source = e->source.get();
         if (!source) continue;
-        StopFadeByName(e->audioPath);
-        const float target = fadeType == FADE_TYPE::fadeOut ? 0.0f : e->volume;
+        stopFade(e->path);
+        const float target = direction == Fade::Out ? 0.0f : e->volume;
         engine::Tween::volumeTo(gameObject(), *source, target,
-                                {.time = time, .ignoreTimeScale = true, .name = e->audioPath});
+                                {.time = time, .ignoreTimeScale = true, .name = e->path});
     }
 }
 
-void AudioController::FadeAudioByType(AUDIO_TYPE audioType, VOICE_TYPE voiceType,
-                                      SOUND_TYPE soundType, MUSIC_TYPE musicType,
-                                      FADE_TYPE fadeType, float time, float delay) {
-    if (time == -1) time = kTimeCameraFade;
-    auto matches = [&](const PlaySoundClass& e) {
-        return e.Matches(audioType, voiceType, soundType, musicType);
-    };
+void AudioController::fade(AudioChannel channel, VoiceId voice, SoundId sound, MusicId music,
+                           Fade direction, float time, float delay) {
+    if (time == -1) time = kFadeTime;
+    auto matches = [&](const SoundRequest& e) { return e.matches(channel, voice, sound, music); };
 
-    for (std::size_t i = listPlaySound.size(); i-- > 0;) {
-        PlaySoundClass& e = *listPlaySound[i];
-        engine::AudioSource* source = e.audioSource.get();
-        if (!matches(e) || !source || !e.isAddToStack || e.timePlayBegin != -1) continue;
+    for (std::size_t i = requests_.size(); i-- > 0;) {
+        SoundRequest& e = *requests_[i];
+        engine::AudioSource* source = e.source.get();
+        if (!matches(e) || !source || !e.queued || e.timeStarted != -1) continue;
         source->stop();
         scene().destroy(*source);
-        listPlaySound.erase(listPlaySound.begin() + static_cast<std::ptrdiff_t>(i));
+        requests_.erase(requests_.begin() + static_cast<std::ptrdiff_t>(i));
     }
 
-    for (const Entry& e : listPlaySound) {
+    for (const Entry& e : requests_) {
         if (!matches(*e)) continue;
-        engine::AudioSource* source = e->audioSource.get();
+        engine::AudioSource* source = e->source.get();
         if (!source) continue;
-        e->startFadeOut = true;
-        StopFadeByName(e->audioPath);
+        e->fadingOut = true;
+        stopFade(e->path);
         engine::TweenParams params{
-            .time = time, .delay = delay, .ignoreTimeScale = delay == 0, .name = e->audioPath};
-        if (fadeType == FADE_TYPE::fadeOut) {
-            params.onComplete = [this, ref = e->audioSource] { OnPlayComplete(ref.get()); };
+            .time = time, .delay = delay, .ignoreTimeScale = delay == 0, .name = e->path};
+        if (direction == Fade::Out) {
+            params.onComplete = [this, ref = e->source] { onPlayComplete(ref.get()); };
             engine::Tween::volumeTo(gameObject(), *source, 0, params);
         } else {
             engine::Tween::volumeTo(gameObject(), *source, e->volume, params);
@@ -64,42 +61,36 @@ void AudioController::FadeAudioByType(AUDIO_TYPE audioType, VOICE_TYPE voiceType
     }
 }
 
-void AudioController::FadeAudioByType(VOICE_TYPE voiceType, FADE_TYPE fadeType, float time,
-                                      float delay) {
-    FadeAudioByType(AUDIO_TYPE::voice, voiceType, SOUND_TYPE::NONE, MUSIC_TYPE::NONE, fadeType,
-                    time, delay);
+void AudioController::fade(VoiceId voice, Fade direction, float time, float delay) {
+    fade(AudioChannel::Voice, voice, SoundId::None, MusicId::None, direction, time, delay);
 }
-void AudioController::FadeAudioByType(SOUND_TYPE soundType, FADE_TYPE fadeType, float time,
-                                      float delay) {
-    FadeAudioByType(AUDIO_TYPE::sound, VOICE_TYPE::NONE, soundType, MUSIC_TYPE::NONE, fadeType,
-                    time, delay);
+void AudioController::fade(SoundId sound, Fade direction, float time, float delay) {
+    fade(AudioChannel::Sound, VoiceId::None, sound, MusicId::None, direction, time, delay);
 }
-void AudioController::FadeAudioByType(MUSIC_TYPE musicType, FADE_TYPE fadeType, float time,
-                                      float delay) {
-    FadeAudioByType(AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, musicType, fadeType,
-                    time, delay);
+void AudioController::fade(MusicId music, Fade direction, float time, float delay) {
+    fade(AudioChannel::Music, VoiceId::None, SoundId::None, music, direction, time, delay);
 }
 
-void AudioController::FadeOutAll() {
+void AudioController::fadeOutAll() {
     cancelInvoke("FadeOutAll");
-    for (std::size_t i = listPlaySound.size(); i-- > 0;) {
-        PlaySoundClass& e = *listPlaySound[i];
-        engine::AudioSource* source = e.audioSource.get();
-        if (!source || !e.isAddToStack || e.timePlayBegin != -1) continue;
+    for (std::size_t i = requests_.size(); i-- > 0;) {
+        SoundRequest& e = *requests_[i];
+        engine::AudioSource* source = e.source.get();
+        if (!source || !e.queued || e.timeStarted != -1) continue;
         scene().destroy(*source);
-        listPlaySound.erase(listPlaySound.begin() + static_cast<std::ptrdiff_t>(i));
+        requests_.erase(requests_.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    for (const Entry& e : listPlaySound) {
-        engine::AudioSource* source = e->audioSource.get();
+    for (const Entry& e : requests_) {
+        engine::AudioSource* source = e->source.get();
         if (!source) continue;
         engine::Tween::volumeTo(
             gameObject(), *source, 0,
-            {.time = kTimeCameraFade,
-             .ignoreTimeScale = true,
-             .onComplete = [this, ref = e->audioSource] { OnPlayComplete(ref.get()); }});
+            {.time = kFadeTime, .ignoreTimeScale = true, .onComplete = [this, ref = e->source] {
+                 onPlayComplete(ref.get());
+             }});
     }
 }
 
-void AudioController::FadeOutAll(float delay) {
-    invoke("FadeOutAll", delay, [this] { FadeOutAll(); });
+void AudioController::fadeOutAll(float delay) {
+    invoke("FadeOutAll", delay, [this] { fadeOutAll(); });
 }

@@ -1,4 +1,4 @@
 #pragma once
 // The one fade time shared by the black cover and the audio fades.
 
-inline constexpr float kTimeCameraFade = 0.5f;
+inline constexpr float kFadeTime = 0.5f;

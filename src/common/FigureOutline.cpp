@@ -186,23 +186,23 @@ std::vector<Circle> flowerChain() {
     return chain;
 }
 
-std::vector<Circle> chainOf(FIGURE_TYPE type) {
+std::vector<Circle> chainOf(FigureType type) {
     switch (type) {
-        case FIGURE_TYPE::circle:
+        case FigureType::Circle:
             return {{{0, 0}, 0.5f}};
-        case FIGURE_TYPE::hart:
+        case FigureType::Heart:
             return heartChain();
-        case FIGURE_TYPE::triangle:
+        case FigureType::Triangle:
             return roundedPolygon(cornersAround(3, 90, {1}), {0.34f, 0.34f, 0.34f});
-        case FIGURE_TYPE::square:
+        case FigureType::Square:
             return roundedPolygon(cornersAround(4, 45, {1}), {0.3f, 0.3f, 0.3f, 0.3f});
-        case FIGURE_TYPE::star:
+        case FigureType::Star:
             return roundedPolygon(
                 cornersAround(10, 90, {1, 0.55f}),
                 {0.16f, 0.12f, 0.16f, 0.12f, 0.16f, 0.12f, 0.16f, 0.12f, 0.16f, 0.12f});
-        case FIGURE_TYPE::bean:
+        case FigureType::Bean:
             return beanChain();
-        case FIGURE_TYPE::flower:
+        case FigureType::Flower:
             return flowerChain();
     }
     return {};
@@ -233,7 +233,7 @@ std::vector<Piece> piecesOf(const std::vector<Stretch>& stretches) {
 
 }  // namespace
 
-std::vector<Vec2> FigureOutline(FIGURE_TYPE type, int detail) {
+std::vector<Vec2> figureOutline(FigureType type, int detail) {
     std::vector<Circle> chain = chainOf(type);
     if (chain.empty()) return {};
     const std::vector<Stretch> stretches = stretchesOf(fitToUnitBox(std::move(chain)));

@@ -25,4 +25,4 @@ inline constexpr float kFigureImageOutlineFraction = 0.86f;
 // The points are spread along the curve, closer together where it bends, and
 // always lie on the same curve whatever the detail. Empty for a value that is
 // not a figure. Cost: O(detail).
-std::vector<engine::Vec2> FigureOutline(FIGURE_TYPE type, int detail);
+std::vector<engine::Vec2> figureOutline(FigureType type, int detail);

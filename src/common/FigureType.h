@@ -6,38 +6,38 @@
 #include <cstdint>
 #include <string_view>
 
-enum class FIGURE_TYPE : std::int32_t {
-    circle = 0,
-    hart = 1,
-    triangle = 2,
-    square = 3,
-    star = 4,
-    bean = 5,
-    flower = 6,
+enum class FigureType : std::int32_t {
+    Circle = 0,
+    Heart = 1,
+    Triangle = 2,
+    Square = 3,
+    Star = 4,
+    Bean = 5,
+    Flower = 6,
 };
 
-inline constexpr std::array<FIGURE_TYPE, 7> kFigureTypes = {
-    FIGURE_TYPE::circle, FIGURE_TYPE::hart, FIGURE_TYPE::triangle, FIGURE_TYPE::square,
-    FIGURE_TYPE::star,   FIGURE_TYPE::bean, FIGURE_TYPE::flower,
+inline constexpr std::array<FigureType, 7> kFigureTypes = {
+    FigureType::Circle, FigureType::Heart, FigureType::Triangle, FigureType::Square,
+    FigureType::Star,   FigureType::Bean,  FigureType::Flower,
 };
 
 // "circle", "heart", "triangle", "square", "star", "bean", "flower"; the empty
 // string for any other value.
-constexpr std::string_view FigureArtName(FIGURE_TYPE type) {
+constexpr std::string_view figureArtName(FigureType type) {
     switch (type) {
-        case FIGURE_TYPE::circle:
+        case FigureType::Circle:
             return "circle";
-        case FIGURE_TYPE::hart:
+        case FigureType::Heart:
             return "heart";
-        case FIGURE_TYPE::triangle:
+        case FigureType::Triangle:
             return "triangle";
-        case FIGURE_TYPE::square:
+        case FigureType::Square:
             return "square";
-        case FIGURE_TYPE::star:
+        case FigureType::Star:
             return "star";
-        case FIGURE_TYPE::bean:
+        case FigureType::Bean:
             return "bean";
-        case FIGURE_TYPE::flower:
+        case FigureType::Flower:
             return "flower";
     }
     return "";

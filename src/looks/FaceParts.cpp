@@ -1,19 +1,19 @@
 #include "looks/FaceParts.h"
 
-#include "looks/Face_Eyes.h"
+#include "looks/Eyes.h"
 
-std::shared_ptr<const engine::BoneAnimationData> LoadFaceAnimation() {
+std::shared_ptr<const engine::BoneAnimationData> loadFaceAnimation() {
     return engine::BoneAnimationData::load(kFaceAnimationPath);
 }
 
-FaceController& BuildFace(engine::GameObject& face,
-                          std::shared_ptr<const engine::BoneAnimationData> animation) {
+Face& buildFace(engine::GameObject& face,
+                std::shared_ptr<const engine::BoneAnimationData> animation) {
     auto& anim = face.addComponent<engine::BoneAnimation>(std::move(animation));
     anim.setRendererEnabled(false);
-    auto& eyes = face.addComponent<Face_Eyes>();
-    eyes.selfAnim = anim;
-    auto& controller = face.addComponent<FaceController>();
-    controller.selfAnim = anim;
-    controller.script_Face_Eyes = eyes;
+    auto& eyes = face.addComponent<Eyes>();
+    eyes.animation = anim;
+    auto& controller = face.addComponent<Face>();
+    controller.animation = anim;
+    controller.eyes = eyes;
     return controller;
 }

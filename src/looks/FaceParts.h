@@ -7,15 +7,15 @@
 
 #include "engine/bones/BoneAnimationData.h"
 #include "engine/core/GameObject.h"
-#include "looks/FaceController.h"
+#include "looks/Face.h"
 
 inline constexpr const char* kFaceAnimationPath = "Animations/face";
 
 // The face animation's data, read once per call; none (with an error line)
 // when it or its atlas data is missing.
-std::shared_ptr<const engine::BoneAnimationData> LoadFaceAnimation();
+std::shared_ptr<const engine::BoneAnimationData> loadFaceAnimation();
 
 // Adds to `face` a bone animation of `animation` with its drawing off, a
-// Face_Eyes and a FaceController that use it.
-FaceController& BuildFace(engine::GameObject& face,
-                          std::shared_ptr<const engine::BoneAnimationData> animation);
+// Eyes and a Face that use it.
+Face& buildFace(engine::GameObject& face,
+                std::shared_ptr<const engine::BoneAnimationData> animation);

@@ -11,7 +11,7 @@ bool isPlainChar(char c) {
 
 }  // namespace
 
-bool IsPlainLanguageCode(std::string_view code) {
+bool isPlainLanguageCode(std::string_view code) {
     if (code.empty() || code.size() > kMaxLength) return false;
     for (const char c : code)
         if (!isPlainChar(c)) return false;

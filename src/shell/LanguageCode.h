@@ -5,4 +5,4 @@
 
 #include <string_view>
 
-bool IsPlainLanguageCode(std::string_view code);
+bool isPlainLanguageCode(std::string_view code);

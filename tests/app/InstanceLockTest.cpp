@@ -40,37 +40,37 @@ TEST(InstanceLock, ASecondLockOnTheSameFileIsRefusedUntilTheFirstGoes) {
     const auto file = dir / "run" / "pebblejar.lock";  // the folder is made when missing
     {
         InstanceLock first(file);
-        ASSERT_TRUE(first.Held()) << first.Error();
+        ASSERT_TRUE(first.held()) << first.error();
         InstanceLock second(file);
-        EXPECT_FALSE(second.Held());
-        EXPECT_TRUE(second.HeldElsewhere());
-        EXPECT_EQ(second.HolderPid(), static_cast<long>(getpid()));
-        EXPECT_TRUE(second.Error().empty());
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.heldElsewhere());
+        EXPECT_EQ(second.holderPid(), static_cast<long>(getpid()));
+        EXPECT_TRUE(second.error().empty());
     }
     InstanceLock again(file);
-    EXPECT_TRUE(again.Held());
+    EXPECT_TRUE(again.held());
 }
 
 TEST(InstanceLock, AFileThatCannotBeOpenedIsAnErrorNotAnotherToy) {
     TempDir dir;
     InstanceLock lock(dir.path());  // a folder, not a file
-    EXPECT_FALSE(lock.Held());
-    EXPECT_FALSE(lock.HeldElsewhere());
-    EXPECT_NE(lock.Error().find(dir.path().string()), std::string::npos);
+    EXPECT_FALSE(lock.held());
+    EXPECT_FALSE(lock.heldElsewhere());
+    EXPECT_NE(lock.error().find(dir.path().string()), std::string::npos);
 }
 
 TEST(InstanceLock, LivesInTheRuntimeFolderWhenThereIsOneElseBesideTheSettings) {
     {
         ScopedEnv runtime("XDG_RUNTIME_DIR", "/run/user/1000");
-        EXPECT_EQ(InstanceLock::DefaultPath("/home/a/.config/pebblejar"),
+        EXPECT_EQ(InstanceLock::defaultPath("/home/a/.config/pebblejar"),
                   "/run/user/1000/pebblejar.lock");
     }
     {
         ScopedEnv runtime("XDG_RUNTIME_DIR", "relative/dir");
-        EXPECT_EQ(InstanceLock::DefaultPath("/home/a/.config/pebblejar"),
+        EXPECT_EQ(InstanceLock::defaultPath("/home/a/.config/pebblejar"),
                   "/home/a/.config/pebblejar/pebblejar.lock");
     }
     ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
-    EXPECT_EQ(InstanceLock::DefaultPath("/home/a/.config/pebblejar"),
+    EXPECT_EQ(InstanceLock::defaultPath("/home/a/.config/pebblejar"),
               "/home/a/.config/pebblejar/pebblejar.lock");
 }

@@ -21,14 +21,14 @@ protected:
         graphics = &scene.addService<engine::Graphics>(
             scene, std::make_unique<engine::NullBackend>(1280, 720));
     }
-    Monkey& Add(MonkeyDef def) {
+    Monkey& add(MonkeyDef def) {
         return scene.createObject("Monkey").addComponent<Monkey>(
             *game, def, [this](const std::string& line) { failures.push_back(line); });
     }
-    void Run(Monkey& monkey, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Frames(1, false);
-            monkey.CheckFrame();
+    void run(Monkey& monkey, int frameCount) {
+        for (int i = 0; i < frameCount; ++i) {
+            frames(1, false);
+            monkey.checkFrame();
         }
     }
 
@@ -39,10 +39,10 @@ protected:
 }  // namespace
 
 TEST_F(MonkeyTest, FeedsMostlyGesturesAndKeepsThePlayRules) {
-    Monkey& monkey = Add({.seed = 3});
-    Run(monkey, 1500);
-    const MonkeyCounts& c = monkey.Counts();
-    EXPECT_FALSE(monkey.Failed()) << (failures.empty() ? "" : failures[0]);
+    Monkey& monkey = add({.seed = 3});
+    run(monkey, 1500);
+    const MonkeyCounts& c = monkey.counts();
+    EXPECT_FALSE(monkey.failed()) << (failures.empty() ? "" : failures[0]);
     EXPECT_GT(c.taps, 0);
     EXPECT_GT(c.drags, 0);
     EXPECT_GT(c.multiTouches, 0);
@@ -61,27 +61,27 @@ TEST_F(MonkeyTest, FeedsMostlyGesturesAndKeepsThePlayRules) {
 }
 
 TEST_F(MonkeyTest, APlayModeThatNeverChangesFailsTheRunOnce) {
-    Monkey& monkey = Add({.seed = 3, .stuckSeconds = 0.5});
+    Monkey& monkey = add({.seed = 3, .stuckSeconds = 0.5});
     // Nothing the monkey does can end the mode: every figure has gone.
-    while (Count() > 0) game->RemoveItemFromList(Figure(0));
-    SetMode(GAME_TYPE::absorb);
-    Run(monkey, 20);
-    EXPECT_FALSE(monkey.Failed());
-    Run(monkey, 300);
-    EXPECT_TRUE(monkey.Counts().stuck);
-    EXPECT_TRUE(monkey.Failed());
+    while (Count() > 0) game->removeFromRoster(figure(0));
+    setMode(PlayMode::Swallow);
+    run(monkey, 20);
+    EXPECT_FALSE(monkey.failed());
+    run(monkey, 300);
+    EXPECT_TRUE(monkey.counts().stuck);
+    EXPECT_TRUE(monkey.failed());
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("absorb has not changed"), std::string::npos) << failures[0];
-    EXPECT_NE(monkey.Summary().find("stuck"), std::string::npos);
+    EXPECT_NE(monkey.summary().find("stuck"), std::string::npos);
 }
 
 TEST_F(MonkeyTest, ABrokenPlayRuleIsCountedEveryFrameAndShownTenTimes) {
-    Monkey& monkey = Add({.seed = 3});
-    game->List_ObjectArray()[0].front()->transform().setPosition(
+    Monkey& monkey = add({.seed = 3});
+    game->parkedLists()[0].front()->transform().setPosition(
         {10, 10, 0});               // a parked figure wanders off
     engine::Time::setTimeScale(0);  // nothing puts it back
-    Run(monkey, 30);
-    EXPECT_GE(monkey.Counts().brokenRules, 30);
+    run(monkey, 30);
+    EXPECT_GE(monkey.counts().brokenRules, 30);
     EXPECT_EQ(failures.size(), 10u);
     EXPECT_NE(failures[0].find("parked away from the parking place"), std::string::npos)
         << failures[0];

@@ -7,25 +7,25 @@
 
 namespace {
 
-std::optional<Options> Parse(std::vector<std::string> args, std::string& error) {
+std::optional<Options> parse(std::vector<std::string> args, std::string& error) {
     args.insert(args.begin(), "pebblejar");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
-    return ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+    return parseOptions(static_cast<int>(argv.size()), argv.data(), error);
 }
 
 }  // namespace
 
 TEST(Options, TheMonkeyRunsHeadlessWithASeedAndFrames) {
     std::string error;
-    const auto o = Parse({"--headless", "--monkey", "--seed", "42", "--frames", "1000000"}, error);
+    const auto o = parse({"--headless", "--monkey", "--seed", "42", "--frames", "1000000"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->monkey);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->seed, 42u);
     EXPECT_TRUE(o->seedGiven);
     EXPECT_EQ(o->frames, 1000000);
-    EXPECT_FALSE(Parse({}, error)->monkey);
+    EXPECT_FALSE(parse({}, error)->monkey);
 }
 
 TEST(Options, TheMonkeyRefusesAWindowAndOtherPlayers) {
@@ -47,13 +47,13 @@ TEST(Options, TheMonkeyRefusesAWindowAndOtherPlayers) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(Parse(c.args, error)) << c.error;
+        EXPECT_FALSE(parse(c.args, error)) << c.error;
         EXPECT_EQ(error, c.error);
     }
 }
 
 TEST(Options, TheHelpTellsAGrownUpHowToLeave) {
-    const std::string help = UsageText();
+    const std::string help = usageText();
     EXPECT_NE(help.find("hold Ctrl and Q together"), std::string::npos);
     EXPECT_NE(help.find("each top corner"), std::string::npos);
     EXPECT_NE(help.find("--monkey"), std::string::npos);

@@ -5,8 +5,8 @@
 #include "app/QuitSignals.h"
 
 TEST(QuitSignals, ATerminationSignalAsksToQuitInsteadOfKilling) {
-    QuitSignals::Install();
-    EXPECT_FALSE(QuitSignals::Received());
+    QuitSignals::install();
+    EXPECT_FALSE(QuitSignals::received());
     std::raise(SIGTERM);
-    EXPECT_TRUE(QuitSignals::Received());
+    EXPECT_TRUE(QuitSignals::received());
 }

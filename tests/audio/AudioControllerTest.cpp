@@ -11,7 +11,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
 #include "engine/tween/TweenSystem.h"
-#include "shell/ConfigMain.h"
+#include "shell/AppConfig.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -29,9 +29,9 @@ protected:
         Random::seed(11);
         Log::clear();
         Settings::open(settingsDir.path());
-        ConfigMain::ResetForNewRun();
-        ConfigMain::CurrentLanguage("en");
-        AudioController::ResetForNewRun();
+        AppConfig::resetForNewRun();
+        AppConfig::setCurrentLanguage("en");
+        AudioController::resetForNewRun();
         Resources::setRoot(resources.path());
         for (int i = 1; i <= 4; ++i) clip("Sounds/Effects/Circle_" + std::to_string(i), 0.5f);
         for (int i = 1; i <= 6; ++i) clip("Sounds/Effects/Star_" + std::to_string(i), 0.3f);
@@ -47,8 +47,8 @@ protected:
         controller = &scene.createObject("Audio").addComponent<AudioController>();
     }
     void TearDown() override {
-        ConfigMain::ResetForNewRun();
-        AudioController::ResetForNewRun();
+        AppConfig::resetForNewRun();
+        AudioController::resetForNewRun();
     }
 
     void clip(const std::string& path, float seconds) {
@@ -61,7 +61,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) scene.frame(kFrame);
     }
-    std::vector<AudioController::Entry>& list() { return controller->ListPlaySound(); }
+    std::vector<AudioController::Entry>& list() { return controller->requests(); }
 
     TempDir settingsDir, resources;
     Scene scene;
@@ -72,22 +72,22 @@ protected:
 
 TEST_F(AudioControllerTest, SoundEffectIsListedAtOnceBeginsNextFrameAndEndsAfterItsClip) {
     frames(3);
-    EXPECT_FLOAT_EQ(controller->PlaySoundEffect(SOUND_TYPE::CIRCLE), 0.5f);
+    EXPECT_FLOAT_EQ(controller->playSoundEffect(SoundId::Circle), 0.5f);
     ASSERT_EQ(list().size(), 1u);
     const auto entry = list()[0];
     EXPECT_FLOAT_EQ(entry->timeAdded, Time::fixedTime());
-    EXPECT_EQ(entry->timePlayBegin, -1);
-    EXPECT_EQ(entry->selfAudioType, AUDIO_TYPE::sound);
-    EXPECT_EQ(entry->audioPath.rfind("Sounds/Effects/Circle_", 0), 0u);
-    Ref<AudioSource> source = entry->audioSource;
+    EXPECT_EQ(entry->timeStarted, -1);
+    EXPECT_EQ(entry->channel, AudioChannel::Sound);
+    EXPECT_EQ(entry->path.rfind("Sounds/Effects/Circle_", 0), 0u);
+    Ref<AudioSource> source = entry->source;
     EXPECT_FALSE(source->isPlaying());
 
     frames(1);
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_FLOAT_EQ(entry->timePlayBegin, Time::fixedTime());
-    EXPECT_TRUE(controller->IsSoundPlayNow());
-    EXPECT_TRUE(controller->IsSoundPlayNow(SOUND_TYPE::CIRCLE));
-    EXPECT_FALSE(controller->IsSoundPlayNow(SOUND_TYPE::STAR));
+    EXPECT_FLOAT_EQ(entry->timeStarted, Time::fixedTime());
+    EXPECT_TRUE(controller->isSoundPlaying());
+    EXPECT_TRUE(controller->isSoundPlaying(SoundId::Circle));
+    EXPECT_FALSE(controller->isSoundPlaying(SoundId::Star));
 
     frames(24);  // 0.48 s of playing
     EXPECT_EQ(list().size(), 1u);
@@ -97,16 +97,16 @@ TEST_F(AudioControllerTest, SoundEffectIsListedAtOnceBeginsNextFrameAndEndsAfter
 }
 
 TEST_F(AudioControllerTest, ClosedChannelsListNothingAndAMissingClipIsLogged) {
-    ConfigMain::IsPlaySfx(false);
-    EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::BACK), 0);
-    ConfigMain::IsPlaySfx(true);
-    controller->SetSxfAllow(false);
-    EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::BACK), 0);
-    controller->SetSxfAllow(true);
+    AppConfig::setPlaySfx(false);
+    EXPECT_EQ(controller->playSoundEffect(SoundId::Back), 0);
+    AppConfig::setPlaySfx(true);
+    controller->setSfxAllowed(false);
+    EXPECT_EQ(controller->playSoundEffect(SoundId::Back), 0);
+    controller->setSfxAllowed(true);
     EXPECT_TRUE(list().empty());
     EXPECT_TRUE(Log::lines().empty());
 
-    EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::NONE), 0);
+    EXPECT_EQ(controller->playSoundEffect(SoundId::None), 0);
     EXPECT_TRUE(list().empty());
     ASSERT_FALSE(Log::lines().empty());
     EXPECT_EQ(Log::lines().back().text, "Sounds/Effects/");
@@ -115,148 +115,148 @@ TEST_F(AudioControllerTest, ClosedChannelsListNothingAndAMissingClipIsLogged) {
 }
 
 TEST_F(AudioControllerTest, TwoRequestsInOneFrameSoundSideBySide) {
-    controller->PlaySoundEffect(SOUND_TYPE::STAR);
-    controller->PlaySoundEffect(SOUND_TYPE::STAR);
+    controller->playSoundEffect(SoundId::Star);
+    controller->playSoundEffect(SoundId::Star);
     ASSERT_EQ(list().size(), 2u);
     frames(1);
-    EXPECT_TRUE(list()[0]->audioSource->isPlaying());
-    EXPECT_TRUE(list()[1]->audioSource->isPlaying());
+    EXPECT_TRUE(list()[0]->source->isPlaying());
+    EXPECT_TRUE(list()[1]->source->isPlaying());
 }
 
 TEST_F(AudioControllerTest, MusicLoopsAtItsCatalogueVolumeUnlessAskedForAnother) {
-    controller->PlayMusic(MUSIC_TYPE::MAIN_MENU);
-    controller->PlayMusic(MUSIC_TYPE::AFRICA, 1.0f);
-    controller->PlayMusic(MUSIC_TYPE::AFRICA, 0.8f);
+    controller->playMusic(MusicId::MainMenu);
+    controller->playMusic(MusicId::Africa, 1.0f);
+    controller->playMusic(MusicId::Africa, 0.8f);
     ASSERT_EQ(list().size(), 3u);
-    EXPECT_EQ(list()[0]->audioPath, "Sounds/Music/autumn_back");
-    EXPECT_FLOAT_EQ(list()[0]->audioSource->volume(), 0.3f);
-    EXPECT_FLOAT_EQ(list()[1]->audioSource->volume(), 0.35f);
-    EXPECT_FLOAT_EQ(list()[2]->audioSource->volume(), 0.8f);
-    EXPECT_TRUE(list()[0]->audioSource->playOnEnable());
+    EXPECT_EQ(list()[0]->path, "Sounds/Music/autumn_back");
+    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.3f);
+    EXPECT_FLOAT_EQ(list()[1]->source->volume(), 0.35f);
+    EXPECT_FLOAT_EQ(list()[2]->source->volume(), 0.8f);
+    EXPECT_TRUE(list()[0]->source->playOnEnable());
     frames(400);  // 8 s: longer than the 3 s track
     EXPECT_EQ(list().size(), 3u);
-    EXPECT_TRUE(list()[0]->audioSource->isPlaying());
-    EXPECT_EQ(list()[0]->timePlayBegin, -1);
-    EXPECT_TRUE(controller->IsMusicPlayNow());
-    EXPECT_FALSE(controller->IsSoundPlayNow());
+    EXPECT_TRUE(list()[0]->source->isPlaying());
+    EXPECT_EQ(list()[0]->timeStarted, -1);
+    EXPECT_TRUE(controller->isMusicPlaying());
+    EXPECT_FALSE(controller->isSoundPlaying());
 }
 
 TEST_F(AudioControllerTest, QueuedVoicesPlayOneAfterAnother) {
-    EXPECT_FLOAT_EQ(controller->PlayVoice(VOICE_TYPE::MENU_HI, true), 2.0f);
-    EXPECT_FLOAT_EQ(controller->PlayVoice(VOICE_TYPE::MENU_CHOOSE, true), 5.0f);
-    EXPECT_FLOAT_EQ(controller->PlayVoice(VOICE_TYPE::MENU_LETTERS, true), 9.0f);
+    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuHi, true), 2.0f);
+    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuChoose, true), 5.0f);
+    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuLetters, true), 9.0f);
     const auto second = list()[1];
     const auto third = list()[2];
     frames(1);
-    EXPECT_TRUE(list()[0]->audioSource->isPlaying());
-    EXPECT_FALSE(second->audioSource->isPlaying());
+    EXPECT_TRUE(list()[0]->source->isPlaying());
+    EXPECT_FALSE(second->source->isPlaying());
     frames(101);  // 2.02 s: the first has completed
     ASSERT_EQ(list().size(), 2u);
     frames(1);
-    EXPECT_TRUE(second->audioSource->isPlaying());
-    EXPECT_FALSE(third->audioSource->isPlaying());
+    EXPECT_TRUE(second->source->isPlaying());
+    EXPECT_FALSE(third->source->isPlaying());
     frames(152);
     ASSERT_EQ(list().size(), 1u);
-    EXPECT_TRUE(third->audioSource->isPlaying());
+    EXPECT_TRUE(third->source->isPlaying());
 }
 
 TEST_F(AudioControllerTest, ANewVoiceLineFadesOutTheOneSpeaking) {
-    controller->PlayVoice(VOICE_TYPE::MENU_CHOOSE);
+    controller->playVoice(VoiceId::MenuChoose);
     frames(5);
-    Ref<AudioSource> old = list()[0]->audioSource;
-    controller->PlayVoice(VOICE_TYPE::MENU_HI);
+    Ref<AudioSource> old = list()[0]->source;
+    controller->playVoice(VoiceId::MenuHi);
     ASSERT_EQ(list().size(), 2u);
-    EXPECT_TRUE(list()[0]->startFadeOut);
-    EXPECT_FALSE(list()[1]->startFadeOut);
+    EXPECT_TRUE(list()[0]->fadingOut);
+    EXPECT_FALSE(list()[1]->fadingOut);
     frames(1);
-    EXPECT_TRUE(list()[1]->audioSource->isPlaying());
+    EXPECT_TRUE(list()[1]->source->isPlaying());
     EXPECT_LT(old->volume(), 1.0f);
     frames(26);  // the 0.5 s fade has ended
     EXPECT_FALSE(old);
     ASSERT_EQ(list().size(), 1u);
-    EXPECT_EQ(list()[0]->selfVoiceType, VOICE_TYPE::MENU_HI);
+    EXPECT_EQ(list()[0]->voice, VoiceId::MenuHi);
 }
 
 TEST_F(AudioControllerTest, AQueuedEntryAlreadySoundingIsNotStartedAgainWhenAnotherEnds) {
-    controller->PlaySoundEffect(SOUND_TYPE::CIRCLE, true);  // queued, 0.5 s
-    controller->PlaySoundEffect(SOUND_TYPE::STAR);          // immediate, 0.3 s
+    controller->playSoundEffect(SoundId::Circle, true);  // queued, 0.5 s
+    controller->playSoundEffect(SoundId::Star);          // immediate, 0.3 s
     const auto queued = list()[0];
     frames(1);
-    const float begun = queued->timePlayBegin;
+    const float begun = queued->timeStarted;
     ASSERT_NE(begun, -1);
     frames(17);  // the star has completed; its completion looks for the next queued sound
     ASSERT_EQ(list().size(), 1u);
-    EXPECT_FLOAT_EQ(queued->timePlayBegin, begun);
+    EXPECT_FLOAT_EQ(queued->timeStarted, begun);
     frames(9);
     EXPECT_TRUE(list().empty());
 }
 
 TEST_F(AudioControllerTest, DelayedDenialStillComesAfterAnEarlierAllow) {
-    controller->SetVoiceAllow(false, 2);
-    EXPECT_TRUE(AudioController::isCanPlayVoice);
+    controller->setVoiceAllowed(false, 2);
+    EXPECT_TRUE(AudioController::canPlayVoice_);
     frames(50);
-    controller->SetVoiceAllow(true);
-    EXPECT_TRUE(AudioController::isCanPlayVoice);
-    EXPECT_GT(controller->PlayVoice(VOICE_TYPE::MENU_HI), 0);
+    controller->setVoiceAllowed(true);
+    EXPECT_TRUE(AudioController::canPlayVoice_);
+    EXPECT_GT(controller->playVoice(VoiceId::MenuHi), 0);
     frames(51);
-    EXPECT_FALSE(AudioController::isCanPlayVoice);
-    EXPECT_EQ(controller->PlayVoice(VOICE_TYPE::MENU_HI), 0);
+    EXPECT_FALSE(AudioController::canPlayVoice_);
+    EXPECT_EQ(controller->playVoice(VoiceId::MenuHi), 0);
 }
 
 TEST_F(AudioControllerTest, FadeInReturnsToTheStoredVolume) {
-    controller->PlayMusic(MUSIC_TYPE::AFRICA);
+    controller->playMusic(MusicId::Africa);
     frames(1);
-    controller->SetVolume(MUSIC_TYPE::AFRICA, 0.1f);
-    EXPECT_FLOAT_EQ(list()[0]->audioSource->volume(), 0.1f);
+    controller->setVolume(MusicId::Africa, 0.1f);
+    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.1f);
     EXPECT_FLOAT_EQ(list()[0]->volume, 0.35f);
-    controller->FadeAudioByType(MUSIC_TYPE::AFRICA, FADE_TYPE::fadeIn, 1.0f);
-    EXPECT_TRUE(list()[0]->startFadeOut);
+    controller->fade(MusicId::Africa, Fade::In, 1.0f);
+    EXPECT_TRUE(list()[0]->fadingOut);
     frames(25);
-    EXPECT_GT(list()[0]->audioSource->volume(), 0.1f);
-    EXPECT_LT(list()[0]->audioSource->volume(), 0.35f);
+    EXPECT_GT(list()[0]->source->volume(), 0.1f);
+    EXPECT_LT(list()[0]->source->volume(), 0.35f);
     frames(30);
-    EXPECT_FLOAT_EQ(list()[0]->audioSource->volume(), 0.35f);
+    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.35f);
     EXPECT_EQ(list().size(), 1u);
 }
 
 TEST_F(AudioControllerTest, DelayedFadeOutHoldsOnGameTimeThenEndsTheEntry) {
-    controller->PlayMusic(MUSIC_TYPE::AFRICA);
+    controller->playMusic(MusicId::Africa);
     frames(1);
-    controller->FadeAudioByType(MUSIC_TYPE::AFRICA, FADE_TYPE::fadeOut, 1.0f, 2.0f);
+    controller->fade(MusicId::Africa, Fade::Out, 1.0f, 2.0f);
     Time::setTimeScale(0);
     frames(200);  // no game time passes: the delay holds
-    EXPECT_FLOAT_EQ(list()[0]->audioSource->volume(), 0.35f);
+    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.35f);
     Time::setTimeScale(1);
     frames(100);
-    EXPECT_FLOAT_EQ(list()[0]->audioSource->volume(), 0.35f);
+    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.35f);
     frames(25);
-    EXPECT_LT(list()[0]->audioSource->volume(), 0.35f);
+    EXPECT_LT(list()[0]->source->volume(), 0.35f);
     frames(30);
     EXPECT_TRUE(list().empty());
 }
 
 TEST_F(AudioControllerTest, LoopFadesKeepTheEntryListed) {
-    controller->PlayMusic(MUSIC_TYPE::MAIN_MENU);
+    controller->playMusic(MusicId::MainMenu);
     frames(1);
-    controller->FadeLoopAudio(AUDIO_TYPE::music, FADE_TYPE::fadeOut, 1);
+    controller->fadeLoops(AudioChannel::Music, Fade::Out, 1);
     frames(55);
     ASSERT_EQ(list().size(), 1u);
-    EXPECT_FLOAT_EQ(list()[0]->audioSource->volume(), 0.0f);
-    EXPECT_FALSE(list()[0]->startFadeOut);
-    controller->FadeLoopAudio(AUDIO_TYPE::music, FADE_TYPE::fadeIn, 1);
+    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.0f);
+    EXPECT_FALSE(list()[0]->fadingOut);
+    controller->fadeLoops(AudioChannel::Music, Fade::In, 1);
     frames(55);
-    EXPECT_FLOAT_EQ(list()[0]->audioSource->volume(), 0.3f);
+    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.3f);
 }
 
 TEST_F(AudioControllerTest, FadeOutAllCancelsItsDelayedCallAndEndsEverything) {
-    controller->PlayMusic(MUSIC_TYPE::MAIN_MENU);
-    controller->PlaySoundEffect(true, SOUND_TYPE::CIRCLE);
-    controller->PlayVoice(VOICE_TYPE::MENU_HI, true);
-    controller->PlayVoice(VOICE_TYPE::MENU_CHOOSE, true);  // waits behind the first
+    controller->playMusic(MusicId::MainMenu);
+    controller->playSoundEffect(true, SoundId::Circle);
+    controller->playVoice(VoiceId::MenuHi, true);
+    controller->playVoice(VoiceId::MenuChoose, true);  // waits behind the first
     frames(1);
-    controller->FadeOutAll(3);
+    controller->fadeOutAll(3);
     EXPECT_TRUE(controller->isInvoking("FadeOutAll"));
-    controller->FadeOutAll();
+    controller->fadeOutAll();
     EXPECT_FALSE(controller->isInvoking("FadeOutAll"));
     EXPECT_EQ(list().size(), 3u);  // the waiting queued voice is dropped at once
     frames(27);
@@ -265,20 +265,20 @@ TEST_F(AudioControllerTest, FadeOutAllCancelsItsDelayedCallAndEndsEverything) {
 }
 
 TEST_F(AudioControllerTest, SameNamedFadesStopEachOther) {
-    controller->PlaySoundEffect(true, SOUND_TYPE::BACK);
-    controller->PlaySoundEffect(true, SOUND_TYPE::BACK);
+    controller->playSoundEffect(true, SoundId::Back);
+    controller->playSoundEffect(true, SoundId::Back);
     frames(1);
-    controller->FadeAudioByType(SOUND_TYPE::BACK);
+    controller->fade(SoundId::Back);
     frames(30);
     ASSERT_EQ(list().size(), 1u);  // only the second fade ran to its end
-    EXPECT_FLOAT_EQ(list()[0]->audioSource->volume(), 1.0f);
-    EXPECT_FALSE(controller->IsSoundPlayNow());  // a loop is never reported
+    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 1.0f);
+    EXPECT_FALSE(controller->isSoundPlaying());  // a loop is never reported
 }
 
 TEST_F(AudioControllerTest, SoundPlayEndCountsFromTheStartOrTheDelayedStart) {
-    controller->PlaySoundEffect(SOUND_TYPE::CIRCLE, 1.0f);  // delay 1 s
-    EXPECT_NEAR(controller->GetSoundPlayEnd(SOUND_TYPE::CIRCLE), 1.5f, 1e-4f);
-    EXPECT_EQ(controller->GetSoundPlayEnd(SOUND_TYPE::STAR), 0);
+    controller->playSoundEffect(SoundId::Circle, 1.0f);  // delay 1 s
+    EXPECT_NEAR(controller->soundPlayEnd(SoundId::Circle), 1.5f, 1e-4f);
+    EXPECT_EQ(controller->soundPlayEnd(SoundId::Star), 0);
     frames(60);
-    EXPECT_NEAR(controller->GetSoundPlayEnd(SOUND_TYPE::CIRCLE), 0.3f, 0.03f);
+    EXPECT_NEAR(controller->soundPlayEnd(SoundId::Circle), 0.3f, 0.03f);
 }

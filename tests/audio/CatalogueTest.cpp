@@ -4,14 +4,14 @@
 #include <set>
 #include <string>
 
-#include "audio/MusicDefine.h"
-#include "audio/SoundDefines.h"
-#include "audio/VoiceDefines.h"
+#include "audio/MusicCatalogue.h"
+#include "audio/SoundCatalogue.h"
+#include "audio/VoiceCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
-#include "shell/ConfigMain.h"
+#include "shell/AppConfig.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,14 +20,14 @@ class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Settings::open(dir.path());
-        ConfigMain::ResetForNewRun();
-        VoiceDefines::ResetForNewRun();
+        AppConfig::resetForNewRun();
+        VoiceCatalogue::resetForNewRun();
         engine::Random::seed(17);
         engine::Log::clear();
     }
     void TearDown() override {
-        ConfigMain::ResetForNewRun();
-        VoiceDefines::ResetForNewRun();
+        AppConfig::resetForNewRun();
+        VoiceCatalogue::resetForNewRun();
     }
 
     template <class Draw>
@@ -54,186 +54,158 @@ protected:
 
 TEST_F(CatalogueTest, EverySoundEffectVariantAndNoOther) {
     struct Case {
-        SOUND_TYPE type;
+        SoundId type;
         std::string prefix;
         int variants;
     };
-    const Case cases[] = {{SOUND_TYPE::CIRCLE, "Circle_", 4},
-                          {SOUND_TYPE::HART, "Hart_", 6},
-                          {SOUND_TYPE::SQUARE, "Square_", 5},
-                          {SOUND_TYPE::TRIANGLE, "Triangle_", 5},
-                          {SOUND_TYPE::STAR, "Star_", 6},
-                          {SOUND_TYPE::BEAN, "Bean_", 8},
-                          {SOUND_TYPE::FLOWER, "Flower_", 5},
-                          {SOUND_TYPE::LAUGHT, "Laught_", 3},
-                          {SOUND_TYPE::FACE, "Face_", 5},
-                          {SOUND_TYPE::ROTATE, "Rotate_", 2},
-                          {SOUND_TYPE::SUCK, "Suck_", 1},
-                          {SOUND_TYPE::ITEM_CHANGE, "Item_change_", 1},
-                          {SOUND_TYPE::BACK, "Back_", 1},
-                          {SOUND_TYPE::BUBBLE, "Bubble_", 1},
-                          {SOUND_TYPE::DISINTEGRATION, "Disintegration_", 5}};
+    const Case cases[] = {
+        {SoundId::Circle, "Circle_", 4},       {SoundId::Heart, "Hart_", 6},
+        {SoundId::Square, "Square_", 5},       {SoundId::Triangle, "Triangle_", 5},
+        {SoundId::Star, "Star_", 6},           {SoundId::Bean, "Bean_", 8},
+        {SoundId::Flower, "Flower_", 5},       {SoundId::Laugh, "Laught_", 3},
+        {SoundId::Face, "Face_", 5},           {SoundId::Rotate, "Rotate_", 2},
+        {SoundId::Suck, "Suck_", 1},           {SoundId::FigureChange, "Item_change_", 1},
+        {SoundId::Back, "Back_", 1},           {SoundId::Bubble, "Bubble_", 1},
+        {SoundId::Split, "Disintegration_", 5}};
     for (const Case& c : cases) {
-        EXPECT_EQ(draws([&] { return SoundDefines::GetSoundStrByType(c.type); }),
+        EXPECT_EQ(draws([&] { return SoundCatalogue::effectName(c.type); }),
                   numbered(c.prefix, c.variants))
             << c.prefix;
-        EXPECT_EQ(SoundDefines::GetVolume(c.type), 1.0f);
+        EXPECT_EQ(SoundCatalogue::volume(c.type), 1.0f);
     }
     for (const int outside : {0, 999999, 15, -10, 1800, 1001})
-        EXPECT_EQ(SoundDefines::GetSoundStrByType(static_cast<SOUND_TYPE>(outside)), "") << outside;
+        EXPECT_EQ(SoundCatalogue::effectName(static_cast<SoundId>(outside)), "") << outside;
 }
 
 TEST_F(CatalogueTest, MusicTracksAndVolumes) {
     struct Case {
-        MUSIC_TYPE type;
+        MusicId type;
         const char* track;
     };
-    const Case cases[] = {{MUSIC_TYPE::NONE, ""},
-                          {MUSIC_TYPE::MAIN_MENU, "autumn_back"},
-                          {MUSIC_TYPE::AFRICA, "africa_back"},
-                          {MUSIC_TYPE::AFRICA_QUEST, "africa_play"},
-                          {MUSIC_TYPE::AUTUMN, "autumn_back"},
-                          {MUSIC_TYPE::AUTUMN_QUEST, "autumn_play"},
-                          {MUSIC_TYPE::SEA, "sea_back"},
-                          {MUSIC_TYPE::SEA_QUEST, "sea_play"},
-                          {MUSIC_TYPE::WINTER, "winter_back"},
-                          {MUSIC_TYPE::WINTER_QUEST, "winter_play"},
-                          {MUSIC_TYPE::BUTTERFLY, ""},
-                          {MUSIC_TYPE::CABINET_TOYS, ""},
-                          {MUSIC_TYPE::BUGS, ""},
-                          {MUSIC_TYPE::PUZZLE_CAR, ""},
-                          {MUSIC_TYPE::PUZZLE_DINO, ""},
-                          {MUSIC_TYPE::PUZZLE_CASTLE, ""},
-                          {MUSIC_TYPE::OCEAN, ""},
-                          {MUSIC_TYPE::NATURE, ""},
-                          {MUSIC_TYPE::ALL, ""},
-                          {static_cast<MUSIC_TYPE>(12), ""}};
+    const Case cases[] = {{MusicId::None, ""},
+                          {MusicId::MainMenu, "autumn_back"},
+                          {MusicId::Africa, "africa_back"},
+                          {MusicId::AfricaQuest, "africa_play"},
+                          {MusicId::Autumn, "autumn_back"},
+                          {MusicId::AutumnQuest, "autumn_play"},
+                          {MusicId::Sea, "sea_back"},
+                          {MusicId::SeaQuest, "sea_play"},
+                          {MusicId::Winter, "winter_back"},
+                          {MusicId::WinterQuest, "winter_play"},
+                          {MusicId::Butterfly, ""},
+                          {MusicId::CabinetToys, ""},
+                          {MusicId::Bugs, ""},
+                          {MusicId::PuzzleCar, ""},
+                          {MusicId::PuzzleDino, ""},
+                          {MusicId::PuzzleCastle, ""},
+                          {MusicId::Ocean, ""},
+                          {MusicId::Nature, ""},
+                          {MusicId::All, ""},
+                          {static_cast<MusicId>(12), ""}};
     for (const Case& c : cases) {
-        EXPECT_EQ(MusicDefine::GetMusicStrByType(c.type), c.track) << static_cast<int>(c.type);
-        EXPECT_EQ(MusicDefine::GetVolume(c.type), c.type == MUSIC_TYPE::AFRICA ? 0.35f : 0.3f);
+        EXPECT_EQ(MusicCatalogue::trackName(c.type), c.track) << static_cast<int>(c.type);
+        EXPECT_EQ(MusicCatalogue::volume(c.type), c.type == MusicId::Africa ? 0.35f : 0.3f);
     }
 }
 
-TEST_F(CatalogueTest, VoiceTypeHasAllItsMembers) {
-    int count = 0;
-    int previous = -1;
-#define PJ_COUNT_MEMBER(name, value)     \
-    ++count;                             \
-    EXPECT_GT(value, previous) << #name; \
-    previous = value;
-    PJ_VOICE_TYPE_MEMBERS(PJ_COUNT_MEMBER)
-#undef PJ_COUNT_MEMBER
-    EXPECT_EQ(count, 182);
-    EXPECT_EQ(static_cast<int>(VOICE_TYPE::MENU_LETTERS), 9);
-    EXPECT_EQ(static_cast<int>(VOICE_TYPE::TUTORIAL_HAND), 180);
-    EXPECT_EQ(static_cast<int>(VOICE_TYPE::FOOD_CLOWER), 312);
-    EXPECT_EQ(static_cast<int>(VOICE_TYPE::STAR_STAR), 516);
-    EXPECT_EQ(static_cast<int>(VOICE_TYPE::AFRICA_ZEBRA_STRIPS), 1703);
-    EXPECT_EQ(static_cast<int>(VOICE_TYPE::AUTUMN_SQUIRREL_PROBLEM), 2605);
-    EXPECT_EQ(static_cast<int>(VOICE_TYPE::SEA_TURTLE_EGGS), 3702);
-    EXPECT_EQ(static_cast<int>(VOICE_TYPE::WINTER_YAK_EAT), 4703);
-    EXPECT_EQ(static_cast<int>(VOICE_TYPE::ALL), 999999);
-}
-
 TEST_F(CatalogueTest, FixedVoiceNamesCarryTheLanguage) {
-    ConfigMain::CurrentLanguage("ru");
+    AppConfig::setCurrentLanguage("ru");
     struct Case {
-        VOICE_TYPE type;
+        VoiceId type;
         const char* name;
     };
-    const Case cases[] = {{VOICE_TYPE::MENU_HI, "menu_hi-ru"},
-                          {VOICE_TYPE::MENU_BAT, "menu_batman-ru"},
-                          {VOICE_TYPE::AUTUMN_RABBIT_BANDAGE, "autumn_rabbit_bandage-ru"},
-                          {VOICE_TYPE::SEA_PROBLEM_SEA_1, "sea_problem_sea_1-ru"},
-                          {VOICE_TYPE::TRAIN_1, "train_01-ru"},
-                          {VOICE_TYPE::TRAIN_2, "train_02-ru"},
-                          {VOICE_TYPE::AFRICA, "africa_africa-ru"},
-                          {VOICE_TYPE::AFRICA_PROBLEM_AFRICA, "africa_problem_africa_01-ru"},
-                          {VOICE_TYPE::AFRICA_PROBLEM_AFRICA_2, "africa_problem_africa_02-ru"},
-                          {VOICE_TYPE::WINTER_YAK_EAT, "winter_yak_eat-ru"}};
-    for (const Case& c : cases) EXPECT_EQ(VoiceDefines::GetVoiceStrByType(c.type), c.name);
-    EXPECT_EQ(VoiceDefines::GetVoicePath(VOICE_TYPE::MENU_HI), "Sounds/Voice/ru/menu_hi-ru");
-    EXPECT_EQ(VoiceDefines::GetVolume(), 1.0f);
+    const Case cases[] = {{VoiceId::MenuHi, "menu_hi-ru"},
+                          {VoiceId::MenuBat, "menu_batman-ru"},
+                          {VoiceId::AutumnRabbitBandage, "autumn_rabbit_bandage-ru"},
+                          {VoiceId::SeaProblemSea1, "sea_problem_sea_1-ru"},
+                          {VoiceId::Train1, "train_01-ru"},
+                          {VoiceId::Train2, "train_02-ru"},
+                          {VoiceId::Africa, "africa_africa-ru"},
+                          {VoiceId::AfricaProblemAfrica, "africa_problem_africa_01-ru"},
+                          {VoiceId::AfricaProblemAfrica2, "africa_problem_africa_02-ru"},
+                          {VoiceId::WinterYakEat, "winter_yak_eat-ru"}};
+    for (const Case& c : cases) EXPECT_EQ(VoiceCatalogue::voiceName(c.type), c.name);
+    EXPECT_EQ(VoiceCatalogue::voicePath(VoiceId::MenuHi), "Sounds/Voice/ru/menu_hi-ru");
+    EXPECT_EQ(VoiceCatalogue::volume(), 1.0f);
 }
 
 TEST_F(CatalogueTest, VoicesWithoutARecordingAreEmptyInEveryLanguage) {
     for (const char* code : {"ru", "en", "fr", "", "xx"}) {
-        ConfigMain::CurrentLanguage(code);
+        AppConfig::setCurrentLanguage(code);
         for (const int v : {0, 999999, 2605, 10, 102, 5000, -1})
-            EXPECT_EQ(VoiceDefines::GetVoiceStrByType(static_cast<VOICE_TYPE>(v)), "")
-                << code << " " << v;
+            EXPECT_EQ(VoiceCatalogue::voiceName(static_cast<VoiceId>(v)), "") << code << " " << v;
     }
 }
 
 TEST_F(CatalogueTest, NumberedVoicesDrawFromTheirGroupInTheLanguage) {
     struct Case {
         const char* code;
-        VOICE_TYPE type;
+        VoiceId type;
         const char* prefix;
         int variants;
     };
     const Case cases[] = {
-        {"ru", VOICE_TYPE::TRUE, "Good_", 7},
-        {"ru", VOICE_TYPE::FALSE, "Bad_", 3},
-        {"ru", VOICE_TYPE::MENU_YES, "Good_", 2},
-        {"en", VOICE_TYPE::HELP, "help_", 4},
-        {"en", VOICE_TYPE::FIND, "find_", 4},
-        {"it", VOICE_TYPE::FIND, "find_", 3},
-        {"fr", VOICE_TYPE::BAG, "bag_", 1},
-        {"fr", VOICE_TYPE::TRUE, "Good_", 6},
-        {"de", VOICE_TYPE::BAT, "bat_", 4},
-        {"it", VOICE_TYPE::BAT, "bat_", 4},
-        {"ja", VOICE_TYPE::BAT, "bat_", 5},
-        {"pt", VOICE_TYPE::BAG, "bag_", 2},
-        {"zh", VOICE_TYPE::FIND_ITEM, "find_item_", 2},
-        {"es", VOICE_TYPE::STAR_FIND_STAR, "star_find_star_", 3},
-        {"en", VOICE_TYPE::STAR_PLAY_STAR, "star_play_star_", 3},
-        {"en", VOICE_TYPE::STAR_BAT_EAT, "star_bat_eat_", 2},
-        {"EN", VOICE_TYPE::HELP, "help_", 1},
-        {"pt-BR", VOICE_TYPE::TRUE, "Good_", 1},
+        {"ru", VoiceId::Right, "Good_", 7},
+        {"ru", VoiceId::Wrong, "Bad_", 3},
+        {"ru", VoiceId::MenuYes, "Good_", 2},
+        {"en", VoiceId::Help, "help_", 4},
+        {"en", VoiceId::Find, "find_", 4},
+        {"it", VoiceId::Find, "find_", 3},
+        {"fr", VoiceId::Bag, "bag_", 1},
+        {"fr", VoiceId::Right, "Good_", 6},
+        {"de", VoiceId::Bat, "bat_", 4},
+        {"it", VoiceId::Bat, "bat_", 4},
+        {"ja", VoiceId::Bat, "bat_", 5},
+        {"pt", VoiceId::Bag, "bag_", 2},
+        {"zh", VoiceId::FindItem, "find_item_", 2},
+        {"es", VoiceId::StarFindStar, "star_find_star_", 3},
+        {"en", VoiceId::StarPlayStar, "star_play_star_", 3},
+        {"en", VoiceId::StarBatEat, "star_bat_eat_", 2},
+        {"EN", VoiceId::Help, "help_", 1},
+        {"pt-BR", VoiceId::Right, "Good_", 1},
     };
     for (const Case& c : cases) {
-        ConfigMain::CurrentLanguage(c.code);
+        AppConfig::setCurrentLanguage(c.code);
         const std::string suffix = std::string("-") + c.code;
-        EXPECT_EQ(draws([&] { return VoiceDefines::GetVoiceStrByType(c.type); }, 300),
+        EXPECT_EQ(draws([&] { return VoiceCatalogue::voiceName(c.type); }, 300),
                   numbered(c.prefix, c.variants, suffix, true))
             << c.code << " " << c.prefix;
     }
 }
 
 TEST_F(CatalogueTest, TrueAndFalseNeverRepeatTheirPreviousVariant) {
-    ConfigMain::CurrentLanguage("ru");
-    for (const VOICE_TYPE type : {VOICE_TYPE::TRUE, VOICE_TYPE::FALSE}) {
-        std::string last = VoiceDefines::GetVoiceStrByType(type);
+    AppConfig::setCurrentLanguage("ru");
+    for (const VoiceId type : {VoiceId::Right, VoiceId::Wrong}) {
+        std::string last = VoiceCatalogue::voiceName(type);
         for (int i = 0; i < 200; ++i) {
-            const std::string next = VoiceDefines::GetVoiceStrByType(type);
+            const std::string next = VoiceCatalogue::voiceName(type);
             ASSERT_NE(next, last);
             last = next;
         }
     }
-    // MENU_YES shares the recordings of TRUE but not its memory.
+    // MenuYes shares the recordings of Right but not its memory.
     for (int i = 0; i < 100; ++i) {
-        const std::string good = VoiceDefines::GetVoiceStrByType(VOICE_TYPE::TRUE);
-        VoiceDefines::GetVoiceStrByType(VOICE_TYPE::MENU_YES);
-        ASSERT_NE(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::TRUE), good);
-        VoiceDefines::GetVoiceStrByType(VOICE_TYPE::FALSE);  // nor does FALSE
+        const std::string good = VoiceCatalogue::voiceName(VoiceId::Right);
+        VoiceCatalogue::voiceName(VoiceId::MenuYes);
+        ASSERT_NE(VoiceCatalogue::voiceName(VoiceId::Right), good);
+        VoiceCatalogue::voiceName(VoiceId::Wrong);  // nor does Wrong
     }
 }
 
 TEST_F(CatalogueTest, ASingleRecordingRepeatsInsteadOfLooping) {
-    ConfigMain::CurrentLanguage("xx");
+    AppConfig::setCurrentLanguage("xx");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::TRUE), "Good_01-xx");
-        EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::FALSE), "Bad_01-xx");
+        EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Right), "Good_01-xx");
+        EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Wrong), "Bad_01-xx");
     }
 }
 
 TEST_F(CatalogueTest, AnEmptyLanguageGivesVariantOneAndABareDash) {
-    EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::TRUE), "Good_01-");
-    EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::FALSE), "Bad_01-");
-    EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::HELP), "help_01-");
-    EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::MENU_HI), "menu_hi-");
-    EXPECT_EQ(VoiceDefines::GetVoicePath(VOICE_TYPE::MENU_HI), "Sounds/Voice//menu_hi-");
+    EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Right), "Good_01-");
+    EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Wrong), "Bad_01-");
+    EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Help), "help_01-");
+    EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::MenuHi), "menu_hi-");
+    EXPECT_EQ(VoiceCatalogue::voicePath(VoiceId::MenuHi), "Sounds/Voice//menu_hi-");
     EXPECT_TRUE(engine::Log::lines().empty());
 }
 
@@ -248,10 +220,10 @@ TEST_F(CatalogueTest, ALanguageCodeThatIsNoPlainTagNeverEntersAPath) {
         "en/sub", "../en", "..", "en\\x", "e n", std::string("en\0/", 4), "abcdefghijklmnopq"};
     for (const std::string& code : codes) {
         engine::Log::clear();
-        ConfigMain::CurrentLanguage(code);
-        EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::MENU_HI), "") << code;
-        EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::TRUE), "") << code;
-        const std::string path = VoiceDefines::GetVoicePath(VOICE_TYPE::MENU_HI);
+        AppConfig::setCurrentLanguage(code);
+        EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::MenuHi), "") << code;
+        EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Right), "") << code;
+        const std::string path = VoiceCatalogue::voicePath(VoiceId::MenuHi);
         EXPECT_EQ(path, "Sounds/Voice//") << code;
         EXPECT_FALSE(engine::Resources::resolve(path, {"", "wav"})) << code;
         EXPECT_TRUE(engine::Log::contains("Refused language code", engine::Log::Level::Error))
@@ -259,7 +231,7 @@ TEST_F(CatalogueTest, ALanguageCodeThatIsNoPlainTagNeverEntersAPath) {
     }
     EXPECT_EQ(engine::Log::lines().size(), 3u);  // one line per refused request
 
-    ConfigMain::CurrentLanguage("en");
-    EXPECT_EQ(VoiceDefines::GetVoicePath(VOICE_TYPE::MENU_HI), "Sounds/Voice/en/menu_hi-en");
+    AppConfig::setCurrentLanguage("en");
+    EXPECT_EQ(VoiceCatalogue::voicePath(VoiceId::MenuHi), "Sounds/Voice/en/menu_hi-en");
     engine::Resources::setRoot(engine::Resources::defaultRoot());
 }

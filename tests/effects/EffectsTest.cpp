@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioController.h"
-#include "effects/BgColorController.h"
-#include "effects/CameraFadeController.h"
-#include "effects/EfectAutoDelete.h"
+#include "effects/BackgroundColor.h"
+#include "effects/RemoveWhenPaused.h"
+#include "effects/ScreenCover.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -11,7 +11,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
-#include "shell/ConfigMain.h"
+#include "shell/AppConfig.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -26,8 +26,8 @@ protected:
         Random::seed(5);
         Resources::setRoot(PJ_RESOURCES_DIR);
         Settings::open(settings.path());
-        ConfigMain::ResetForNewRun();
-        AudioController::ResetForNewRun();
+        AppConfig::resetForNewRun();
+        AudioController::resetForNewRun();
         scene.addService<TweenSystem>();
         scene.addService<AudioService>();
         camera = &scene.createObject("Main Camera").addComponent<Camera>();
@@ -37,10 +37,10 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) scene.frame(kFrame);
     }
-    float coverAlpha() { return CameraFadeController::Instance().CoverRenderer()->color().a; }
+    float coverAlpha() { return ScreenCover::findOrCreate().coverRenderer()->color().a; }
     int backSounds() {
         int n = 0;
-        for (const auto& e : audio->ListPlaySound()) n += e->selfSoundType == SOUND_TYPE::BACK;
+        for (const auto& e : audio->requests()) n += e->sound == SoundId::Back;
         return n;
     }
 
@@ -62,18 +62,18 @@ struct DoneListener : Component {
 }  // namespace
 
 TEST_F(EffectsTest, CoverIsMadeOnceAndSurvivesASceneLoad) {
-    CameraFadeController& cover = CameraFadeController::Instance();
+    ScreenCover& cover = ScreenCover::findOrCreate();
     EXPECT_EQ(cover.gameObject().name(), "CameraFadeController");
     EXPECT_EQ(cover.transform().localScale(), (Vec3{2000, 1000, 1}));
     EXPECT_EQ(cover.transform().position(), (Vec3{0, 0, -49}));
-    EXPECT_EQ(cover.CoverRenderer(), nullptr);  // draws nothing before its first fade
+    EXPECT_EQ(cover.coverRenderer(), nullptr);  // draws nothing before its first fade
     scene.load([](Scene&) {});
-    EXPECT_EQ(&CameraFadeController::Instance(), &cover);
+    EXPECT_EQ(&ScreenCover::findOrCreate(), &cover);
 }
 
 TEST_F(EffectsTest, FadeOutBringsThePictureOutOfBlackOnGameTime) {
-    CameraFadeController::Instance().CameraFadeOut();
-    EXPECT_EQ(CameraFadeController::Instance().transform().position(), (Vec3{0, 0, -9}));
+    ScreenCover::findOrCreate().fadeOut();
+    EXPECT_EQ(ScreenCover::findOrCreate().transform().position(), (Vec3{0, 0, -9}));
     EXPECT_FLOAT_EQ(coverAlpha(), 1.0f);
     frames(1);
     Time::setTimeScale(0);
@@ -89,12 +89,12 @@ TEST_F(EffectsTest, FadeOutBringsThePictureOutOfBlackOnGameTime) {
 }
 
 TEST_F(EffectsTest, FadeInWaitsForItsDelayAndANewFadeStartsWhereTheOldOneWas) {
-    CameraFadeController& cover = CameraFadeController::Instance();
-    cover.CameraFadeOut();
+    ScreenCover& cover = ScreenCover::findOrCreate();
+    cover.fadeOut();
     frames(13);
     const float reached = coverAlpha();
     ASSERT_LT(reached, 0.6f);
-    cover.CameraFadeIn(1.0f);
+    cover.fadeIn(1.0f);
     frames(50);
     EXPECT_FLOAT_EQ(coverAlpha(), reached);
     frames(27);
@@ -103,17 +103,17 @@ TEST_F(EffectsTest, FadeInWaitsForItsDelayAndANewFadeStartsWhereTheOldOneWas) {
 
 TEST_F(EffectsTest, FadeCompletionCallsTheNamedOperationOnTheTarget) {
     DoneListener& target = scene.createObject("target").addComponent<DoneListener>();
-    CameraFadeController::Instance().CameraFadeOut(&target.gameObject(), "OnFadeDone");
+    ScreenCover::findOrCreate().fadeOut(&target.gameObject(), "OnFadeDone");
     frames(30);
     EXPECT_EQ(target.calls, 1);
-    CameraFadeController::Instance().CameraFadeIn();
+    ScreenCover::findOrCreate().fadeIn();
     frames(30);
     EXPECT_EQ(target.calls, 1);
 }
 
 TEST_F(EffectsTest, AutoDeleteRemovesTheEffectOncePaused) {
     GameObject& effect = scene.createObject("puff");
-    effect.addComponent<EfectAutoDelete>();
+    effect.addComponent<RemoveWhenPaused>();
     Ref<GameObject> handle(effect);
     frames(10);
     EXPECT_TRUE(handle);
@@ -123,60 +123,60 @@ TEST_F(EffectsTest, AutoDeleteRemovesTheEffectOncePaused) {
 }
 
 TEST_F(EffectsTest, BackgroundSwitchesBetweenColourThreeAndAnotherWithItsSound) {
-    BgColorController& bg = scene.createObject("Bg").addComponent<BgColorController>();
-    bg.list_Color = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
+    BackgroundColor& bg = scene.createObject("Bg").addComponent<BackgroundColor>();
+    bg.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
     frames(1);  // the first random colour, chosen silently before the first frame
-    ASSERT_NE(bg.CurrentColor(), -1);
+    ASSERT_NE(bg.colorIndex(), -1);
     EXPECT_EQ(backSounds(), 0);
     frames(20);
 
-    bg.CurrentColor(0);
+    bg.setColorIndex(0);
     frames(20);
-    bg.SetRndColor();
-    EXPECT_EQ(bg.CurrentColor(), 3);
+    bg.pickRandomColor();
+    EXPECT_EQ(bg.colorIndex(), 3);
     EXPECT_EQ(backSounds(), 1);
     frames(20);
-    EXPECT_EQ(camera->backgroundColor(), bg.list_Color[3]);
-    bg.SetRndColor();
-    EXPECT_NE(bg.CurrentColor(), 3);
+    EXPECT_EQ(camera->backgroundColor(), bg.colors[3]);
+    bg.pickRandomColor();
+    EXPECT_NE(bg.colorIndex(), 3);
     EXPECT_EQ(backSounds(), 2);
 }
 
 TEST_F(EffectsTest, RefusedRequestsChangeNothing) {
-    BgColorController& bg = scene.createObject("Bg").addComponent<BgColorController>();
-    bg.list_Color = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    BackgroundColor& bg = scene.createObject("Bg").addComponent<BackgroundColor>();
+    bg.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
     frames(1);
-    const int first = bg.CurrentColor();
-    bg.IsChangeColorAccept(false);
-    bg.SetRndColor();
-    bg.IsChangeColorAccept(true);
+    const int first = bg.colorIndex();
+    bg.setAcceptsChanges(false);
+    bg.pickRandomColor();
+    bg.setAcceptsChanges(true);
     Time::setTimeScale(0);
-    bg.SetRndColor();
-    EXPECT_EQ(bg.CurrentColor(), first);
+    bg.pickRandomColor();
+    EXPECT_EQ(bg.colorIndex(), first);
     EXPECT_EQ(backSounds(), 0);
 }
 
 TEST_F(EffectsTest, AnIndexOutsideTheTableFadesToTheFirstEntry) {
-    BgColorController& bg = scene.createObject("Bg").addComponent<BgColorController>();
-    bg.list_Color = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
+    BackgroundColor& bg = scene.createObject("Bg").addComponent<BackgroundColor>();
+    bg.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
     frames(1);
-    bg.CurrentColor(9);
+    bg.setColorIndex(9);
     frames(6);  // a request during the fade starts the next fade from the colour reached
     const Color midway = camera->backgroundColor();
-    EXPECT_EQ(bg.CurrentColor(), 9);
-    bg.SetRndColor();
-    EXPECT_EQ(bg.CurrentColor(), 3);
+    EXPECT_EQ(bg.colorIndex(), 9);
+    bg.pickRandomColor();
+    EXPECT_EQ(bg.colorIndex(), 3);
     frames(1);
-    EXPECT_NE(camera->backgroundColor(), bg.list_Color[3]);
+    EXPECT_NE(camera->backgroundColor(), bg.colors[3]);
     EXPECT_NE(camera->backgroundColor(), midway);
     frames(15);
-    EXPECT_EQ(camera->backgroundColor(), bg.list_Color[3]);
+    EXPECT_EQ(camera->backgroundColor(), bg.colors[3]);
 }
 
 TEST_F(EffectsTest, AnEmptyTableNeverFails) {
-    BgColorController& bg = scene.createObject("Bg").addComponent<BgColorController>();
+    BackgroundColor& bg = scene.createObject("Bg").addComponent<BackgroundColor>();
     frames(1);
-    for (int i = 0; i < 3; ++i) bg.SetRndColor();
+    for (int i = 0; i < 3; ++i) bg.pickRandomColor();
     frames(5);
     SUCCEED();
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "TestSounds.h"
-#include "assets/SpriteTexturesController.h"
+#include "assets/TextureService.h"
 #include "audio/AudioController.h"
 #include "engine/audio/AudioService.h"
 #include "engine/bones/BoneAnimation.h"
@@ -18,10 +18,10 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
-#include "looks/FaceController.h"
+#include "looks/Eyes.h"
+#include "looks/Face.h"
 #include "looks/FaceParts.h"
-#include "looks/Face_Eyes.h"
-#include "shell/ConfigMain.h"
+#include "shell/AppConfig.h"
 #include "support/FixtureImages.h"
 #include "support/TempDir.h"
 
@@ -102,18 +102,18 @@ class FaceWorld {
 public:
     FaceWorld() {
         engine::Settings::open(settingsDir.path());
-        ConfigMain::ResetForNewRun();
-        AudioController::ResetForNewRun();
-        SpriteTexturesController::ResetState();
+        AppConfig::resetForNewRun();
+        AudioController::resetForNewRun();
+        TextureService::resetState();
         for (int n = 1; n <= 3; ++n)
             resources.write("Sounds/Effects/Laught_" + std::to_string(n) + ".wav",
                             wavBytes({.rate = 100, .frames = 6000}));
         resources.write("Images/Atlas/face.png", solidPng(220, 40, {20, 20, 20, 255}));
     }
     ~FaceWorld() {
-        SpriteTexturesController::ResetState();
-        ConfigMain::ResetForNewRun();
-        AudioController::ResetForNewRun();
+        TextureService::resetState();
+        AppConfig::resetForNewRun();
+        AudioController::resetForNewRun();
     }
 
     TempDir settingsDir;
@@ -132,9 +132,9 @@ public:
         cam.transform().setPosition({0, 0, -10});
         cam.setOrthographicSize(384);
         face = &scene.createObject("Face");
-        controller = &BuildFace(*face, engine::BoneAnimationData::parse(faceData, faceAtlas));
-        anim = controller->selfAnim.get();
-        eyes = controller->script_Face_Eyes.get();
+        controller = &buildFace(*face, engine::BoneAnimationData::parse(faceData, faceAtlas));
+        anim = controller->animation.get();
+        eyes = controller->eyes.get();
     }
 
     // Frames of 0.02 s for `seconds` of game time.
@@ -148,7 +148,7 @@ public:
     // Laugh sounds listed by the audio controller (each lasts a minute).
     int laughSounds() const {
         int n = 0;
-        for (const auto& e : audio->ListPlaySound()) n += e->selfSoundType == SOUND_TYPE::LAUGHT;
+        for (const auto& e : audio->requests()) n += e->sound == SoundId::Laugh;
         return n;
     }
     // The clip that last placed the mouth.
@@ -177,8 +177,8 @@ public:
     AudioController* audio = nullptr;
     engine::GameObject* face = nullptr;
     engine::BoneAnimation* anim = nullptr;
-    Face_Eyes* eyes = nullptr;
-    FaceController* controller = nullptr;
+    Eyes* eyes = nullptr;
+    Face* controller = nullptr;
 };
 
 }  // namespace fixture

@@ -6,7 +6,7 @@
 
 TEST(LanguageCode, OnlyPlainTagsPass) {
     for (const char* plain : {"ru", "en", "pt-BR", "zh_Hant", "es-419", "x", "abcdefghijklmnop"})
-        EXPECT_TRUE(IsPlainLanguageCode(plain)) << plain;
+        EXPECT_TRUE(isPlainLanguageCode(plain)) << plain;
     const std::string refused[] = {"",
                                    "../en",
                                    "..",
@@ -21,5 +21,5 @@ TEST(LanguageCode, OnlyPlainTagsPass) {
                                    "r\xc3\xbc",
                                    "en.",
                                    "%2e%2e"};
-    for (const std::string& code : refused) EXPECT_FALSE(IsPlainLanguageCode(code)) << code;
+    for (const std::string& code : refused) EXPECT_FALSE(isPlainLanguageCode(code)) << code;
 }

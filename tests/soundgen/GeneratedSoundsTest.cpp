@@ -8,8 +8,8 @@
 
 #include "Effects.h"
 #include "Music.h"
-#include "audio/MusicDefine.h"
-#include "audio/SoundDefines.h"
+#include "audio/MusicCatalogue.h"
+#include "audio/SoundCatalogue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Resources.h"
@@ -80,14 +80,13 @@ TEST_F(GeneratedSounds, EveryNameTheCatalogueGivesHasAClip) {
          {10, 20, 30, 40, 50, 60, 70, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700}) {
         std::set<std::string> names;
         for (int i = 0; i < 200; ++i)
-            names.insert(SoundDefines::GetSoundStrByType(static_cast<SOUND_TYPE>(type)));
+            names.insert(SoundCatalogue::effectName(static_cast<SoundId>(type)));
         for (const std::string& name : names)
             EXPECT_TRUE(engine::Resources::resolve("Sounds/Effects/" + name, {"wav"})) << name;
     }
     for (const int type : {1, 10, 11, 20, 21, 30, 31, 40, 41})
         EXPECT_TRUE(engine::Resources::resolve(
-            "Sounds/Music/" + MusicDefine::GetMusicStrByType(static_cast<MUSIC_TYPE>(type)),
-            {"wav"}))
+            "Sounds/Music/" + MusicCatalogue::trackName(static_cast<MusicId>(type)), {"wav"}))
             << type;
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kFine = 720;
 
-std::string nameOf(FIGURE_TYPE type) {
-    return std::string(FigureArtName(type));
+std::string nameOf(FigureType type) {
+    return std::string(figureArtName(type));
 }
 
 float signedArea(const std::vector<Vec2>& loop) {
@@ -59,14 +59,14 @@ float distanceToLoop(const std::vector<Vec2>& loop, Vec2 p) {
     return nearest;
 }
 
-class FigureOutlineTest : public ::testing::TestWithParam<FIGURE_TYPE> {};
+class FigureOutlineTest : public ::testing::TestWithParam<FigureType> {};
 
 }  // namespace
 
 TEST_P(FigureOutlineTest, IsASimpleCounterClockwiseLoopInTheUnitBox) {
     for (int detail : {kFigureColliderDetail, kFine}) {
         SCOPED_TRACE(detail);
-        const std::vector<Vec2> loop = FigureOutline(GetParam(), detail);
+        const std::vector<Vec2> loop = figureOutline(GetParam(), detail);
         ASSERT_EQ(static_cast<int>(loop.size()), detail);
         if (detail == kFigureColliderDetail) {
             EXPECT_LE(loop.size(), 48u) << "point budget of a collider";
@@ -84,7 +84,7 @@ TEST_P(FigureOutlineTest, IsASimpleCounterClockwiseLoopInTheUnitBox) {
 }
 
 TEST_P(FigureOutlineTest, FillsTheBoxAlongItsLongerSideAndIsCentred) {
-    const std::vector<Vec2> loop = FigureOutline(GetParam(), kFine);
+    const std::vector<Vec2> loop = figureOutline(GetParam(), kFine);
     Vec2 lo(1, 1), hi(-1, -1);
     for (Vec2 p : loop) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
@@ -97,8 +97,8 @@ TEST_P(FigureOutlineTest, FillsTheBoxAlongItsLongerSideAndIsCentred) {
 
 // The collider and the drawing must be the same shape.
 TEST_P(FigureOutlineTest, CoarsePointsLieOnTheFineCurve) {
-    const std::vector<Vec2> fine = FigureOutline(GetParam(), 4000);
-    for (Vec2 p : FigureOutline(GetParam(), kFigureColliderDetail))
+    const std::vector<Vec2> fine = figureOutline(GetParam(), 4000);
+    for (Vec2 p : figureOutline(GetParam(), kFigureColliderDetail))
         EXPECT_LT(distanceToLoop(fine, p), 1e-4f);
 }
 
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFigure, FigureOutlineTest, ::testing::ValuesIn(kFi
                          [](const auto& info) { return nameOf(info.param); });
 
 TEST(FigureOutline, TooFewPointsGiveATriangleAndUnknownTypesNothing) {
-    EXPECT_EQ(FigureOutline(FIGURE_TYPE::circle, 1).size(), 3u);
-    EXPECT_TRUE(FigureOutline(static_cast<FIGURE_TYPE>(7), 40).empty());
-    EXPECT_TRUE(FigureOutline(static_cast<FIGURE_TYPE>(-1), 40).empty());
+    EXPECT_EQ(figureOutline(FigureType::Circle, 1).size(), 3u);
+    EXPECT_TRUE(figureOutline(static_cast<FigureType>(7), 40).empty());
+    EXPECT_TRUE(figureOutline(static_cast<FigureType>(-1), 40).empty());
 }

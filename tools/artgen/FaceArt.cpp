@@ -77,10 +77,10 @@ void disc(cairo_t* cr, double radius, engine::Color color) {
 }
 
 // A figure's outline as a pupil `size` pixels across (pixel space is y down).
-void shapePupil(cairo_t* cr, FIGURE_TYPE shape, double size) {
+void shapePupil(cairo_t* cr, FigureType shape, double size) {
     cairo_save(cr);
     cairo_scale(cr, size, -size);
-    addLoop(cr, FigureOutline(shape, 240));
+    addLoop(cr, figureOutline(shape, 240));
     cairo_restore(cr);
     setColor(cr, kInk);
     cairo_fill(cr);
@@ -103,11 +103,11 @@ void pupil(cairo_t* cr, int number) {
             highlight(cr, -3, -3, 2.8);
             break;
         case 4:
-            shapePupil(cr, FIGURE_TYPE::star, 31);
+            shapePupil(cr, FigureType::Star, 31);
             highlight(cr, -3.5, -3, 3);
             break;
         case 5:
-            shapePupil(cr, FIGURE_TYPE::hart, 29);
+            shapePupil(cr, FigureType::Heart, 29);
             highlight(cr, -6, -4, 3.2);
             break;
         case 6:

@@ -46,7 +46,7 @@ void drawBorder(cairo_t* cr, const Loop& outline) {
 }
 
 // The marks stop a little short of the border ring's inner edge.
-void drawPatternImage(cairo_t* cr, const Loop& outline, FIGURE_TYPE type, int number) {
+void drawPatternImage(cairo_t* cr, const Loop& outline, FigureType type, int number) {
     cairo_push_group(cr);
     addLoop(cr, outline);
     cairo_clip(cr);
@@ -73,9 +73,9 @@ Image figureImage(std::string name, std::function<void(cairo_t*)> draw) {
 
 std::vector<Image> figureImages() {
     std::vector<Image> images;
-    for (FIGURE_TYPE type : kFigureTypes) {
-        const std::string name(FigureArtName(type));
-        const Loop outline = FigureOutline(type, kFigureDrawDetail);
+    for (FigureType type : kFigureTypes) {
+        const std::string name(figureArtName(type));
+        const Loop outline = figureOutline(type, kFigureDrawDetail);
         images.push_back(
             figureImage(name + "_body", [outline](cairo_t* cr) { drawBody(cr, outline); }));
         images.push_back(

@@ -24,7 +24,7 @@ inline constexpr double kBorderWidth = 0.05;
 inline constexpr double kPatternEdge = kBorderWidth + 0.05;
 
 // "<figure>_body", "_spot", "_border", "_pattern_1", "_pattern_2" for every
-// figure in FIGURE_TYPE order.
+// figure in FigureType order.
 std::vector<Image> figureImages();
 
 }  // namespace artgen

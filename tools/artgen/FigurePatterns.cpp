@@ -59,8 +59,8 @@ void dots(cairo_t* cr, const Loop& outline, double spacing, double radius) {
 }
 
 // Little copies of a figure's own outline, upright, `size` across.
-void motifs(cairo_t* cr, const Loop& outline, FIGURE_TYPE shape, double spacing, double size) {
-    const Loop loop = FigureOutline(shape, 96);
+void motifs(cairo_t* cr, const Loop& outline, FigureType shape, double spacing, double size) {
+    const Loop loop = figureOutline(shape, 96);
     for (engine::Vec2 c : lattice(outline, spacing, size / 2)) {
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
@@ -124,8 +124,8 @@ void checks(cairo_t* cr, double size, double degrees) {
 
 // Rings of a figure's own outline around the centre, `count` of them inside the
 // outline, `width` wide, the smallest a solid little copy.
-void ripples(cairo_t* cr, FIGURE_TYPE shape, int count, double width) {
-    const std::vector<engine::Vec2> loop = FigureOutline(shape, 240);
+void ripples(cairo_t* cr, FigureType shape, int count, double width) {
+    const std::vector<engine::Vec2> loop = figureOutline(shape, 240);
     for (int i = 1; i <= count; ++i) {
         const double scale = 1.0 - static_cast<double>(i) / (count + 1);
         cairo_save(cr);
@@ -142,49 +142,49 @@ void ripples(cairo_t* cr, FIGURE_TYPE shape, int count, double width) {
 
 }  // namespace
 
-void drawPattern(cairo_t* cr, FIGURE_TYPE type, int number) {
-    const Loop outline = FigureOutline(type, kFigureDrawDetail);
+void drawPattern(cairo_t* cr, FigureType type, int number) {
+    const Loop outline = figureOutline(type, kFigureDrawDetail);
     const bool first = number == 1;
     switch (type) {
-        case FIGURE_TYPE::circle:
+        case FigureType::Circle:
             if (first)
                 dots(cr, outline, 0.17, 0.05);
             else
                 stripes(cr, 45, 0.18, 0.075);
             break;
-        case FIGURE_TYPE::hart:
+        case FigureType::Heart:
             if (first)
-                motifs(cr, outline, FIGURE_TYPE::hart, 0.18, 0.12);
+                motifs(cr, outline, FigureType::Heart, 0.18, 0.12);
             else
                 zigzags(cr, 0.19, 0.16, 0.04, 0.05);
             break;
-        case FIGURE_TYPE::triangle:
+        case FigureType::Triangle:
             if (first)
                 stripes(cr, 90, 0.16, 0.07);
             else
-                motifs(cr, outline, FIGURE_TYPE::star, 0.18, 0.13);
+                motifs(cr, outline, FigureType::Star, 0.18, 0.13);
             break;
-        case FIGURE_TYPE::square:
+        case FigureType::Square:
             if (first)
                 checks(cr, (1 - kPatternEdge) / 7, 0);  // edges meet the band: no slivers
             else
                 checks(cr, 0.15, 45);
             break;
-        case FIGURE_TYPE::star:
+        case FigureType::Star:
             if (first)
-                ripples(cr, FIGURE_TYPE::star, 4, 0.05);
+                ripples(cr, FigureType::Star, 4, 0.05);
             else
                 dots(cr, outline, 0.115, 0.03);
             break;
-        case FIGURE_TYPE::bean:
+        case FigureType::Bean:
             if (first)
                 waves(cr, 0.15, 0.22, 0.03, 0.05);
             else
                 stripes(cr, -30, 0.22, 0.1);
             break;
-        case FIGURE_TYPE::flower:
+        case FigureType::Flower:
             if (first)
-                ripples(cr, FIGURE_TYPE::circle, 4, 0.055);
+                ripples(cr, FigureType::Circle, 4, 0.055);
             else
                 checks(cr, 0.11, 0);
             break;

@@ -11,6 +11,6 @@ namespace artgen {
 inline constexpr int kPatternsPerFigure = 2;
 
 // Draws pattern `number` (1 or 2) of `type` over the whole unit box.
-void drawPattern(cairo_t* cr, FIGURE_TYPE type, int number);
+void drawPattern(cairo_t* cr, FigureType type, int number);
 
 }  // namespace artgen

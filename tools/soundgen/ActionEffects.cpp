@@ -42,7 +42,7 @@ Sound bell(double f, double duration) {
 
 }  // namespace
 
-Sound laught(int variant) {
+Sound laugh(int variant) {
     struct Giggle {
         std::vector<double> pitches;
         double spacing;

@@ -5,7 +5,7 @@
 
 namespace soundgen {
 
-Sound laught(int variant);          // giggle-like pitch pattern
+Sound laugh(int variant);           // giggle-like pitch pattern
 Sound face(int variant);            // playful blip
 Sound rotate(int variant);          // whirr, speeding up (1) or slowing down (2)
 Sound suck();                       // rising whoosh-slurp

@@ -17,13 +17,13 @@ void addVariants(std::vector<Recipe>& out, const std::string& prefix, int count,
 std::vector<Recipe> effectRecipes() {
     std::vector<Recipe> out;
     addVariants(out, "Circle_", 4, circle);
-    addVariants(out, "Hart_", 6, hart);
+    addVariants(out, "Hart_", 6, heart);
     addVariants(out, "Square_", 5, square);
     addVariants(out, "Triangle_", 5, triangle);
     addVariants(out, "Star_", 6, star);
     addVariants(out, "Bean_", 8, bean);
     addVariants(out, "Flower_", 5, flower);
-    addVariants(out, "Laught_", 3, laught);
+    addVariants(out, "Laught_", 3, laugh);
     addVariants(out, "Face_", 5, face);
     addVariants(out, "Rotate_", 2, rotate);
     addVariants(out, "Disintegration_", 5, disintegration);

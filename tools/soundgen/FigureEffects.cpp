@@ -38,7 +38,7 @@ Sound circle(int variant) {
     return finish(boop(pickVariant(notes, variant), 0.3));
 }
 
-Sound hart(int variant) {
+Sound heart(int variant) {
     struct Pair {
         double first, second;
     };

@@ -6,7 +6,7 @@
 namespace soundgen {
 
 Sound circle(int variant);    // soft sine "boop"
-Sound hart(int variant);      // warm two-note
+Sound heart(int variant);     // warm two-note
 Sound square(int variant);    // gentle filtered square
 Sound triangle(int variant);  // marimba bar
 Sound star(int variant);      // sparkly chime arpeggio

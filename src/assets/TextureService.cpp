@@ -1,0 +1,301 @@
+#include "assets/TextureService.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+
+using engine::GameObject;
+using engine::Material;
+using engine::Texture;
+
+namespace {
+
+constexpr const char* kAtlasFolder = "Images/Atlas";
+constexpr int kPlaceholderMaxSide = 32;
+constexpr int kDoubleSizeAbove = 768;
+
+bool isPlaceholder(const Texture& t) {
+    return t.width() <= kPlaceholderMaxSide || t.height() <= kPlaceholderMaxSide;
+}
+
+int screenSizeMeasure() {
+    const auto o = engine::Screen::orientation();
+    const bool portrait = o == engine::ScreenOrientation::Portrait ||
+                          o == engine::ScreenOrientation::PortraitUpsideDown;
+    return portrait ? engine::Screen::width() : engine::Screen::height();
+}
+
+engine::Renderer* rendererOf(GameObject* obj) {
+    return obj ? obj->getComponent<engine::Renderer>() : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> TextureService::exemptFromUnloading{""};
+std::vector<TextureRecord> TextureService::records_;
+bool TextureService::paused_ = false;
+
+const std::vector<TextureRecord>& TextureService::TextureRecord() {
+    return records_;
+}
+
+std::shared_ptr<Texture> TextureService::loadedTexture(const std::string& name) {
+    for (const auto& record : records_)
+        if (record.name == name) return record.texture;
+    return nullptr;
+}
+
+std::string TextureService::textureNameFromPath(const std::string& texturePath) {
+    const auto slash = texturePath.rfind('/');
+    return slash == std::string::npos ? texturePath : texturePath.substr(slash + 1);
+}
+
+std::shared_ptr<Texture> TextureService::loadTexture(const std::string& atlasName) {
+    if (auto loaded = loadedTexture(atlasName)) return loaded;
+    const auto bytes = engine::Resources::loadBytes(atlasName);
+    if (!bytes) {
+        engine::Log::debug(atlasName + " Load Error text");
+        return nullptr;
+    }
+    auto texture = Texture::create(4, 4);
+    // Bytes that do not decode make no usable texture.
+    if (!texture->loadImage(*bytes)) {
+        engine::Log::debug("Create Error texture");
+        return nullptr;
+    }
+    texture->apply();
+    texture->setName(textureNameFromPath(atlasName));
+    records_.push_back({texture, nullptr, atlasName});
+    return texture;
+}
+
+std::shared_ptr<Texture> TextureService::loadTexture(const std::string& imageName,
+                                                     const std::string& imagePath) {
+    if (imageName.empty()) return nullptr;
+    const std::string path = imagePath + "/" + imageName;
+    if (screenSizeMeasure() > kDoubleSizeAbove)
+        if (auto large = loadTexture(path + "@2x")) return large;
+    return loadTexture(path);
+}
+
+std::shared_ptr<Texture> TextureService::loadTexture(GameObject* object,
+                                                     const std::string& imagePath) {
+    const engine::Renderer* renderer = rendererOf(object);
+    if (!renderer) return nullptr;
+    const auto material = renderer->sharedMaterial();
+    const auto placeholder = material ? material->mainTexture() : nullptr;
+    if (!placeholder || !isPlaceholder(*placeholder)) return nullptr;
+    return loadTexture(placeholder->name(), imagePath);
+}
+
+std::shared_ptr<Texture> TextureService::loadTexture(GameObject* object) {
+    return loadTexture(object, kAtlasFolder);
+}
+
+std::shared_ptr<Material> TextureService::materialOf(const Texture* texture) {
+    for (const auto& record : records_)
+        if (record.texture.get() == texture) return record.material;
+    return nullptr;
+}
+
+void TextureService::setMaterialOf(const Texture* texture, std::shared_ptr<Material> material) {
+    for (auto& record : records_)
+        if (record.texture.get() == texture) {
+            record.material = std::move(material);
+            return;
+        }
+}
+
+void TextureService::swapTextures(GameObject* obj) {
+    const auto texture = loadTexture(obj);
+    if (!texture) return;
+    engine::Renderer* renderer = rendererOf(obj);
+    if (auto shared = materialOf(texture.get())) {
+        renderer->setMaterial(std::move(shared));
+        return;
+    }
+    const auto own = renderer->material();
+    texture->setFilterMode(own->mainTexture()->filterMode());
+    own->setMainTexture(texture);
+    setMaterialOf(texture.get(), own);
+}
+
+void TextureService::swapTextures() {
+    swapTextures(&gameObject());
+}
+
+void TextureService::swapTexturesInTree(GameObject* parent) {
+    if (!parent) return;
+    swapTextures(parent);
+    for (engine::Transform* child : parent->transform().children())
+        child->gameObject().visit(false, [](const GameObject& o) {
+            swapTextures(const_cast<GameObject*>(&o));
+            return true;
+        });
+}
+
+bool TextureService::swapMaterials(engine::BoneAnimation* ba) {
+    const auto* materials = ba ? ba->materials() : nullptr;
+    if (!materials) return false;
+    std::vector<const Material*> handled;
+    for (std::size_t i = 0; i < materials->size(); ++i) {
+        // A copy: the slot changes with the swap.
+        const std::shared_ptr<Material> old = (*materials)[i];
+        const auto placeholder = old ? old->mainTexture() : nullptr;
+        if (!placeholder || !isPlaceholder(*placeholder)) continue;
+        if (std::find(handled.begin(), handled.end(), old.get()) != handled.end()) continue;
+        const auto texture = loadTexture(placeholder->name(), kAtlasFolder);
+        if (!texture) continue;
+        auto replacement = Material::create(engine::kParticleAlphaBlendedShader, texture);
+        texture->setName(placeholder->name());
+        replacement->setName(old->name());
+        ba->swapMaterial(*old, std::move(replacement));
+        handled.push_back((*materials)[i].get());
+    }
+    return true;
+}
+
+bool TextureService::swapMaterials(GameObject* obj) {
+    engine::BoneAnimation* ba = obj ? obj->getComponent<engine::BoneAnimation>() : nullptr;
+    return ba && swapMaterials(ba);
+}
+
+void TextureService::swapMaterialsInTree(GameObject* parent) {
+    if (!parent) return;
+    for (engine::BoneAnimation* ba : parent->getComponentsInChildren<engine::BoneAnimation>(false))
+        swapMaterials(&ba->gameObject());
+}
+
+void TextureService::removeTexture(const Texture* texture) {
+    const auto it = std::find_if(records_.begin(), records_.end(),
+                                 [texture](const auto& r) { return r.texture.get() == texture; });
+    if (it == records_.end()) return;
+    if (it->material) it->material->destroy();
+    if (it->texture) it->texture->destroy();
+    it->texture = nullptr;
+    records_.erase(it);
+}
+
+void TextureService::removeAllTextures() {
+    for (std::size_t i = records_.size(); i-- > 0;) {
+        const std::string& name = records_[i].name;
+        const bool exempt = std::any_of(
+            exemptFromUnloading.begin(), exemptFromUnloading.end(),
+            [&name](const std::string& f) { return name.find(f) != std::string::npos; });
+        if (exempt) continue;
+        auto& record = records_[i];
+        if (record.material) record.material->destroy();
+        if (record.texture) record.texture->destroy();
+        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    // Unreferenced textures and materials are freed with their last holder; no collection pass is
+    // needed.
+}
+
+void TextureService::updateAllTextures() {
+    std::vector<::TextureRecord> snapshot = records_;
+    removeAllTextures();
+    std::vector<::TextureRecord> rebuilt;
+    for (auto& record : snapshot) {
+        rebuilt.push_back({loadTexture(record.name), nullptr, record.name});
+        record.texture = nullptr;
+    }
+    records_ = std::move(rebuilt);
+}
+
+void TextureService::refreshTexturesInScene() {
+    updateAllTextures();
+    for (GameObject* obj : objectsInScene(true)) {
+        engine::Renderer* renderer = rendererOf(obj);
+        const auto material = renderer ? renderer->material() : nullptr;
+        const auto current = material ? material->mainTexture() : nullptr;
+        if (!current) continue;
+        const std::string name = current->name();
+        const engine::FilterMode filter = current->filterMode();
+        if (auto loaded = loadedTexture(std::string(kAtlasFolder) + "/" + name)) {
+            material->setMainTexture(loaded);
+            loaded->setName(name);
+            loaded->setFilterMode(filter);
+        }
+    }
+}
+
+void TextureService::refreshMaterialsInScene() {
+    for (GameObject* obj : objectsInScene(true)) {
+        const auto* ba = obj->getComponent<engine::BoneAnimation>();
+        const auto* materials = ba ? ba->materials() : nullptr;
+        if (!materials) continue;
+        for (const auto& material : *materials) {
+            const auto current = material ? material->mainTexture() : nullptr;
+            if (!current) continue;
+            if (auto loaded = loadedTexture(std::string(kAtlasFolder) + "/" + current->name()))
+                material->setMainTexture(std::move(loaded));
+        }
+    }
+}
+
+void TextureService::onPauseChanged(bool paused) {
+    if (paused == paused_) return;
+    const bool resuming = paused_;
+    paused_ = paused;
+    if (!resuming) return;
+    refreshTexturesInScene();
+    refreshMaterialsInScene();
+}
+
+std::vector<GameObject*> TextureService::objectsInScene(bool includeInactive) {
+    std::vector<GameObject*> list;
+    for (GameObject* o : engine::Scene::current().objects())
+        if (o->activeInHierarchy()) list.push_back(o);
+    if (!includeInactive) return list;
+    std::unordered_set<const GameObject*> seen(list.begin(), list.end());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const GameObject* current = list[i];
+        current->visit(true, [&](const GameObject& o) {
+            if (&o != current && seen.insert(&o).second)
+                list.push_back(const_cast<GameObject*>(&o));
+            return true;
+        });
+    }
+    return list;
+}
+
+void TextureService::loadAllTexturesInScene() {
+    for (GameObject* o : objectsInScene(false)) loadTexture(o);
+}
+
+void TextureService::swapAllTexturesInScene() {
+    for (GameObject* o : objectsInScene(true)) swapTextures(o);
+}
+
+void TextureService::swapAllMaterialsInScene() {
+    for (GameObject* o : objectsInScene(true)) swapMaterials(o);
+}
+
+void TextureService::logMemoryReport() {
+    engine::Log::debug(std::to_string(records_.size()));
+    std::int32_t total = 0;
+    for (const auto& record : records_) {
+        // Whole megabytes in 32-bit arithmetic, as the report has always counted them.
+        const std::uint32_t bytes =
+            record.texture ? static_cast<std::uint32_t>(record.texture->width()) *
+                                 static_cast<std::uint32_t>(record.texture->height()) * 4u
+                           : 0u;
+        const std::int32_t mb = static_cast<std::int32_t>(bytes) / 1048576;
+        total += mb;
+        engine::Log::debug(record.name + " = " + std::to_string(mb) + "Mb");
+    }
+    engine::Log::debug("size = " + std::to_string(total) + "Mb");
+}
+
+void TextureService::resetState() {
+    records_.clear();
+    exemptFromUnloading = {""};
+    paused_ = false;
+}

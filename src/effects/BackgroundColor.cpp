@@ -1,0 +1,40 @@
+#include "effects/BackgroundColor.h"
+
+#include "audio/AudioController.h"
+#include "common/RandomDraws.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+
+void BackgroundColor::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BackgroundColor::applyColor(int colorId) {
+    // An empty table has nothing to show.
+    if (colors.empty()) return;
+    if (colorId < 0 || colorId >= static_cast<int>(colors.size())) colorId = 0;
+    engine::Tween::stop(gameObject());
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Color from =
+        camera ? camera->backgroundColor() : colors[static_cast<std::size_t>(colorId)];
+    engine::Tween::valueTo(gameObject(), from, colors[static_cast<std::size_t>(colorId)],
+                           {.time = 0.25f}, [this](engine::Color c) { setColor(c); });
+}
+
+void BackgroundColor::setColor(engine::Color c) {
+    if (engine::Camera* camera = engine::Camera::main()) camera->setBackgroundColor(c);
+}
+
+void BackgroundColor::pickRandomColor() {
+    if (engine::Time::timeScale() == 0 || !acceptsChanges_) return;
+    const int count = static_cast<int>(colors.size());
+    if (colorIndex_ == -1) {
+        setColorIndex(engine::Random::range(0, count));
+        return;
+    }
+    if (AudioController::instance) AudioController::instance->playSoundEffect(SoundId::Back);
+    setColorIndex(colorIndex_ != 3 ? 3 : RandomDraws::idOtherThan(0, count, 3));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The play field's background: the main camera's clear colour, chosen from a
+// table and changed with a short cross-fade. Accepted requests switch between
+// colour 3 and a random other colour, with the Back sound.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class BackgroundColor : public engine::Component {
+public:
+    static inline BackgroundColor* instance = nullptr;
+
+    std::vector<engine::Color> colors;
+
+    int colorIndex() const { return colorIndex_; }
+    void setColorIndex(int value) {
+        colorIndex_ = value;
+        applyColor(value);
+    }
+    bool acceptsChanges() const { return acceptsChanges_; }
+    void setAcceptsChanges(bool value) { acceptsChanges_ = value; }
+
+    // A request for a new colour; honoured while accepted and the game runs.
+    void pickRandomColor();
+    // Fades to entry colorId (entry 0 for an index outside the table).
+    void applyColor(int colorId);
+    void setColor(engine::Color c);
+
+    void awake() override { instance = this; }
+    void start() override { pickRandomColor(); }
+    void onDestroy() override;
+
+private:
+    int colorIndex_ = -1;
+    bool acceptsChanges_ = true;
+};

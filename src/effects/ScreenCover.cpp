@@ -1,0 +1,62 @@
+#include "effects/ScreenCover.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+
+ScreenCover& ScreenCover::findOrCreate() {
+    if (!instance) {
+        engine::Scene& scene = engine::Scene::current();
+        engine::GameObject& cover = scene.createObject("CameraFadeController");
+        instance = cover.addComponent<ScreenCover>();
+        cover.transform().setLocalScale({2000, 1000, 1});
+        cover.transform().setPosition({0, 0, -49});
+        scene.keepAcrossLoads(cover);
+    }
+    return *instance;
+}
+
+engine::SpriteRenderer& ScreenCover::spriteRenderer() {
+    if (!coverRenderer_) {
+        coverRenderer_ = &gameObject().addComponent<engine::SpriteRenderer>();
+        auto sprite = engine::Sprite::load("Empty");
+        // One unit square, so that the cover's scale is its size in world units.
+        if (sprite) sprite->pixelsPerUnit = sprite->width;
+        coverRenderer_->setSprite(sprite);
+        coverRenderer_->setColor({0, 0, 0, 1});
+    }
+    return *coverRenderer_;
+}
+
+void ScreenCover::fade(float to, float delay, engine::GameObject* completionTarget,
+                       const std::string& completionMessage) {
+    engine::Tween::stop(gameObject());
+    engine::TweenParams params{.time = fadeTime, .delay = delay};
+    if (completionTarget) {
+        params.onComplete = [target = engine::Ref<engine::GameObject>(completionTarget),
+                             completionMessage] {
+            if (target) target->sendMessage(completionMessage);
+        };
+    }
+    engine::Tween::valueTo(gameObject(), spriteRenderer().color().a, to, params,
+                           [this](float a) { setOpacity(a); });
+}
+
+void ScreenCover::fadeIn(float delay, engine::GameObject* completionTarget,
+                         const std::string& completionMessage) {
+    fade(1, delay, completionTarget, completionMessage);
+}
+
+void ScreenCover::fadeOut(float delay, engine::GameObject* completionTarget,
+                          const std::string& completionMessage) {
+    const float cameraZ =
+        engine::Camera::main() ? engine::Camera::main()->transform().position().z : 0;
+    transform().setPosition({0, 0, cameraZ + 1});
+    fade(0, delay, completionTarget, completionMessage);
+}
+
+void ScreenCover::setOpacity(float a) {
+    engine::Color c = spriteRenderer().color();
+    c.a = a;
+    spriteRenderer().setColor(c);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The black cover in front of the camera: fades in (the picture goes black) or
+// out (the picture comes into view). Made on first use, kept across scene loads.
+
+#include <string>
+
+#include "common/FadeTime.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+
+class ScreenCover : public engine::Component {
+public:
+    static inline engine::Ref<ScreenCover> instance;
+    // Duration of every cover fade, also the shared audio fade time.
+    static inline float fadeTime = kFadeTime;
+
+    // The cover; created on the first read.
+    static ScreenCover& findOrCreate();
+
+    // Fades the cover to opaque. When a target is given, `completionMessage` is sent
+    // by name on it at the end.
+    void fadeIn(float delay, engine::GameObject* completionTarget,
+                const std::string& completionMessage);
+    void fadeIn() { fadeIn(0, nullptr, {}); }
+    void fadeIn(float delay) { fadeIn(delay, nullptr, {}); }
+    void fadeIn(engine::GameObject* completionTarget, const std::string& completionMessage) {
+        fadeIn(0, completionTarget, completionMessage);
+    }
+    // Moves the cover in front of the main camera and fades it to clear.
+    void fadeOut(float delay, engine::GameObject* completionTarget,
+                 const std::string& completionMessage);
+    void fadeOut() { fadeOut(0, nullptr, {}); }
+    void fadeOut(float delay) { fadeOut(delay, nullptr, {}); }
+    void fadeOut(engine::GameObject* completionTarget, const std::string& completionMessage) {
+        fadeOut(0, completionTarget, completionMessage);
+    }
+
+    void setOpacity(float a);
+
+    // The cover's renderer, none before the first fade.
+    engine::SpriteRenderer* coverRenderer() const { return coverRenderer_; }
+
+private:
+    engine::SpriteRenderer& spriteRenderer();
+    void fade(float to, float delay, engine::GameObject* completionTarget,
+              const std::string& completionMessage);
+
+    engine::SpriteRenderer* coverRenderer_ = nullptr;
+};

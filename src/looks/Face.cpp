@@ -1,0 +1,115 @@
+#include "looks/Face.h"
+
+#include <array>
+
+#include "assets/BoneAnimationOps.h"
+#include "assets/TextureService.h"
+#include "audio/AudioController.h"
+#include "common/RandomDraws.h"
+#include "engine/core/Random.h"
+#include "looks/Eyes.h"
+
+namespace {
+
+constexpr const char* kMouthBone = "Mouth";
+constexpr const char* kLaughClip = "Laught";
+constexpr const char* kMiniFaceClip = "OneEye";
+constexpr const char* kAuthoredEmotionMouth = "happy_1";
+constexpr const char* kAuthoredLaughMouth = "eat_2";
+
+}  // namespace
+
+void Face::start() {
+    TextureService::swapMaterials(&gameObject());
+    if (engine::BoneAnimation* anim = animation.get())
+        anim->addUserTriggerListener(
+            *this, [this](const engine::UserTriggerEvent& e) { onAnimationTrigger(e); });
+}
+
+void Face::show(bool flag) {
+    if (flag == isShown) return;
+    isShown = flag;
+    if (engine::BoneAnimation* anim = animation.get()) anim->setRendererEnabled(flag);
+    if (Eyes* e = eyes.get()) e->setBlinking(flag);
+    if (flag) setEmotion();
+}
+
+void Face::setEmotion() {
+    setEmotion(
+        static_cast<Emotion>(RandomDraws::idOtherThan(1, 5, static_cast<float>(previousEmotion))));
+}
+
+void Face::setEmotion(Emotion emotionType) {
+    std::string clip, mouth;
+    switch (emotionType) {
+        case Emotion::Normal:
+            clip = "Normal";
+            mouth = "happy_" + std::to_string(engine::Random::range(1, 5));
+            break;
+        case Emotion::Sad:
+            clip = "Sad";
+            mouth = "sad_" + std::to_string(engine::Random::range(2, 4));
+            break;
+        case Emotion::Angry:
+            clip = "Agly";
+            mouth = "agly";
+            break;
+        case Emotion::Think:
+            clip = "Think";
+            mouth = "think_" + std::to_string(engine::Random::range(1, 4));
+            break;
+        default:
+            break;
+    }
+    if (engine::BoneAnimation* anim = animation.get()) {
+        anim->restoreTextures(kMouthBone);
+        anim->stop(kLaughClip);
+        anim->play(clip);
+        if (!mouth.empty())
+            BoneAnimationOps::swapImages(*anim, kMouthBone, kAuthoredEmotionMouth, mouth);
+    }
+    previousEmotion = emotionType;
+}
+
+void Face::laugh() {
+    engine::BoneAnimation* anim = animation.get();
+    if (!anim || isLaughing()) return;
+    anim->play(kLaughClip);
+    anim->restoreTextures(kMouthBone);
+    static constexpr std::array<const char*, 3> kLaughMouths{"eat_2", "happy_2", "happy_4"};
+    BoneAnimationOps::swapImages(
+        *anim, kMouthBone, kAuthoredLaughMouth,
+        kLaughMouths[static_cast<std::size_t>(engine::Random::range(0, 3))]);
+    if (AudioController::instance) AudioController::instance->playSoundEffect(SoundId::Laugh);
+}
+
+bool Face::isLaughing() const {
+    const engine::BoneAnimation* anim = animation.get();
+    return anim && anim->isPlaying(kLaughClip);
+}
+
+void Face::setFaceKind(FaceKind value) {
+    if (value == faceKind_) return;
+    faceKind_ = value;
+    engine::BoneAnimation* anim = animation.get();
+    switch (value) {
+        case FaceKind::Small:
+            if (anim) anim->play(kMiniFaceClip);
+            break;
+        case FaceKind::Normal:
+            if (anim) {
+                // The small face's clip holds its layout over every emotion while it plays.
+                anim->stop(kMiniFaceClip);
+                anim->play("Normal");
+            }
+            setEmotion();
+            break;
+        default:
+            break;
+    }
+    if (Eyes* e = eyes.get()) e->setFaceKind(value);
+}
+
+void Face::onAnimationTrigger(const engine::UserTriggerEvent& event) {
+    if (event.tag == "OnLaughtComplete") setEmotion(previousEmotion);
+}

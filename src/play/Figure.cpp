@@ -1,0 +1,277 @@
+#include "play/Figure.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "audio/AudioController.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/DeviceActions.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "looks/Face.h"
+#include "looks/FigurePaint.h"
+#include "looks/FigureSprites.h"
+#include "play/OutlineOverlap.h"
+#include "play/PlayController.h"
+
+namespace {
+
+constexpr float kSizeAnimationTime = 0.75f;
+constexpr float kSwallowTime = 0.2f;
+constexpr float kAbsorbReportSpeed = 50;
+constexpr float kSoundSpeed = 200;
+constexpr float kSoundRepeatGuard = 0.1f;
+
+// A size as the size rules compare it: ten-thousandths, truncated.
+std::int32_t quantised(float v) {
+    return static_cast<std::int32_t>(v * 10000);
+}
+
+void setSpriteScale(const engine::Ref<engine::AtlasSprite>& sprite, engine::Vec2 v,
+                    float multiple) {
+    if (engine::AtlasSprite* s = sprite.get())
+        s->transform().setLocalScale({v.x * multiple, v.y * multiple, 1});
+}
+
+}  // namespace
+
+Overlap::Overlap(engine::Vec2 separation, Figure* figure)
+    : velocity(separation),
+      otherObject(&figure->solidCollider->gameObject()),
+      other(figure),
+      timeRecorded(engine::Time::fixedTime()) {}
+
+void Figure::setStartSize(engine::Vec2 value) {
+    startSize_ = value;
+    if (minSize_.sqrMagnitude() < 1e-10f) {
+        minSize_ = value / 2.828427f;
+        smallFaceSize_ = value / 1.9999999f;
+    }
+}
+
+void Figure::resetForNewRun() {
+    startSize_ = minSize_ = smallFaceSize_ = {};
+}
+
+void Figure::start() {
+    if (size_.sqrMagnitude() < 1e-10f && paint && paint->bodySprite) {
+        const engine::Vec3 s = paint->bodySprite->transform().localScale();
+        size_ = {s.x, s.y};
+    }
+}
+
+// --- size -----------------------------------------------------------------
+
+void Figure::applySize(engine::Vec2 val) {
+    FigurePaint* looks = paint;
+    setSpriteScale(looks->bodySprite, val, kBodySpriteScale);
+    setSpriteScale(looks->spotSprite, val, kSpotSpriteScale);
+    setSpriteScale(looks->patternSprite, val, kPatternSpriteScale);
+    setSpriteScale(looks->borderSprite, val, kBorderSpriteScale);
+    // z stays 1 so that the face's parts keep their depth order.
+    const engine::Vec3 local{val.x, val.y, 1};
+    if (face) face->transform().setLocalScale(local);
+    solidCollider->transform().setLocalScale(local);
+    trigger->transform().setLocalScale(local);
+    body->setMass(2 * val.x * kBodySpriteScale);
+    updateFaceKind();
+}
+
+void Figure::animateToSize() {
+    engine::Tween::stop(gameObject());
+    const engine::Vec3 drawn = paint->bodySprite->transform().localScale();
+    engine::Tween::valueTo(gameObject(), engine::Vec2{drawn.x, drawn.y}, size_,
+                           {.time = kSizeAnimationTime, .onComplete = [this] { onSizeReached(); }},
+                           [this](engine::Vec2 v) { applySize(v); });
+}
+
+void Figure::onSizeReached() {
+    updateFaceKind();
+}
+
+void Figure::updateFaceKind() {
+    if (!face) return;
+    face->setFaceKind(quantised(smallFaceSize_.x) >= quantised(size_.x) ? FaceKind::Small
+                                                                        : FaceKind::Normal);
+}
+
+void Figure::setSize(engine::Vec2 size) {
+    size_ = size;
+    animateToSize();
+}
+
+void Figure::growBy(Figure* other) {
+    const float own = size_.x, added = other->size_.x;
+    size_ = engine::Vec2{1, 1} * std::sqrt(own * own + added * added);
+    animateToSize();
+}
+
+void Figure::halve() {
+    paint->showPattern(false);
+    size_ = size_ / 1.4142135f;
+    animateToSize();
+}
+
+bool Figure::canSplit() const {
+    return quantised(minSize_.x) < quantised(size_.x);
+}
+
+// --- pushes and pairs -----------------------------------------------------
+
+void Figure::addImpulse(engine::Vec2 impulse) {
+    addImpulse(impulse, engine::ForceMode2D::Impulse);
+}
+
+void Figure::addImpulse(engine::Vec2 impulse, engine::ForceMode2D forceMode) {
+    // A bad number must never reach the physics.
+    if (impulse.sqrMagnitude() < 1e-10f || !engine::isFinite(impulse)) return;
+    body->addForce(impulse, forceMode);
+}
+
+bool Figure::ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag) {
+    if (engine::Physics2D::getIgnoreCollision(*col1, *col2) == flag) return false;
+    engine::Physics2D::ignoreCollision(*col1, *col2, flag);
+    return true;
+}
+
+void Figure::addOverlap(Figure* other) {
+    for (const Overlap& r : overlaps_)
+        if (r.other == other) return;
+    const engine::Vec2 v = PlayController::pushVector(
+        transform().position().xy(), other->transform().position().xy(), body->mass() * 0.5f, 0);
+    overlaps_.emplace_back(v, other);
+    ignoreCollision(solidCollider, other->solidCollider, true);
+}
+
+void Figure::onTriggerStay2D(engine::Collider2D& other) {
+    for (auto it = overlaps_.rbegin(); it != overlaps_.rend(); ++it) {
+        if (it->otherObject != &other.gameObject()) continue;
+        const engine::Vec2 push = PlayController::pushVector(
+            transform().position().xy(), it->otherObject->transform().position().xy(),
+            body->mass() * 0.5f, 0);
+        if (engine::isFinite(push)) body->addForce(push, engine::ForceMode2D::Force);
+        return;
+    }
+}
+
+void Figure::onTriggerExit2D(engine::Collider2D& other) {
+    for (std::size_t i = overlaps_.size(); i-- > 0;) {
+        const Overlap& r = overlaps_[i];
+        if (r.otherObject != &other.gameObject() &&
+            OutlineOverlap::overlaps(*trigger, *r.other->trigger))
+            continue;
+        ignoreCollision(solidCollider, r.other->solidCollider, false);
+        overlaps_.erase(overlaps_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+// --- swallowing and copying -----------------------------------------------
+
+void Figure::freeze() {
+    body->setKinematic(true);
+    // A kinematic body keeps its velocity: a frozen figure moves only where it is put.
+    body->setVelocity({});
+    body->setAngularVelocity(0);
+    solidCollider->gameObject().setActive(false);
+}
+
+void Figure::swallow(Figure* swallowed) {
+    swallowed->freeze();
+    swallowed->trigger->gameObject().setActive(false);
+    engine::Transform& t = swallowed->transform();
+    t.setParent(&transform(), true);
+    const engine::Vec3 local = t.localPosition();
+    t.setLocalPosition({local.x, local.y, 0.1f});
+    engine::Tween::moveTo(swallowed->gameObject(), engine::AxisValues{.x = 0, .y = 0},
+                          engine::Space::local,
+                          {.time = kSwallowTime,
+                           .onComplete = [this, swallowed] { onSwallowed(swallowed); },
+                           .callbackTarget = gameObject()});
+}
+
+void Figure::onSwallowed(Figure* swallowed) {
+    if (onSwallowComplete) onSwallowComplete(swallowed);
+}
+
+void Figure::copyFrom(Figure* copyItem) {
+    solidCollider->gameObject().setActive(true);
+    size_ = copyItem->size_;
+    transform().setPosition(copyItem->transform().position());
+    transform().setEulerAngles(copyItem->transform().eulerAngles());
+    body->setKinematic(copyItem->body->isKinematic());
+    applySize(size_);
+}
+
+// --- touch, effects, sounds -----------------------------------------------
+
+float Figure::hitDistance(engine::Vec2 touchPos) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return 0;
+    const engine::Vec2 w = camera->screenToWorldPoint({touchPos.x, touchPos.y, 0}).xy();
+    const engine::Vec2 direction = transform().position().xy() - w;
+    // The nearest hit on the figure's own colliders is the first of the figure's
+    // hits along the whole ray; testing just those two keeps a touch linear in
+    // the number of figures.
+    std::optional<float> nearest;
+    for (const engine::Collider2D* c : {solidCollider, static_cast<engine::Collider2D*>(trigger)})
+        if (const auto hit = engine::Physics2D::raycast(*c, w, direction);
+            hit && (!nearest || hit->distance < *nearest))
+            nearest = hit->distance;
+    return nearest.value_or(0);
+}
+
+void Figure::explode() {
+    if (explosionTemplate) scene().instantiate(*explosionTemplate, transform().position());
+}
+
+SoundId Figure::sound() const {
+    switch (type) {
+        case FigureType::Circle:
+            return SoundId::Circle;
+        case FigureType::Heart:
+            return SoundId::Heart;
+        case FigureType::Triangle:
+            return SoundId::Triangle;
+        case FigureType::Square:
+            return SoundId::Square;
+        case FigureType::Star:
+            return SoundId::Star;
+        case FigureType::Bean:
+            return SoundId::Bean;
+        case FigureType::Flower:
+            return SoundId::Flower;
+    }
+    return SoundId::All;
+}
+
+void Figure::makeFace() {
+    if (!faceTemplate) return;
+    engine::GameObject& faceObject = scene().instantiate(*faceTemplate, &transform());
+    face = faceObject.getComponent<Face>();
+    faceObject.transform().setLocalPosition({0, 0, -0.0002f});
+}
+
+void Figure::onCollisionEnter2D(const engine::Collision2D& col) {
+    const engine::GameObject& other = col.otherCollider->gameObject();
+    if (paint->patternSprite->color().a != 0 && scene().layerName(other.layer()) == "Border")
+        engine::DeviceActions::current().vibrate();
+
+    if (face && face->isLaughing())
+        addImpulse(col.relativeVelocity * -0.25f, engine::ForceMode2D::Impulse);
+
+    const float speed = col.relativeVelocity.magnitude();
+    if (canSwallow_ && onFigureCollision && speed > kAbsorbReportSpeed)
+        onFigureCollision(this, col);
+
+    if (speed < kSoundSpeed) return;
+    AudioController* audio = AudioController::instance;
+    if (!audio) return;
+    const SoundId t = sound();
+    const float now = engine::Time::fixedTime();
+    for (const auto& record : audio->requests())
+        if (record->sound == t && now - record->timeAdded <= kSoundRepeatGuard) return;
+    audio->playSoundEffect(t);
+}

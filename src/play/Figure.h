@@ -1,0 +1,98 @@
+#pragma once
+// One figure of the play field: a rigid body with a solid collider and a
+// trigger outline (each on its own child object), four sprites and a face. It
+// owns its size and the size animation, its mass, the pushes it receives, its
+// reactions to contacts, swallowing another figure, and the gentle separation
+// from figures it was placed on top of.
+
+#include <functional>
+#include <vector>
+
+#include "audio/SoundCatalogue.h"
+#include "common/FigureType.h"
+#include "common/Pooled.h"
+#include "engine/core/Template.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "play/Overlap.h"
+
+class FigurePaint;
+class Face;
+
+class Figure : public Pooled, public engine::CollisionListener {
+public:
+    using CollisionHandler = std::function<void(Figure*, const engine::Collision2D&)>;
+    using SwallowHandler = std::function<void(Figure*)>;
+
+    // The first figure's size; its first write fixes the split and face thresholds.
+    static engine::Vec2 startSize() { return startSize_; }
+    static void setStartSize(engine::Vec2 value);
+    // Forgets the sizes of a run (a new run, as in tests).
+    static void resetForNewRun();
+
+    CollisionHandler onFigureCollision;
+    SwallowHandler onSwallowComplete;
+
+    engine::Rigidbody2D* body = nullptr;
+    engine::Collider2D* solidCollider = nullptr;
+    engine::PolygonCollider2D* trigger = nullptr;
+    FigurePaint* paint = nullptr;
+    Face* face = nullptr;
+    FigureType type = FigureType::Circle;
+    engine::TemplateRef explosionTemplate;
+    engine::TemplateRef faceTemplate;
+
+    bool canSwallow() const { return canSwallow_; }
+    void setCanSwallow(bool value) { canSwallow_ = value; }
+    std::vector<Overlap>& overlaps() { return overlaps_; }
+    engine::Vec2 size() const { return size_; }
+    void setSizeAtOnce(engine::Vec2 value) { size_ = value; }
+
+    // Applies a size to the sprites, the face, both colliders and the mass at once.
+    void applySize(engine::Vec2 val);
+    void setSize(engine::Vec2 size);
+    // Grows by the other figure's area.
+    void growBy(Figure* other);
+    // Halves the area (fading the pattern out).
+    void halve();
+    bool canSplit() const;
+
+    // Pushes the body unless the vector is (nearly) zero or not finite.
+    void addImpulse(engine::Vec2 impulse);
+    void addImpulse(engine::Vec2 impulse, engine::ForceMode2D forceMode);
+
+    // Kinematic, at rest and with its solid collider off: a parked figure, or one being swallowed.
+    void freeze();
+    void addOverlap(Figure* other);
+    // Starts swallowing the other figure (its size was already added to this one).
+    void swallow(Figure* swallowed);
+    // Takes size, place, rotation and kinematic state of another figure, shown at once.
+    void copyFrom(Figure* copyItem);
+    // The figure's hit distance from a touch (screen pixels): 0 when the touch lies on it.
+    float hitDistance(engine::Vec2 touchPos) const;
+    void explode();
+    SoundId sound() const;
+    void makeFace();
+
+    void start() override;
+    void onCollisionEnter2D(const engine::Collision2D& col) override;
+    void onTriggerStay2D(engine::Collider2D& other) override;
+    void onTriggerExit2D(engine::Collider2D& other) override;
+
+private:
+    static inline engine::Vec2 startSize_;
+    static inline engine::Vec2 minSize_;
+    static inline engine::Vec2 smallFaceSize_;
+
+    void animateToSize();
+    void onSizeReached();
+    void updateFaceKind();
+    bool ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag);
+    void onSwallowed(Figure* swallowed);
+
+    engine::Vec2 size_;
+    std::vector<Overlap> overlaps_;
+    bool canSwallow_ = false;
+};

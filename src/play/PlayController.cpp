@@ -1,0 +1,226 @@
+#include "play/PlayController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/AudioController.h"
+#include "common/View.h"
+#include "effects/ScreenCover.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "looks/Face.h"
+#include "looks/FigurePaint.h"
+
+namespace {
+
+// Below this aspect (width / height) the whole field shrinks with the screen.
+constexpr float kNarrowestAspect = 0.5621951f;
+
+void moveToParking(Figure* item, engine::Vec3 at) {
+    item->freeze();
+    item->transform().setPosition(at);
+}
+
+}  // namespace
+
+engine::Vec2 PlayController::pushVector(engine::Vec2 itemPos1, engine::Vec2 itemPos2, float k,
+                                        float dist) {
+    const float theta =
+        directionAngle(engine::Vec3(itemPos1), engine::Vec3(itemPos2)) * engine::kDeg2Rad;
+    const float f = 1 - std::min(dist, 1000.0f) / 1000.0f;
+    const float length = View::size().y * k * f;
+    return {length * std::sin(theta), -(length * std::cos(theta))};
+}
+
+// --- lifecycle ------------------------------------------------------------
+
+void PlayController::awake() {
+    instance = this;
+    previousTilt = {};
+}
+
+void PlayController::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void PlayController::start() {
+    instance = this;
+    const engine::Camera* camera = engine::Camera::main();
+    const float aspect = camera ? camera->aspect() : 1.0f;
+    if (aspect < kNarrowestAspect) {
+        const float a = aspect / kNarrowestAspect;
+        transform().setLocalScale({a, a, 1});
+    }
+    ScreenCover::findOrCreate().fadeOut();
+    modeCycle.onModeChange = [this] { onModeChange(); };
+    fillPool(10);
+    Figure::setStartSize(engine::Vec2{0.5f, 0.5f} * std::min(aspect * 4 / 3, 1.0f));
+    Figure* first = placeStartFigure();
+    previousTilt = engine::Input::acceleration().xy();
+    if (first) first->addImpulse({1, 1});
+}
+
+void PlayController::update() {
+    readTouches();
+    readTilt();
+    readArrowKeys();
+}
+
+Figure* PlayController::placeStartFigure() {
+    if (templateCount() == 0) return nullptr;
+    Figure* f = takeFigure(engine::Random::range(0, templateCount()));
+    if (!f) return nullptr;
+    f->transform().setPosition({0, 0, 0});
+    f->setSizeAtOnce(Figure::startSize());
+    f->applySize(f->size());
+    f->body->setKinematic(false);
+    if (f->face) f->face->show(true);
+    return f;
+}
+
+// --- pool and roster ------------------------------------------------------
+
+void PlayController::fillPool(int count) {
+    for (int i = 0; i < static_cast<int>(parkedLists().size()); ++i) {
+        for (int n = 0; n < count; ++n) {
+            auto* item = static_cast<Figure*>(makeNew(i));
+            if (!item) break;
+            item->makeFace();
+            item->trigger->gameObject().setActive(false);
+            prepareForMode(item);
+            putBack(item, i, true);
+        }
+    }
+}
+
+Figure* PlayController::takeFromPool(int objectID) {
+    auto* item = static_cast<Figure*>(take(objectID));
+    if (item && !item->face) item->makeFace();
+    return item;
+}
+
+Figure* PlayController::takeFigure(int objectID) {
+    Figure* item = takeFromPool(objectID);
+    if (!item) return nullptr;
+    prepareForMode(item);
+    roster.emplace_back(item);
+    item->solidCollider->gameObject().setActive(true);
+    item->trigger->gameObject().setActive(true);
+    item->setCanSwallow(modeCycle.mode() == PlayMode::Swallow);
+    if (item->face) item->face->show(true);
+    return item;
+}
+
+void PlayController::prepareForMode(Figure* item) {
+    if (item->onFigureCollision) return;
+    item->transform().setParent(&transform(), true);
+    moveToParking(item, parkingPlace);
+    item->transform().setLocalScale({1, 1, 1});
+    item->onFigureCollision = [this](Figure* i, const engine::Collision2D& c) {
+        onFigureCollision(i, c);
+    };
+    item->onSwallowComplete = [this](Figure* i) { onSwallowComplete(i); };
+}
+
+void PlayController::park(Figure* removeItem) {
+    putBack(removeItem, removeItem->templateId(), true);
+    if (removeItem->face) removeItem->face->setFaceKind(FaceKind::Normal);
+    moveToParking(removeItem, parkingPlace);
+    if (removeItem->face) removeItem->face->show(false);
+}
+
+void PlayController::removeFromRoster(Figure* removeItem) {
+    auto it = std::find_if(roster.begin(), roster.end(),
+                           [&](const RosterEntry& e) { return e.figure == removeItem; });
+    if (it != roster.end()) roster.erase(it);
+}
+
+bool PlayController::isInPlay(const Figure* item) const {
+    return std::any_of(roster.begin(), roster.end(),
+                       [&](const RosterEntry& e) { return e.figure == item; });
+}
+
+Figure* PlayController::figureOf(const engine::GameObject* go) const {
+    for (const RosterEntry& e : roster)
+        if (&e.figure->gameObject() == go) return e.figure;
+    return nullptr;
+}
+
+float PlayController::freeDepth() const {
+    float candidate = 0;
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (const RosterEntry& e : roster) {
+            if (e.figure->transform().position().z == candidate) {
+                candidate -= 0.001f;
+                taken = true;
+                break;
+            }
+        }
+    }
+    return candidate;
+}
+
+engine::Vec2 PlayController::sizeOfNextAddition() const {
+    float sum = 0;
+    for (const RosterEntry& e : roster) sum += e.figure->size().x * e.figure->size().x;
+    const float start = Figure::startSize().x;
+    const engine::Vec2 addCount = modeCycle.counts()[static_cast<std::size_t>(PlayMode::AddFigure)];
+    const float remaining = start * start - sum;
+    const float additions = addCount.y - addCount.x;
+    // With the field already full, or the mode set without its limit, there is no
+    // share left to give: the new figure takes the smallest size instead of a
+    // square root of a negative number or a division by zero.
+    if (remaining <= 0 || additions < 1) {
+        const float smallest = start / 2.828427f;
+        return {smallest, smallest};
+    }
+    const float s = std::sqrt(remaining) / std::sqrt(additions);
+    return {s, s};
+}
+
+engine::Vec3 PlayController::clampToField(engine::Vec3 pos, Figure* item) const {
+    const engine::Vec3 e = item->trigger->bounds().extents;
+    const engine::Vec2 view = View::size();
+    const float w = view.x / 2, h = view.y / 2;
+    if (pos.x - e.x < -w)
+        pos.x = -w + e.x;
+    else if (pos.x + e.x > w)
+        pos.x = w - e.x;
+    if (pos.y + e.y > h)
+        pos.y = h - e.y;
+    else if (pos.y - e.y < -h)
+        pos.y = -h + e.y;
+    return pos;
+}
+
+void PlayController::puffFog(Figure* item) {
+    if (!fogTemplate) return;
+    engine::GameObject& fog =
+        scene().instantiate(*fogTemplate, item->transform().position() - engine::Vec3{0, 0, 0.01f});
+    FigurePaint* looks = item->paint;
+    auto* effect = fog.getComponent<engine::ParticleSystem>();
+    if (!effect || looks->colors.empty()) return;
+    const int index =
+        std::clamp(looks->colorIndex(), 0, static_cast<int>(looks->colors.size()) - 1);
+    effect->setStartColor(looks->colors[static_cast<std::size_t>(index)].spotColor.toColor());
+}
+
+void PlayController::addSpin(Figure* item, float k) {
+    const float omega = item->body->angularVelocity();
+    const float s = omega >= 0 ? -1.0f : 1.0f;
+    const float r = engine::Random::range(0.75f, 1.25f);
+    item->body->setAngularVelocity(s * r * k - omega);
+}
+
+void PlayController::endSplitModeWhenNothingSplits() {
+    for (const RosterEntry& e : roster)
+        if (e.figure->canSplit()) return;
+    modeCycle.advance();
+}
+
+void PlayController::playSound(SoundId type) {
+    if (AudioController::instance) AudioController::instance->playSoundEffect(type);
+}

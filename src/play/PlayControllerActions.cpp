@@ -1,0 +1,255 @@
+// The eight play modes: what a touch does in each, what entering a mode
+// prepares, and the swallowing rule.
+
+#include <cmath>
+
+#include "common/RandomDraws.h"
+#include "common/View.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/DeviceActions.h"
+#include "looks/Face.h"
+#include "looks/FigurePaint.h"
+#include "play/OutlineOverlap.h"
+#include "play/PlayController.h"
+
+namespace {
+
+// How far a split's new half is placed from the figure, towards the touch.
+constexpr float kSplitOffset = 10;
+
+bool isOn(const engine::Collider2D* c) {
+    return c->gameObject().activeSelf();
+}
+
+}  // namespace
+
+void PlayController::applyTouchAction(Figure* figure) {
+    const PlayMode mode = modeCycle.mode();
+    bool counted = true;
+    switch (mode) {
+        case PlayMode::ChangeFigure:
+            addSpin(changeShape(figure), 100);
+            break;
+        case PlayMode::ChangePattern:
+            changePattern(figure);
+            break;
+        case PlayMode::SplitAll:
+            split(figure, touchWorldPosition);
+            break;
+        case PlayMode::RemoveFigure:
+            removeFigure(figure);
+            break;
+        case PlayMode::AddFigure:
+            counted = false;
+            break;
+        case PlayMode::Swallow:
+            break;
+        case PlayMode::Face:
+            changeEmotion(figure);
+            break;
+        case PlayMode::FaceShake:
+            shakeFace(figure);  // counts itself
+            counted = false;
+            break;
+        case PlayMode::COUNT:
+            counted = false;
+            break;
+    }
+    // The last split ends its mode by itself; that touch is not counted again as the
+    // first action of the next mode, or one figure would be left after the removals.
+    if (counted && modeCycle.mode() == mode) modeCycle.countAction();
+}
+
+void PlayController::applyEmptySpaceAction() {
+    if (modeCycle.mode() != PlayMode::AddFigure) return;
+    addFigure(touchWorldPosition);
+    modeCycle.countAction();
+}
+
+void PlayController::onModeChange() {
+    const PlayMode t = modeCycle.mode();
+    for (const RosterEntry& e : roster) {
+        Figure* f = e.figure;
+        f->setCanSwallow(t == PlayMode::Swallow);
+        if (f->face) f->face->show(t != PlayMode::ChangePattern);
+        if (f->paint->currentPatternID() != 0) f->paint->hidePatternAtOnce();
+    }
+    // Modes that no touch could end would stop the toy; an empty field starts over
+    // with one figure, as at the start, and modes with nothing to do move on.
+    if (roster.empty() && t != PlayMode::AddFigure) placeStartFigure();
+
+    auto& counts = modeCycle.counts();
+    if (t == PlayMode::RemoveFigure) {
+        const float n = static_cast<float>(roster.size());
+        counts[static_cast<std::size_t>(PlayMode::RemoveFigure)].y = n;
+        counts[static_cast<std::size_t>(PlayMode::AddFigure)].y = n - 1;
+    } else if (t == PlayMode::ChangePattern) {
+        if (!roster.empty()) changePattern(roster[0].figure);
+        modeCycle.countAction();
+    } else if (t == PlayMode::Swallow && roster.size() < 2) {
+        modeCycle.advance();  // nothing to swallow
+    } else if (t == PlayMode::SplitAll) {
+        endSplitModeWhenNothingSplits();  // nothing left to split
+    }
+}
+
+Figure* PlayController::changeShape(Figure* changeItem) {
+    int r = changeItem->templateId();
+    if (templateCount() > 1)
+        r = RandomDraws::idOtherThan(0, templateCount(), static_cast<float>(r));
+    Figure* f = takeFromPool(r);
+    if (!f) return changeItem;
+
+    changeItem->trigger->gameObject().setActive(false);
+    changeItem->paint->hidePatternAtOnce();
+
+    const PlayMode mode = modeCycle.mode();
+    f->trigger->gameObject().setActive(true);
+    prepareForMode(f);
+    f->copyFrom(changeItem);
+    f->transform().setPosition(clampToField(f->transform().position(), f));
+    if (f->face) f->face->show(mode != PlayMode::ChangePattern);
+    f->setCanSwallow(mode == PlayMode::Swallow);
+    f->addImpulse(changeItem->body->velocity());
+    f->body->setAngularVelocity(changeItem->body->angularVelocity());
+
+    removeFromRoster(changeItem);
+    park(changeItem);
+    roster.emplace_back(f);
+    if (shapeChangeTemplate)
+        scene().instantiate(*shapeChangeTemplate,
+                            f->transform().position() - engine::Vec3{0, 0, 0.01f});
+    playSound(SoundId::FigureChange);
+    return f;
+}
+
+void PlayController::changePattern(Figure* changeItem) {
+    if (modeCycle.actionCount() % 2 == 1) {
+        addSpin(changeItem, 500);
+        playSound(SoundId::Rotate);
+        return;
+    }
+    Figure* f = changeShape(changeItem);
+    FigurePaint* looks = f->paint;
+    const int p = RandomDraws::idOtherThan(1, FigurePaint::kMaxPatternCount + 1,
+                                           static_cast<float>(looks->currentPatternID()));
+    looks->patternSprite->setTexture(
+        FigurePaint::patternTextureName(static_cast<std::int32_t>(f->type), p));
+    looks->showPatternAtOnce(p);
+}
+
+void PlayController::split(Figure* disintegrationItem, engine::Vec3 pos) {
+    if (!disintegrationItem->canSplit()) return;
+    const engine::Vec3 at = disintegrationItem->transform().position();
+    const float theta = directionAngle(at, pos) * engine::kDeg2Rad;
+    Figure* n = takeFigure(disintegrationItem->templateId());
+    if (!n) return;
+    n->copyFrom(disintegrationItem);
+    n->transform().setPosition({at.x - kSplitOffset * std::sin(theta),
+                                at.y + kSplitOffset * std::cos(theta), freeDepth()});
+    n->body->setKinematic(false);
+    disintegrationItem->halve();
+    n->halve();
+    recordOverlaps(n);
+    addSpin(n, 100);
+    endSplitModeWhenNothingSplits();
+    playSound(SoundId::Split);
+}
+
+void PlayController::removeFigure(Figure* removeItem) {
+    removeItem->explode();
+    park(removeItem);
+    removeFromRoster(removeItem);
+    playSound(SoundId::Bubble);
+}
+
+void PlayController::addFigure(engine::Vec3 pos) {
+    const engine::Vec2 s = sizeOfNextAddition();
+    Figure* f = takeFigure(engine::Random::range(0, templateCount()));
+    if (!f) return;
+    engine::Vec3 euler = f->transform().eulerAngles();
+    euler.z = static_cast<float>(engine::Random::range(0, 360));
+    f->transform().setEulerAngles(euler);
+    f->body->setKinematic(false);
+    f->setSizeAtOnce(s);
+    f->applySize(s);
+    f->transform().setPosition(clampToField({pos.x, pos.y, freeDepth()}, f));
+    f->trigger->gameObject().setActive(true);
+    addSpin(f, 50);
+    const int b = engine::Random::range(5, 10);
+    const int c = RandomDraws::sign();
+    const int d = engine::Random::range(5, 10);
+    const int e = RandomDraws::sign();
+    f->addImpulse(pushVector(pos.xy(),
+                             {pos.x + static_cast<float>(b * c), pos.y + static_cast<float>(d * e)},
+                             0.05f, 0));
+    recordOverlaps(f);
+    puffFog(f);
+    playSound(f->sound());
+}
+
+namespace {
+
+// The jump of the face modes: towards the middle of the field, mostly upwards or downwards.
+engine::Vec2 faceJump(engine::Vec3 at) {
+    const int a = engine::Random::range(2, 5);
+    const int c = engine::Random::range(5, 10);
+    const float sx = at.x > 0 ? 1.0f : -1.0f;
+    const float sy = at.y > 0 ? 1.0f : -1.0f;
+    return PlayController::pushVector(
+        at.xy(), {at.x + static_cast<float>(a) * sx, at.y + static_cast<float>(c) * sy}, 1.5f, 0);
+}
+
+}  // namespace
+
+void PlayController::changeEmotion(Figure* faceItem) {
+    playSound(SoundId::Face);
+    faceItem->addImpulse(faceJump(faceItem->transform().position()));
+    addSpin(faceItem, 200);
+    if (faceItem->face) faceItem->face->setEmotion();
+}
+
+void PlayController::shakeFace(Figure* faceItem) {
+    Face* face = faceItem->face;
+    if (face && face->isLaughing()) return;
+    faceItem->addImpulse(faceJump(faceItem->transform().position()));
+    addSpin(faceItem, 200);
+    if (face) face->laugh();
+    modeCycle.countAction();
+    engine::DeviceActions::current().vibrate();
+}
+
+void PlayController::onFigureCollision(Figure* item, const engine::Collision2D& col) {
+    const engine::Transform* parent = col.otherCollider->transform().parent();
+    Figure* o = parent ? figureOf(&parent->gameObject()) : nullptr;
+    if (!o || !isOn(item->solidCollider) || !isOn(o->solidCollider)) return;
+
+    const float own = item->size().magnitude(), other = o->size().magnitude();
+    const bool itemSwallows = own > other || (own == other && item->transform().position().z <
+                                                                  o->transform().position().z);
+    Figure* swallower = itemSwallows ? item : o;
+    Figure* swallowed = itemSwallows ? o : item;
+    if (!item->overlaps().empty() || !o->overlaps().empty()) return;
+    swallower->growBy(swallowed);
+    swallower->swallow(swallowed);
+    playSound(SoundId::Suck);
+}
+
+void PlayController::onSwallowComplete(Figure* item) {
+    item->transform().setParent(&transform(), true);
+    park(item);
+    removeFromRoster(item);
+    if (roster.size() == 1) modeCycle.advance();
+}
+
+void PlayController::recordOverlaps(Figure* newItem) {
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        Figure* f = roster[i].figure;
+        if (f == newItem) continue;
+        if (OutlineOverlap::overlaps(*newItem->trigger, *f->trigger)) {
+            newItem->addOverlap(f);
+            f->addOverlap(newItem);
+        }
+    }
+}

@@ -1,0 +1,159 @@
+// Touch (or mouse), tilt and arrow keys of the play scene.
+
+#include <vector>
+
+#include "common/View.h"
+#include "effects/BackgroundColor.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "play/PlayController.h"
+
+namespace {
+
+constexpr float kTouchPush = 0.05f;
+constexpr float kPointerStartDistance = 50;  // pixels from the down point
+// The pointer trails the finger in front of the figures (the touch's own world
+// point lies at the camera's depth, where nothing is drawn).
+constexpr float kPointerZ = -1;
+
+engine::Vec3 worldPoint(engine::Vec2 screen) {
+    const engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->screenToWorldPoint({screen.x, screen.y, 0}) : engine::Vec3(screen);
+}
+
+bool differs(engine::Vec2 a, engine::Vec2 b) {
+    return (a - b).sqrMagnitude() >= 1e-10f;
+}
+
+}  // namespace
+
+void PlayController::readTouches() {
+    using engine::Input;
+    // The mouse on a desktop, the first finger elsewhere.
+    engine::Vec2 p;
+    bool began, ended;
+    if (Input::deviceType() == engine::DeviceType::Desktop) {
+        p = Input::mousePosition();
+        began = Input::getMouseButtonDown();
+        ended = Input::getMouseButtonUp();
+    } else {
+        if (Input::touchCount() == 0) return;
+        const engine::Touch& t = Input::getTouch(0);
+        p = t.position;
+        began = t.phase == engine::TouchPhase::Began;
+        ended = t.phase == engine::TouchPhase::Ended;
+    }
+    if (isTouchDown && differs(p, previousTouch)) {
+        measureHitDistances(p);
+        onFingerMove(p);
+    }
+    if (began) {
+        measureHitDistances(p);
+        onFingerDown(p);
+        isTouchDown = true;
+        previousTouch = p;
+        return;
+    }
+    if (ended) onFingerUp();
+}
+
+void PlayController::measureHitDistances(engine::Vec2 pos) {
+    for (RosterEntry& e : roster) e.hitDistance = e.figure->hitDistance(pos);
+}
+
+void PlayController::onFingerDown(engine::Vec2 pos) {
+    touchWorldPosition = worldPoint(pos);
+    // The walk goes over the roster as it stands at the touch: an action may take
+    // the touched figure out or append new ones, and neither changes who is walked.
+    const std::vector<RosterEntry> walk = roster;
+    bool found = false;
+    for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+        Figure* figure = it->figure;
+        if (found && !isInPlay(figure)) continue;
+        if (it->hitDistance != 0) {
+            figure->addImpulse(pushVector(figure->transform().position().xy(),
+                                          touchWorldPosition.xy(), kTouchPush, it->hitDistance),
+                               engine::ForceMode2D::Impulse);
+        } else if (!found) {
+            found = true;
+            applyTouchAction(figure);
+        }
+    }
+    if (found) return;
+    applyEmptySpaceAction();
+    if (BackgroundColor::instance) BackgroundColor::instance->pickRandomColor();
+}
+
+void PlayController::onFingerMove(engine::Vec2 pos) {
+    const engine::Vec3 w = worldPoint(pos);
+    const std::size_t n = roster.size();
+    if (!isPointerMoving)
+        isPointerMoving = (previousTouch - pos).magnitude() > kPointerStartDistance;
+    if (isPointerMoving)
+        if (engine::ParticleSystem* pointer = currentPointer())
+            pointer->transform().setPosition({w.x, w.y, kPointerZ});
+    for (std::size_t i = 0; i < n && i < roster.size(); ++i) {
+        const RosterEntry& e = roster[i];
+        const engine::Vec2 v =
+            pushVector(e.figure->transform().position().xy(), w.xy(), kTouchPush, e.hitDistance);
+        if (e.hitDistance != 0 || e.figure->overlaps().empty())
+            e.figure->addImpulse(v, engine::ForceMode2D::Impulse);
+    }
+}
+
+void PlayController::onFingerUp() {
+    isTouchDown = false;
+    isPointerMoving = false;
+    clearCurrentPointer(nullptr);
+}
+
+engine::ParticleSystem* PlayController::currentPointer() {
+    if (!currentPointer_ && !pointerTemplates.empty()) {
+        const auto& recipe = pointerTemplates[static_cast<std::size_t>(
+            engine::Random::range(0, static_cast<int>(pointerTemplates.size())))];
+        currentPointer_ = scene().instantiate(*recipe).getComponent<engine::ParticleSystem>();
+    }
+    return currentPointer_.get();
+}
+
+void PlayController::clearCurrentPointer(std::nullptr_t) {
+    if (engine::ParticleSystem* pointer = currentPointer_.get()) pointer->setLooping(false);
+    currentPointer_ = nullptr;
+}
+
+void PlayController::readTilt() {
+    const engine::Vec2 a = engine::Input::acceleration().xy();
+    const engine::Vec2 p = previousTilt;
+    previousTilt = a;
+    const float h = View::size().y;
+    const engine::Camera* camera = engine::Camera::main();
+    const float aspect = camera ? camera->aspect() : 1.0f;
+    const std::size_t n = roster.size();
+    for (std::size_t i = 0; i < n && i < roster.size(); ++i) {
+        Figure* f = roster[i].figure;
+        const float m = f->body->mass();
+        f->addImpulse({(a.x - p.x) * h * 125 * aspect * m, (a.y - p.y) * h * 125 * m},
+                      engine::ForceMode2D::Force);
+    }
+}
+
+void PlayController::readArrowKeys() {
+    using engine::Input;
+    using engine::Key;
+    const float f = View::size().y * 5;
+    engine::Vec2 v;
+    if (Input::getKey(Key::Left))
+        v = {-f, 0};
+    else if (Input::getKey(Key::Right))
+        v = {f, 0};
+    else if (Input::getKey(Key::Up))
+        v = {0, f};
+    else if (Input::getKey(Key::Down))
+        v = {0, -f};
+    else
+        return;
+    for (const RosterEntry& e : roster)
+        e.figure->addImpulse(v * e.figure->body->mass(), engine::ForceMode2D::Force);
+}

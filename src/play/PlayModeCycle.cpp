@@ -1,0 +1,46 @@
+#include "play/PlayModeCycle.h"
+
+#include "effects/BackgroundColor.h"
+
+namespace {
+
+std::size_t index(PlayMode t) {
+    return static_cast<std::size_t>(t);
+}
+
+}  // namespace
+
+void PlayModeCycle::setMode(PlayMode value) {
+    mode_ = value;
+    clearCounts();
+}
+
+void PlayModeCycle::clearCounts() {
+    for (engine::Vec2& c : counts_) c.x = 0;
+}
+
+void PlayModeCycle::countAction() {
+    engine::Vec2& c = counts_[index(mode_)];
+    c.x += 1;
+    if (c.y >= 0 && c.x >= c.y) advance();
+}
+
+void PlayModeCycle::advance() {
+    do {
+        mode_ = static_cast<PlayMode>(static_cast<std::int32_t>(mode_) + 1);
+        clearCounts();
+        if (mode_ == PlayMode::COUNT) {
+            mode_ = PlayMode::ChangeFigure;
+            clearCounts();
+        }
+    } while (counts_[index(mode_)].y == 0);
+
+    if (BackgroundColor::instance)
+        BackgroundColor::instance->setAcceptsChanges(mode_ == PlayMode::ChangeFigure ||
+                                                     mode_ == PlayMode::ChangePattern);
+    if (onModeChange) onModeChange();
+}
+
+int PlayModeCycle::actionCount() const {
+    return static_cast<int>(counts_[index(mode_)].x);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The four walls just outside the view: unit boxes scaled to 100 units thick and
+// as long as the view's side, placed so that they touch its edges from outside.
+// Set once before the first frame; nothing happens per frame.
+
+#include "engine/core/Component.h"
+#include "engine/physics/BoxCollider2D.h"
+
+class Walls : public engine::Component {
+public:
+    // The walls, set with the scene (their objects are on the layer "Border").
+    engine::BoxCollider2D* up = nullptr;
+    engine::BoxCollider2D* down = nullptr;
+    engine::BoxCollider2D* left = nullptr;
+    engine::BoxCollider2D* right = nullptr;
+
+    void start() override;
+};

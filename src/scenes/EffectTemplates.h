@@ -1,0 +1,17 @@
+#pragma once
+// The particle effects of the play scene, as templates: the puff where a
+// figure is added (its colour is set to the figure's spot colour when made),
+// the sparkles where a figure changes shape, the bubble burst where one is
+// removed, and the pointers that trail the finger (looping until released).
+// One-shot effects remove themselves when their last particle is gone; a
+// pointer does so once its looping is switched off and its cycle has played out.
+// Each effect's image is swapped in by the texture service before its first frame.
+
+#include <vector>
+
+#include "engine/core/Template.h"
+
+engine::TemplateRef fogTemplate();
+engine::TemplateRef shapeChangeTemplate();
+engine::TemplateRef explosionTemplate();
+std::vector<engine::TemplateRef> pointerTemplates();

@@ -1,0 +1,21 @@
+#pragma once
+// The galleries, for looking at the art: every figure in several colours,
+// plain and with each of its patterns; and the faces, with every emotion, the
+// laugh and the small one-eyed face, on figure bodies.
+
+namespace engine {
+class Scene;
+}
+
+// Builds the gallery into `scene`: a camera and seven columns of figures, one
+// per shape, in rows without a pattern (wearing every emotion, the laugh and the
+// small face), with pattern 1 and with pattern 2.
+// False (with the camera alone) when the figure art is missing.
+bool buildGallery(engine::Scene& scene);
+
+// Builds the face gallery into `scene`: a camera, a row of figures wearing the
+// four emotions and the laugh, and a row of small figures wearing the one-eyed
+// face the same ways. Their eyes blink and follow the pressed mouse, the
+// laughing faces laugh on and on. False (with the camera alone) when the
+// figure art or the face animation is missing.
+bool buildFaceGallery(engine::Scene& scene);

@@ -1,0 +1,69 @@
+#include "scenes/PlayInvariants.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/View.h"
+#include "play/PlayController.h"
+
+namespace {
+
+// A figure may dent a wall in a hard hit; its centre never gets past one.
+constexpr float kWallTolerance = 40;
+
+std::string describe(const Figure* f) {
+    return f->gameObject().name() + " at " + std::to_string(f->transform().position().x) + ", " +
+           std::to_string(f->transform().position().y);
+}
+
+bool outside(engine::Vec3 p, engine::Vec2 view) {
+    return std::abs(p.x) > view.x / 2 + kWallTolerance ||
+           std::abs(p.y) > view.y / 2 + kWallTolerance;
+}
+
+// A figure being swallowed rides on its swallower, turning with it, on its way
+// to the swallower's centre: for those 0.2 s it may swing past a wall.
+bool beingSwallowed(const Figure* f, const PlayController& game) {
+    const engine::Transform* parent = f->transform().parent();
+    return parent && parent != &game.transform() && !f->solidCollider->gameObject().activeSelf() &&
+           game.figureOf(&parent->gameObject()) != nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> checkPlayInvariants(const PlayController& game) {
+    std::vector<std::string> broken;
+    const auto& pools = game.parkedLists();
+    const auto& roster = game.roster;
+    for (const auto& pool : pools) {
+        for (const Pooled* parked : pool) {
+            const auto* f = static_cast<const Figure*>(parked);
+            if (std::any_of(roster.begin(), roster.end(),
+                            [&](const RosterEntry& e) { return e.figure == f; }))
+                broken.push_back("in play and parked: " + describe(f));
+            if (!f->body->isKinematic())
+                broken.push_back("parked but not kinematic: " + describe(f));
+            if ((f->transform().position() - game.parkingPlace).magnitude() > 1e-3f)
+                broken.push_back("parked away from the parking place: " + describe(f));
+        }
+    }
+    const engine::Vec2 view = View::size();
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        const Figure* f = roster[i].figure;
+        for (std::size_t j = i + 1; j < roster.size(); ++j)
+            if (roster[j].figure == f) broken.push_back("twice in play: " + describe(f));
+        const engine::Vec3 p = f->transform().position();
+        if (!engine::isFinite(p) || !engine::isFinite(f->body->velocity()) ||
+            !std::isfinite(f->size().x))
+            broken.push_back("not a finite number: " + describe(f));
+        else if (outside(p, view) && !beingSwallowed(f, game))
+            broken.push_back("outside the walls: " + describe(f));
+    }
+    return broken;
+}
+
+float sumOfSquaredSizes(const PlayController& game) {
+    float sum = 0;
+    for (const RosterEntry& e : game.roster) sum += e.figure->size().x * e.figure->size().x;
+    return sum;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The rules the play scene must keep on every frame, checked from outside:
+// each figure is in the roster or in its pool list, never both; parked figures
+// are kinematic at the parking place; no figure in play is outside the walls
+// (one being swallowed rides on its swallower and may swing past them);
+// no position or velocity is NaN or infinite.
+
+#include <string>
+#include <vector>
+
+class PlayController;
+
+// The broken rules, one line each; empty when all hold.
+std::vector<std::string> checkPlayInvariants(const PlayController& game);
+
+// The sum of the squared sizes (x) of the figures in play.
+float sumOfSquaredSizes(const PlayController& game);

@@ -1,0 +1,81 @@
+#include "scenes/PlayScene.h"
+
+#include "assets/TextureService.h"
+#include "audio/AudioController.h"
+#include "common/View.h"
+#include "effects/BackgroundColor.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenSystem.h"
+#include "play/PlayController.h"
+#include "play/WallFlash.h"
+#include "play/Walls.h"
+#include "scenes/EffectTemplates.h"
+#include "scenes/PlayTemplates.h"
+#include "shell/AppConfig.h"
+
+namespace {
+
+constexpr float kViewHalfHeight = 384;
+const engine::Color32 kWallPlaneColor{255, 255, 255, 90};
+
+engine::BoxCollider2D* addWall(engine::GameObject& border, const char* name, int layer) {
+    engine::Scene& scene = border.scene();
+    engine::GameObject& wall = scene.createObject(name, &border.transform());
+    wall.setLayer(layer);
+    auto& collider = wall.addComponent<engine::BoxCollider2D>();
+    engine::GameObject& plane = scene.createObject("Plane", &wall.transform());
+    auto& flash = wall.addComponent<WallFlash>();
+    flash.plane = &plane.addComponent<engine::MeshRenderer>(engine::MeshShape::Quad,
+                                                            engine::Material::create());
+    flash.color = kWallPlaneColor;
+    return &collider;
+}
+
+}  // namespace
+
+bool buildPlayScene(engine::Scene& scene) {
+    const engine::TemplateRef face = faceTemplate();
+    std::vector<engine::TemplateRef> figures = figureTemplates(face, explosionTemplate());
+    if (!face || figures.size() < 2) return false;
+
+    if (!scene.findService<engine::TweenSystem>()) scene.addService<engine::TweenSystem>();
+    if (!scene.findService<engine::PhysicsWorld>())
+        scene.addService<engine::PhysicsWorld>(engine::PhysicsWorldDef{.gravity = {0, 0}});
+
+    engine::GameObject& cameraObject = scene.createObject("Main Camera");
+    cameraObject.transform().setPosition({0, 0, -10});
+    engine::Camera& camera = cameraObject.addComponent<engine::Camera>();
+    camera.setOrthographicSize(kViewHalfHeight);
+    camera.setBackgroundColor(kBackgroundColors[3]);
+
+    scene.createObject("AudioController").addComponent<AudioController>();
+    scene.createObject("BgColorController").addComponent<BackgroundColor>().colors =
+        kBackgroundColors;
+
+    engine::GameObject& border = scene.createObject("Border");
+    const int borderLayer = scene.layerFromName("Border");
+    auto& walls = border.addComponent<Walls>();
+    walls.up = addWall(border, "Up", borderLayer);
+    walls.down = addWall(border, "Down", borderLayer);
+    walls.left = addWall(border, "Left", borderLayer);
+    walls.right = addWall(border, "Right", borderLayer);
+
+    auto& game = scene.createObject("Game_General").addComponent<PlayController>();
+    game.templates = std::move(figures);
+    game.pointerTemplates = pointerTemplates();
+    game.fogTemplate = fogTemplate();
+    game.shapeChangeTemplate = shapeChangeTemplate();
+    return true;
+}
+
+void resetPlayStateForNewRun() {
+    TextureService::resetState();
+    AppConfig::resetForNewRun();
+    AudioController::resetForNewRun();
+    Figure::resetForNewRun();
+    View::resetSize();
+}

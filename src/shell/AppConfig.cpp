@@ -1,0 +1,120 @@
+#include "shell/AppConfig.h"
+
+#include "engine/platform/DeviceActions.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+constexpr const char* kAppId = "com.lumowick.pebblejar";
+constexpr const char* kStoreLink = "market://details?id=";
+
+}  // namespace
+
+void AppConfig::loadSwitches() {
+    if (switchesLoaded_) return;
+    playMusic_ = getInt("isPlayMusic", 1) != 0;
+    playVoice_ = getInt("isPlayVoice", 1) != 0;
+    playSfx_ = getInt("isPlaySfx", 1) != 0;
+    switchesLoaded_ = true;
+}
+
+bool AppConfig::isPlayMusic() {
+    loadSwitches();
+    return playMusic_;
+}
+
+void AppConfig::setPlayMusic(bool value) {
+    playMusic_ = value;
+    setInt("isPlayMusic", value ? 1 : 0);
+}
+
+bool AppConfig::isPlayVoice() {
+    loadSwitches();
+    return playVoice_;
+}
+
+void AppConfig::setPlayVoice(bool value) {
+    playVoice_ = value;
+    setInt("isPlayVoice", value ? 1 : 0);
+}
+
+bool AppConfig::isPlaySfx() {
+    loadSwitches();
+    return playSfx_;
+}
+
+void AppConfig::setPlaySfx(bool value) {
+    playSfx_ = value;
+    setInt("isPlaySfx", value ? 1 : 0);
+}
+
+const std::string& AppConfig::currentLanguage() {
+    loadSwitches();
+    return currentLanguage_;
+}
+
+void AppConfig::setCurrentLanguage(std::string value) {
+    currentLanguage_ = std::move(value);
+    setString("currentLanguage", currentLanguage_);
+}
+
+AppLanguage AppConfig::languageEnum() {
+    languageEnum_ = currentLanguage() == "ru" ? AppLanguage::Russian : AppLanguage::English;
+    return languageEnum_;
+}
+
+std::string AppConfig::appId() {
+    return kAppId;
+}
+
+void AppConfig::rateApp() {
+    engine::DeviceActions::current().openURL(kStoreLink + appId());
+}
+
+void AppConfig::otherApp() {}
+
+void AppConfig::setInt(std::string_view key, std::int32_t val) {
+    engine::Settings::shared().setInt(key, val);
+}
+
+std::int32_t AppConfig::getInt(std::string_view key, std::int32_t defVal) {
+    return engine::Settings::shared().getInt(key, defVal);
+}
+
+void AppConfig::setString(std::string_view key, std::string_view val) {
+    engine::Settings::shared().setString(key, val);
+}
+
+std::string AppConfig::getString(std::string_view key, std::string_view defVal) {
+    return engine::Settings::shared().getString(key, defVal);
+}
+
+void AppConfig::saveSettings() {
+    engine::Settings::shared().save();
+}
+
+std::vector<SceneEntry>& AppConfig::sceneEntries() {
+    return sceneEntries_;
+}
+
+std::string AppConfig::sceneNameById(std::int32_t id) {
+    for (const SceneEntry& entry : sceneEntries_)
+        if (entry.langId() == id) return entry.sceneName;
+    return "";
+}
+
+SceneEntry* AppConfig::sceneEntryByName(std::string_view sceneName) {
+    for (SceneEntry& entry : sceneEntries_)
+        if (entry.sceneName == sceneName) return &entry;
+    return nullptr;
+}
+
+void AppConfig::resetForNewRun() {
+    switchesLoaded_ = false;
+    currentLanguage_.clear();
+    languageEnum_ = AppLanguage::None;
+    sceneEntries_.clear();
+    playMusic_ = true;
+    playVoice_ = true;
+    playSfx_ = true;
+}

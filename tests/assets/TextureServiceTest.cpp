@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "assets/TextureService.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/FixtureImages.h"
+
+using namespace engine;
+using STC = TextureService;
+
+namespace {
+
+class TextureServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        STC::resetState();
+        Log::clear();
+        Screen::setSize(1024, 768);
+    }
+    void TearDown() override { STC::resetState(); }
+
+    void image(const std::string& path, int w, int h, Color32 c = {200, 100, 50, 255}) {
+        res.write(path + ".png", fixture::solidPng(w, h, c));
+    }
+    // An object whose renderer shows a placeholder texture named `name`.
+    GameObject& withPlaceholder(const std::string& objectName, const std::string& name, int w = 4,
+                                int h = 4, std::shared_ptr<Material> shared = nullptr) {
+        if (!shared) {
+            auto placeholder = Texture::create(w, h);
+            placeholder->setName(name);
+            placeholder->setFilterMode(FilterMode::Point);
+            shared = Material::create(kSpriteShader, placeholder);
+        }
+        GameObject& o = scene.createObject(objectName);
+        o.addComponent<MeshRenderer>(MeshShape::Quad, shared);
+        return o;
+    }
+    static std::shared_ptr<Texture> shownTexture(const GameObject& o) {
+        return o.getComponent<Renderer>()->sharedMaterial()->mainTexture();
+    }
+
+    fixture::TempResources res;
+    Scene scene;
+};
+
+}  // namespace
+
+TEST_F(TextureServiceTest, LoadsOncePerPathNamesTexturesAfterTheLastPathPartAndRetriesMissingOnes) {
+    image("Images/Atlas/figures", 64, 40);
+    const auto t = STC::loadTexture("Images/Atlas/figures");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->name(), "figures");
+    EXPECT_EQ(t->width(), 64);
+    ASSERT_EQ(STC::TextureRecord().size(), 1u);
+    EXPECT_EQ(STC::TextureRecord()[0].name, "Images/Atlas/figures");
+    EXPECT_EQ(STC::TextureRecord()[0].material, nullptr);
+
+    // A registered path never touches the resources again.
+    std::filesystem::remove(res.root() / "Images/Atlas/figures.png");
+    EXPECT_EQ(STC::loadTexture("Images/Atlas/figures"), t);
+
+    EXPECT_EQ(STC::loadTexture("Images/Atlas/face"), nullptr);
+    EXPECT_TRUE(Log::contains("Images/Atlas/face Load Error text", Log::Level::Debug));
+    EXPECT_EQ(STC::TextureRecord().size(), 1u);
+    image("Images/Atlas/face", 40, 40);
+    EXPECT_NE(STC::loadTexture("Images/Atlas/face"), nullptr);
+
+    image("noslash", 40, 40);
+    EXPECT_EQ(STC::loadTexture("noslash")->name(), "noslash");
+
+    res.write("Images/Atlas/broken.png", std::vector<std::uint8_t>{1, 2, 3});
+    EXPECT_EQ(STC::loadTexture("Images/Atlas/broken"), nullptr);
+    EXPECT_TRUE(Log::contains("Create Error texture", Log::Level::Debug));
+    EXPECT_EQ(STC::TextureRecord().size(), 3u);
+}
+
+TEST_F(TextureServiceTest, DoubleSizeImagesAreTriedFirstOnlyAboveAScreenMeasureOf768) {
+    image("Images/Atlas/figures", 64, 64);
+    struct Case {
+        int w, h;
+        bool triesLarge;
+    };
+    for (const Case c : {Case{1024, 768, false}, Case{1366, 769, true}, Case{768, 1024, false},
+                         Case{769, 1024, true}}) {
+        STC::resetState();
+        Log::clear();
+        Screen::setSize(c.w, c.h);
+        const auto t = STC::loadTexture("figures", "Images/Atlas");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->width(), 64) << "the plain image serves when @2x is missing";
+        EXPECT_EQ(Log::contains("Images/Atlas/figures@2x Load Error text"), c.triesLarge)
+            << c.w << "x" << c.h;
+    }
+
+    image("Images/Atlas/figures@2x", 128, 128);
+    const auto large = STC::loadTexture("figures", "Images/Atlas");
+    EXPECT_EQ(large->width(), 128);
+    EXPECT_EQ(large->name(), "figures@2x");
+    Screen::setSize(1024, 768);
+    const auto plain = STC::loadTexture("figures", "Images/Atlas");
+    EXPECT_NE(plain, large);
+    EXPECT_EQ(STC::TextureRecord().size(), 2u) << "plain and @2x are separate keys";
+
+    EXPECT_EQ(STC::loadTexture("", "Images/Atlas"), nullptr);
+}
+
+TEST_F(TextureServiceTest, OnlyPlaceholdersOf32PixelsOrLessOnASideAreReplaced) {
+    image("Images/Atlas/tall", 64, 64);
+    image("Images/Atlas/big", 64, 64);
+    GameObject& tall = withPlaceholder("tall", "tall", 32, 64);
+    GameObject& big = withPlaceholder("big", "big", 33, 33);
+    GameObject& bare = scene.createObject("no renderer");
+    EXPECT_NE(STC::loadTexture(&tall), nullptr);
+    EXPECT_EQ(STC::loadTexture(&big), nullptr);
+    EXPECT_EQ(STC::loadTexture(&bare), nullptr);
+    EXPECT_EQ(STC::loadTexture(static_cast<GameObject*>(nullptr)), nullptr);
+
+    auto& noTexture = scene.createObject("untextured").addComponent<MeshRenderer>();
+    EXPECT_EQ(STC::loadTexture(&noTexture.gameObject()), nullptr);
+}
+
+TEST_F(TextureServiceTest, ObjectsShowingOnePlaceholderShareTheFirstOnesOwnMaterial) {
+    image("Images/Atlas/figures", 64, 64);
+    auto placeholder = Texture::create(4, 4);
+    placeholder->setName("figures");
+    placeholder->setFilterMode(FilterMode::Point);
+    const auto templateMaterial = Material::create(kSpriteShader, placeholder);
+    GameObject& first = withPlaceholder("first", "figures", 4, 4, templateMaterial);
+    GameObject& second = withPlaceholder("second", "figures", 4, 4, templateMaterial);
+
+    STC::swapTextures(&first);
+    const auto firstMaterial = first.getComponent<Renderer>()->sharedMaterial();
+    EXPECT_NE(firstMaterial, templateMaterial) << "the first object gets its own copy";
+    EXPECT_EQ(templateMaterial->mainTexture(), placeholder);
+    const auto loaded = shownTexture(first);
+    EXPECT_EQ(loaded->width(), 64);
+    EXPECT_EQ(loaded->filterMode(), FilterMode::Point);
+    EXPECT_EQ(STC::TextureRecord()[0].material, firstMaterial);
+
+    STC::swapTextures(&second);
+    EXPECT_EQ(second.getComponent<Renderer>()->sharedMaterial(), firstMaterial);
+
+    // Already swapped: the renderer no longer shows a placeholder.
+    STC::swapTextures(&first);
+    EXPECT_EQ(first.getComponent<Renderer>()->sharedMaterial(), firstMaterial);
+}
+
+TEST_F(TextureServiceTest, SwapsAnObjectAndItsActiveDescendantsAndTheComponentSwapsItsOwnObject) {
+    image("Images/Atlas/a", 40, 40);
+    GameObject& parent = withPlaceholder("parent", "a");
+    GameObject& child = withPlaceholder("child", "a");
+    GameObject& grandchild = withPlaceholder("grandchild", "a");
+    GameObject& hidden = withPlaceholder("hidden", "a");
+    child.transform().setParent(&parent.transform());
+    grandchild.transform().setParent(&child.transform());
+    hidden.transform().setParent(&parent.transform());
+    hidden.setActive(false);
+
+    STC::swapTexturesInTree(&parent);
+    EXPECT_EQ(shownTexture(parent)->width(), 40);
+    EXPECT_EQ(shownTexture(child)->width(), 40);
+    EXPECT_EQ(shownTexture(grandchild)->width(), 40);
+    EXPECT_EQ(shownTexture(hidden)->width(), 4);
+
+    GameObject& self = withPlaceholder("self", "a");
+    self.addComponent<TextureService>();
+    EXPECT_EQ(shownTexture(self)->width(), 4);
+    scene.frame(0.02f);
+    EXPECT_EQ(shownTexture(self)->width(), 40);
+}
+
+TEST_F(TextureServiceTest, ReleasingATextureDestroysItAndItsMaterialForEveryHolder) {
+    image("Images/Atlas/a", 40, 40);
+    GameObject& o = withPlaceholder("o", "a");
+    STC::swapTextures(&o);
+    const auto material = o.getComponent<Renderer>()->sharedMaterial();
+    const auto texture = material->mainTexture();
+
+    auto stranger = Texture::create(40, 40);
+    STC::removeTexture(stranger.get());
+    EXPECT_TRUE(stranger->alive());
+    EXPECT_EQ(STC::TextureRecord().size(), 1u);
+
+    STC::removeTexture(texture.get());
+    EXPECT_TRUE(STC::TextureRecord().empty());
+    EXPECT_FALSE(texture->alive());
+    EXPECT_FALSE(material->alive());
+}
+
+TEST_F(TextureServiceTest, BulkClearKeepsExemptNamesAndTheInitialEmptyFragmentKeepsEverything) {
+    image("Images/Atlas/keep_me", 40, 40);
+    image("Images/Atlas/other", 40, 40);
+    const auto kept = STC::loadTexture("Images/Atlas/keep_me");
+    const auto other = STC::loadTexture("Images/Atlas/other");
+
+    STC::removeAllTextures();
+    EXPECT_EQ(STC::TextureRecord().size(), 2u);
+    EXPECT_TRUE(other->alive());
+
+    STC::exemptFromUnloading = {"keep"};
+    STC::removeAllTextures();
+    ASSERT_EQ(STC::TextureRecord().size(), 1u);
+    EXPECT_EQ(STC::TextureRecord()[0].texture, kept);
+    EXPECT_FALSE(other->alive());
+}
+
+TEST_F(TextureServiceTest, SceneRefreshRebuildsTheRegistryWithoutMaterialsAndRepointsRenderers) {
+    image("Images/Atlas/a", 40, 40);
+    image("Images/Atlas/b", 48, 48);
+    GameObject& kept = withPlaceholder("kept", "a");
+    GameObject& redone = withPlaceholder("redone", "b");
+    STC::swapTextures(&kept);
+    STC::swapTextures(&redone);
+    const auto keptTexture = shownTexture(kept);
+    const auto oldB = shownTexture(redone);
+
+    STC::exemptFromUnloading = {"Atlas/a"};
+    STC::refreshTexturesInScene();
+    ASSERT_EQ(STC::TextureRecord().size(), 2u);
+    EXPECT_EQ(STC::TextureRecord()[0].name, "Images/Atlas/a");
+    EXPECT_EQ(STC::TextureRecord()[0].texture, keptTexture);
+    EXPECT_EQ(STC::TextureRecord()[0].material, nullptr);
+    EXPECT_EQ(STC::TextureRecord()[1].material, nullptr);
+    EXPECT_FALSE(oldB->alive());
+
+    // The destroyed texture's material went with it; the kept object still shows its image.
+    EXPECT_EQ(shownTexture(kept), keptTexture);
+    EXPECT_EQ(keptTexture->name(), "a");
+}
+
+TEST_F(TextureServiceTest, ResumingAfterAPauseRefreshesOnlyOnTheChangeFromPausedToRunning) {
+    image("Images/Atlas/a", 40, 40);
+    GameObject& o = withPlaceholder("o", "a");
+    STC::swapTextures(&o);
+    ASSERT_NE(STC::TextureRecord()[0].material, nullptr);
+
+    const auto texture = STC::TextureRecord()[0].texture;
+    STC::onPauseChanged(false);
+    STC::onPauseChanged(true);
+    EXPECT_NE(STC::TextureRecord()[0].material, nullptr);
+    STC::onPauseChanged(true);
+    EXPECT_NE(STC::TextureRecord()[0].material, nullptr);
+    STC::onPauseChanged(false);
+    EXPECT_EQ(STC::TextureRecord()[0].material, nullptr) << "the refresh rebuilt the registry";
+    EXPECT_EQ(STC::TextureRecord()[0].texture, texture) << "the empty fragment exempts every name";
+    EXPECT_EQ(shownTexture(o)->width(), 40);
+}
+
+TEST_F(TextureServiceTest, FindsActiveObjectsThenTheirInactiveDescendantsOnce) {
+    GameObject& root = scene.createObject("root");
+    GameObject& off = scene.createObject("off", &root.transform());
+    GameObject& underOff = scene.createObject("underOff", &off.transform());
+    GameObject& lone = scene.createObject("lone");
+    off.setActive(false);
+    lone.setActive(false);
+
+    EXPECT_EQ(STC::objectsInScene(false), (std::vector<GameObject*>{&root}));
+    EXPECT_EQ(STC::objectsInScene(true), (std::vector<GameObject*>{&root, &off, &underOff}));
+}
+
+TEST_F(TextureServiceTest, PassesOverTheSceneLoadOrSwapEveryPlaceholder) {
+    image("Images/Atlas/a", 40, 40);
+    GameObject& parent = withPlaceholder("parent", "a");
+    GameObject& hidden = withPlaceholder("hidden", "a");
+    hidden.transform().setParent(&parent.transform());
+    hidden.setActive(false);
+
+    STC::loadAllTexturesInScene();
+    EXPECT_EQ(STC::TextureRecord().size(), 1u);
+    EXPECT_EQ(shownTexture(parent)->width(), 4) << "loading assigns nothing";
+
+    STC::swapAllTexturesInScene();
+    EXPECT_EQ(shownTexture(parent)->width(), 40);
+    EXPECT_EQ(shownTexture(hidden)->width(), 40) << "inactive descendants are swapped too";
+}
+
+TEST_F(TextureServiceTest, MemoryReportCountsWholeMegabytesPerRecordAndInTotal) {
+    image("Images/Atlas/small", 256, 256);
+    image("Images/Atlas/large", 1024, 1024);
+    STC::loadTexture("Images/Atlas/small");
+    STC::loadTexture("Images/Atlas/large");
+    Log::clear();
+    STC::logMemoryReport();
+    std::vector<std::string> lines;
+    for (const auto& l : Log::lines()) lines.push_back(l.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"2", "Images/Atlas/small = 0Mb",
+                                               "Images/Atlas/large = 4Mb", "size = 4Mb"}));
+}

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "looks/FaceFixture.h"
+
+using namespace engine;
+
+namespace {
+
+const std::map<std::string, std::set<std::string>> kMouths{
+    {"Normal", {"happy_1", "happy_2", "happy_3", "happy_4"}},
+    {"Sad", {"sad_2", "sad_3"}},
+    {"Agly", {"agly"}},
+    {"Think", {"think_1", "think_2", "think_3"}},
+};
+
+const std::map<Emotion, std::string> kClips{{Emotion::Normal, "Normal"},
+                                            {Emotion::Sad, "Sad"},
+                                            {Emotion::Angry, "Agly"},
+                                            {Emotion::Think, "Think"}};
+
+class FaceTest : public ::testing::Test {
+protected:
+    FaceTest() {
+        Random::seed(7);
+        f.run(0.02f);  // the first frame: start() calls
+    }
+
+    // Sets a random emotion and lets the animation show it.
+    void setEmotion() {
+        f.controller->setEmotion();
+        f.run(0.02f);
+    }
+    std::size_t pendingBlinks() { return f.scene.scheduler().pendingCount(); }
+
+    fixture::FaceScene f;
+};
+
+}  // namespace
+
+TEST_F(FaceTest, EmotionsPlayTheirClipWithAMouthOfTheirOwnNeverTheSameTwiceInARow) {
+    std::map<std::string, std::set<std::string>> seen;
+    Emotion last = Emotion::None;
+    for (int i = 0; i < 300; ++i) {
+        setEmotion();
+        const Emotion now = f.controller->previousEmotion;
+        ASSERT_NE(now, last);
+        ASSERT_TRUE(kClips.count(now));
+        const std::string& clip = kClips.at(now);
+        EXPECT_EQ(f.mouthClip(), clip);
+        EXPECT_TRUE(f.anim->isPlaying(clip));
+        seen[clip].insert(f.shown("Mouth"));
+        last = now;
+    }
+    EXPECT_EQ(seen, kMouths);  // every variant of every emotion, and nothing else
+}
+
+TEST_F(FaceTest, ALaughPlaysOnceWithItsSoundAndReturnsToTheEmotionBefore) {
+    setEmotion();
+    const Emotion before = f.controller->previousEmotion;
+    const std::string clip = kClips.at(before);
+
+    f.controller->laugh();
+    EXPECT_TRUE(f.controller->isLaughing());
+    EXPECT_EQ(f.laughSounds(), 1);
+    f.run(0.3f);  // past the "Other" trigger, which changes nothing
+    EXPECT_TRUE(f.controller->isLaughing());
+    EXPECT_EQ(f.mouthClip(), "Laught");
+    const std::set<std::string> laughMouths{"eat_2", "happy_2", "happy_4"};
+    EXPECT_TRUE(laughMouths.count(f.shown("Mouth"))) << f.shown("Mouth");
+
+    const float frame = f.anim->state("Laught")->frame;
+    f.controller->laugh();  // no restart, no second sound
+    EXPECT_EQ(f.anim->state("Laught")->frame, frame);
+    EXPECT_EQ(f.laughSounds(), 1);
+
+    f.run(0.6f);  // "OnLaughtComplete" at 0.8 s
+    EXPECT_FALSE(f.controller->isLaughing());
+    EXPECT_EQ(f.controller->previousEmotion, before);
+    EXPECT_EQ(f.mouthClip(), clip);
+    EXPECT_TRUE(kMouths.at(clip).count(f.shown("Mouth"))) << f.shown("Mouth");
+
+    // The next random emotion cannot be the one the laugh returned to.
+    for (int i = 0; i < 20; ++i) {
+        const Emotion returned = f.controller->previousEmotion;
+        f.controller->laugh();
+        f.run(1);
+        ASSERT_EQ(f.controller->previousEmotion, returned);
+        setEmotion();
+        ASSERT_NE(f.controller->previousEmotion, returned);
+    }
+    EXPECT_EQ(f.laughSounds(), 21);
+}
+
+TEST_F(FaceTest, TheMouthVariantIsDrawnAgainAfterEachLaugh) {
+    setEmotion();
+    std::set<std::string> mouths;
+    for (int i = 0; i < 30; ++i) {
+        f.controller->laugh();
+        f.run(1);
+        mouths.insert(f.shown("Mouth"));
+    }
+    EXPECT_EQ(mouths, kMouths.at(kClips.at(f.controller->previousEmotion)));
+}
+
+TEST_F(FaceTest, ALaughWithoutAnyEmotionEndsOnTheBareMouth) {
+    f.controller->laugh();
+    f.run(1);
+    EXPECT_FALSE(f.controller->isLaughing());
+    EXPECT_EQ(f.controller->previousEmotion, Emotion::None);
+    EXPECT_EQ(f.mouthClip(), "Laught");    // no clip of an emotion took over
+    EXPECT_EQ(f.shown("Mouth"), "eat_2");  // restored
+}
+
+TEST_F(FaceTest, BeforeItsFirstFrameTheFaceSwapsInTheLoadedAtlasImage) {
+    EXPECT_EQ((*f.anim->materials())[0]->mainTexture()->width(), 220);
+    EXPECT_EQ((*f.anim->materials())[0]->mainTexture()->name(), "face");
+}
+
+TEST_F(FaceTest, ShowingStartsOneBlinkChainAndAnEmotionHidingOnlyStopsTheDrawing) {
+    EXPECT_FALSE(f.controller->isShown);
+    f.controller->show(false);
+    EXPECT_EQ(pendingBlinks(), 0u);
+
+    EXPECT_FALSE(f.anim->rendererEnabled());
+    f.controller->show(true);
+    EXPECT_TRUE(f.anim->rendererEnabled());
+    EXPECT_EQ(pendingBlinks(), 1u);
+    const Emotion shown = f.controller->previousEmotion;
+    EXPECT_NE(shown, Emotion::None);
+
+    f.controller->show(true);
+    EXPECT_EQ(pendingBlinks(), 1u);
+    EXPECT_EQ(f.controller->previousEmotion, shown);
+
+    f.controller->show(false);
+    EXPECT_FALSE(f.anim->rendererEnabled());
+    EXPECT_EQ(pendingBlinks(), 0u);
+    EXPECT_EQ(f.controller->previousEmotion, shown);
+
+    f.controller->laugh();
+    EXPECT_TRUE(f.controller->isLaughing());
+    EXPECT_EQ(f.laughSounds(), 1);
+    f.run(1);
+    EXPECT_FALSE(f.controller->isLaughing());
+    EXPECT_EQ(f.mouthClip(), kClips.at(shown));
+}
+
+TEST_F(FaceTest, TheSmallFaceHoldsItsLayoutUntilTheNormalFaceComesBack) {
+    setEmotion();
+    f.controller->setFaceKind(FaceKind::Small);
+    EXPECT_EQ(f.controller->faceKind(), FaceKind::Small);
+    EXPECT_EQ(f.eyes->faceKind(), FaceKind::Small);
+    EXPECT_TRUE(f.anim->isPlaying("OneEye"));
+    const Emotion kept = f.controller->previousEmotion;
+
+    f.anim->stop("OneEye");
+    f.controller->setFaceKind(FaceKind::Small);  // the same kind: nothing happens
+    EXPECT_FALSE(f.anim->isPlaying("OneEye"));
+    f.anim->play("OneEye");
+
+    for (int i = 0; i < 4; ++i) setEmotion();  // emotions do not undo the small face
+    f.controller->laugh();
+    f.run(1);
+    EXPECT_EQ(f.bone("EyeR").localScale().x, 0);
+    EXPECT_EQ(f.bone("EyeL").localPosition().x, 0);
+    EXPECT_NE(f.controller->previousEmotion, kept);
+
+    // Back to normal: "Normal", then a random emotion that differs from the last one.
+    for (int i = 0; i < 10; ++i) {
+        f.controller->setFaceKind(FaceKind::Small);
+        const Emotion last = f.controller->previousEmotion;
+        f.controller->setFaceKind(FaceKind::Normal);
+        EXPECT_EQ(f.eyes->faceKind(), FaceKind::Normal);
+        EXPECT_FALSE(f.anim->isPlaying("OneEye"));
+        EXPECT_TRUE(f.anim->isPlaying("Normal"));
+        EXPECT_NE(f.controller->previousEmotion, last);
+    }
+    f.run(0.02f);
+    EXPECT_EQ(f.mouthClip(), kClips.at(f.controller->previousEmotion));
+    EXPECT_EQ(f.bone("EyeL").localPosition().x, -50);
+    EXPECT_EQ(f.bone("EyeR").localScale().x, 1);
+
+    // A value that names no kind plays nothing but still reaches the eyes.
+    f.anim->stopAll();
+    f.controller->setFaceKind(static_cast<FaceKind>(5));
+    EXPECT_EQ(f.eyes->faceKind(), static_cast<FaceKind>(5));
+    for (const AnimationClip& c : f.anim->data()->clips) EXPECT_FALSE(f.anim->isPlaying(c.name));
+}
+
+TEST(AuthoredFace, LaughsAndReturnsToTheEmotionBefore) {
+    std::ifstream in(PJ_DATA_DIR "/Animations/face.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    fixture::FaceScene f(text.str());
+    ASSERT_NE(f.anim->data(), nullptr);
+    for (const char* clip :
+         {"Normal", "Sad", "Agly", "Think", "Laught", "OneEye", "Eye_Clip", "OneEye_Clip"})
+        EXPECT_GE(f.anim->clipIndex(clip), 0) << clip;
+    Random::seed(3);
+    f.run(0.02f);
+    f.controller->show(true);
+    f.run(0.5f);
+    const Emotion before = f.controller->previousEmotion;
+    const std::string clip = kClips.at(before);
+
+    f.controller->laugh();
+    f.run(0.02f);
+    EXPECT_TRUE(f.controller->isLaughing());
+    const std::set<std::string> laughMouths{"eat_2", "happy_2", "happy_4"};
+    EXPECT_TRUE(laughMouths.count(f.shown("Mouth"))) << f.shown("Mouth");
+    float laughed = 0.02f;
+    while (f.controller->isLaughing() && laughed < 3) {
+        f.run(0.02f);
+        laughed += 0.02f;
+    }
+    EXPECT_FALSE(f.controller->isLaughing());
+    EXPECT_GT(laughed, 0.9f);
+    EXPECT_LT(laughed, 1.5f);
+    EXPECT_EQ(f.controller->previousEmotion, before);
+    EXPECT_TRUE(f.anim->isPlaying(clip));
+    f.run(0.02f);  // the emotion's pose comes with the next frame
+    EXPECT_TRUE(kMouths.at(clip).count(f.shown("Mouth"))) << f.shown("Mouth");
+}

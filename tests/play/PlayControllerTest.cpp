@@ -1,0 +1,264 @@
+// The play scene controller: pushes, spins, depths, sizes, borders, pool and
+// roster, the start, and what the play modes do and how they end.
+
+#include <cmath>
+
+#include "PlaySceneFixture.h"
+#include "common/View.h"
+#include "effects/BackgroundColor.h"
+#include "engine/core/Time.h"
+
+using engine::Vec2;
+using engine::Vec3;
+
+TEST_F(PlaySceneTest, PushVectorPointsAwayAndWeakensWithDistance) {
+    struct Case {
+        Vec2 from, to;
+        float k, dist;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 10}, 0.05f, 0, {0, -38.4f}},     {{0, 0}, {0, 10}, 0.05f, 500, {0, -19.2f}},
+        {{0, 0}, {10, 0}, 0.05f, 0, {-38.4f, 0}},     {{0, 0}, {0, 10}, 0.05f, 1000, {0, 0}},
+        {{0, 0}, {0, 10}, 0.05f, 2000, {0, 0}},       {{3, 3}, {3, 3}, 0.05f, 0, {0, -38.4f}},
+        {{0, 0}, {0, 10}, 0.05f, -1, {0, -38.4384f}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 v = PlayController::pushVector(c.from, c.to, c.k, c.dist);
+        EXPECT_NEAR(v.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(v.y, c.expected.y, 1e-3f);
+    }
+}
+
+TEST_F(PlaySceneTest, SpinReversesAndBoosts) {
+    Figure* f = figure(0);
+    for (int i = 0; i < 50; ++i) {
+        f->body->setAngularVelocity(30);
+        game->addSpin(f, 100);
+        EXPECT_GE(f->body->angularVelocity(), -155.001f);
+        EXPECT_LE(f->body->angularVelocity(), -104.999f);
+        f->body->setAngularVelocity(0);
+        game->addSpin(f, 100);
+        EXPECT_GE(f->body->angularVelocity(), -125.001f);
+        EXPECT_LE(f->body->angularVelocity(), -74.999f);
+    }
+}
+
+TEST_F(PlaySceneTest, DepthOfANewFigureSkipsTheDepthsInUse) {
+    Figure* first = figure(0);
+    first->transform().setPosition({0, 0, -0.001f});
+    EXPECT_EQ(game->freeDepth(), 0.0f);
+    Figure* a = game->takeFigure(1);
+    Figure* b = game->takeFigure(2);
+    first->transform().setPosition({0, 0, 0});
+    a->transform().setPosition({100, 0, -0.001f});
+    b->transform().setPosition({-100, 0, -0.002f});
+    EXPECT_NEAR(game->freeDepth(), -0.003f, 1e-6f);
+    game->roster.clear();
+    EXPECT_EQ(game->freeDepth(), 0.0f);
+}
+
+TEST_F(PlaySceneTest, AddedFiguresShareTheMissingSquaredSize) {
+    auto& add = game->modeCycle.counts()[static_cast<std::size_t>(PlayMode::AddFigure)];
+    Figure* first = figure(0);
+    game->removeFromRoster(first);
+    add = {0, 7};
+    EXPECT_NEAR(game->sizeOfNextAddition().x, 0.18898f, 1e-5f);
+    Figure* one = game->takeFigure(0);
+    one->setSizeAtOnce({0.18898f, 0.18898f});
+    add = {1, 7};
+    EXPECT_NEAR(game->sizeOfNextAddition().x, 0.18898f, 1e-4f);
+
+    // No square root of a negative remainder, no division by zero additions left.
+    add = {7, 7};
+    EXPECT_TRUE(std::isfinite(game->sizeOfNextAddition().x));
+    add = {0, -1};
+    EXPECT_TRUE(std::isfinite(game->sizeOfNextAddition().x));
+    one->setSizeAtOnce({0.9f, 0.9f});
+    add = {0, 7};
+    const float s = game->sizeOfNextAddition().x;
+    EXPECT_TRUE(std::isfinite(s));
+    EXPECT_GT(s, 0);
+}
+
+TEST_F(PlaySceneTest, CheckBorderKeepsTheFigureInsideTheView) {
+    Figure* f = figure(0);
+    const float e = f->trigger->bounds().extents.x;
+    const float halfW = View::size().x / 2;
+    EXPECT_NEAR(game->clampToField({halfW - 10, 0, -0.5f}, f).x, halfW - e, 1e-3f);
+    EXPECT_EQ(game->clampToField({0, 0, -0.5f}, f), (Vec3{0, 0, -0.5f}));
+    EXPECT_NEAR(game->clampToField({-halfW, 0, 0}, f).x, -halfW + e, 1e-3f);
+    EXPECT_NEAR(game->clampToField({0, 1000, 0}, f).y, 384 - f->trigger->bounds().extents.y, 1e-3f);
+}
+
+TEST_F(PlaySceneTest, PoolAndRosterKeepEachFigureInOnePlace) {
+    EXPECT_EQ(game->parkedLists().size(), 7u);
+    std::size_t parked = 0;
+    for (const auto& list : game->parkedLists()) parked += list.size();
+    EXPECT_EQ(parked, 69u);  // ten per template, one of them in play
+
+    // Wiring a wired figure again changes nothing.
+    Figure* f = figure(0);
+    f->transform().setPosition({12, 34, 0});
+    f->transform().setLocalScale({2, 2, 1});
+    game->prepareForMode(f);
+    EXPECT_EQ(f->transform().position(), (Vec3{12, 34, 0}));
+    EXPECT_EQ(f->transform().localScale(), (Vec3{2, 2, 1}));
+
+    Figure* parkedFigure = static_cast<Figure*>(game->parkedLists()[3].front());
+    game->removeFromRoster(parkedFigure);
+    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(game->figureOf(&f->gameObject()), f);
+    EXPECT_EQ(game->figureOf(&parkedFigure->gameObject()), nullptr);
+}
+
+TEST_F(PlaySceneTest, FirstFigureStartsInTheMiddleAtTheStartSize) {
+    Figure* f = figure(0);
+    EXPECT_NEAR(f->transform().position().x, 0, 1);
+    EXPECT_FLOAT_EQ(f->size().x, 0.5f);
+    EXPECT_FALSE(f->body->isKinematic());
+    EXPECT_TRUE(f->face->isShown);
+    EXPECT_EQ(game->transform().localScale(), (Vec3{1, 1, 1}));
+}
+
+class NarrowScreenTest : public PlaySceneTest {
+protected:
+    void SetUp() override { build(450, 1000); }
+};
+
+TEST_F(NarrowScreenTest, TheFieldAndTheFirstFigureShrinkWithTheScreen) {
+    EXPECT_NEAR(game->transform().localScale().x, 0.80043f, 1e-4f);
+    EXPECT_NEAR(Figure::startSize().x, 0.5f * 0.45f * 4 / 3, 1e-5f);
+}
+
+// --- the play modes -------------------------------------------------------
+
+TEST_F(PlaySceneTest, TouchesOnEmptySpaceChangeTheBackgroundOnlyInTheColourModes) {
+    auto* bg = BackgroundColor::instance;
+    ASSERT_NE(bg, nullptr);
+    const int before = bg->colorIndex();
+    tapEmpty();
+    EXPECT_NE(bg->colorIndex(), before);
+    EXPECT_EQ(sounds(SoundId::Back), 1);
+    game->modeCycle.setMode(PlayMode::FaceShake);
+    game->modeCycle.advance();  // into change_figure: accepted
+    EXPECT_TRUE(bg->acceptsChanges());
+    setMode(PlayMode::Swallow);
+    game->modeCycle.advance();
+    ASSERT_EQ(Mode(), PlayMode::Face);
+    EXPECT_FALSE(bg->acceptsChanges());
+    const int inFace = bg->colorIndex();
+    tapEmpty();
+    EXPECT_EQ(bg->colorIndex(), inFace);
+}
+
+TEST_F(PlaySceneTest, AddModeIgnoresTouchesOnFigures) {
+    setMode(PlayMode::AddFigure);
+    game->modeCycle.counts()[4].y = 3;
+    tap(figure(0));
+    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(game->modeCycle.actionCount(), 0);
+    tapEmpty();
+    EXPECT_EQ(Count(), 2u);
+    EXPECT_EQ(game->modeCycle.actionCount(), 1);
+}
+
+TEST_F(PlaySceneTest, SmallestFiguresDoNotSplit) {
+    setMode(PlayMode::SplitAll);
+    Figure* f = figure(0);
+    f->setSize({0.17f, 0.17f});
+    frames(50);
+    tap(f);
+    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(Mode(), PlayMode::SplitAll);
+}
+
+TEST_F(PlaySceneTest, EqualFiguresMeetingInAbsorbTheNearerOneSwallows) {
+    setMode(PlayMode::Swallow);
+    Figure* a = figure(0);
+    Figure* b = game->takeFigure(a->templateId() == 0 ? 1 : 0);
+    for (Figure* f : {a, b}) {
+        f->setSizeAtOnce({0.2f, 0.2f});
+        f->applySize(f->size());
+        f->body->setKinematic(false);
+        f->setCanSwallow(true);
+    }
+    a->transform().setPosition({-200, 0, -0.001f});
+    b->transform().setPosition({200, 0, 0});
+    a->body->setVelocity({150, 0});
+    b->body->setVelocity({-150, 0});
+    for (int i = 0; i < 240 && sounds(SoundId::Suck) == 0; ++i) frames(1);
+    ASSERT_EQ(sounds(SoundId::Suck), 1);
+    EXPECT_NEAR(a->size().x, 0.2f * std::sqrt(2.0f), 1e-4f);
+    EXPECT_TRUE(b->body->isKinematic());
+    EXPECT_EQ(Count(), 2u);
+    frames(13);  // 0.2 s later the swallowed figure leaves and one figure is left
+    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(figure(0), a);
+    EXPECT_EQ(Mode(), PlayMode::Face);
+}
+
+TEST_F(PlaySceneTest, FiguresStillSeparatingDoNotSwallowEachOther) {
+    setMode(PlayMode::Swallow);
+    Figure* a = figure(0);
+    game->addFigure({0, 0, 0});  // put right on top of the first figure
+    Figure* b = figure(1);
+    ASSERT_FALSE(a->overlaps().empty());
+    ASSERT_FALSE(b->overlaps().empty());
+    EXPECT_TRUE(engine::Physics2D::getIgnoreCollision(*a->solidCollider, *b->solidCollider));
+    engine::Collision2D hit;
+    hit.ownCollider = a->solidCollider;
+    hit.otherCollider = b->solidCollider;
+    hit.relativeVelocity = {100, 0};
+    game->onFigureCollision(a, hit);
+    EXPECT_EQ(sounds(SoundId::Suck), 0);
+    frames(300);  // pushed apart by the overlap forces; the records end with the overlap
+    EXPECT_TRUE(a->overlaps().empty());
+    EXPECT_FALSE(engine::Physics2D::getIgnoreCollision(*a->solidCollider, *b->solidCollider));
+}
+
+TEST_F(PlaySceneTest, LaughingFiguresNeitherJumpNorCount) {
+    setMode(PlayMode::FaceShake);
+    Figure* f = figure(0);
+    tap(f);
+    EXPECT_TRUE(f->face->isLaughing());
+    EXPECT_EQ(game->modeCycle.actionCount(), 1);
+    EXPECT_EQ(vibrations->vibrations(), 1);
+    tap(f);
+    EXPECT_EQ(game->modeCycle.actionCount(), 1);
+}
+
+TEST_F(PlaySceneTest, SettingTheModeDirectlyClearsCountsAndRunsNoEntryWork) {
+    game->modeCycle.countAction();
+    Figure* f = figure(0);
+    setMode(PlayMode::ChangePattern);
+    EXPECT_EQ(game->modeCycle.actionCount(), 0);
+    EXPECT_EQ(figure(0), f);
+    EXPECT_EQ(f->paint->currentPatternID(), 0);
+}
+
+// --- modes that no touch could end --------------------------------------
+
+TEST_F(PlaySceneTest, AbsorbWithOneFigureMovesOn) {
+    setMode(PlayMode::AddFigure);
+    game->modeCycle.advance();
+    EXPECT_EQ(Mode(), PlayMode::Face);
+}
+
+TEST_F(PlaySceneTest, AnEmptyFieldStartsOverWithOneFigure) {
+    setMode(PlayMode::RemoveFigure);
+    game->modeCycle.counts()[3].y = 1;
+    game->modeCycle.counts()[4].y = 0;  // as if the mode had been entered with one figure
+    tap(figure(0));
+    // add_figure is skipped, absorb has nothing to swallow: the face mode gets a figure.
+    EXPECT_EQ(Mode(), PlayMode::Face);
+    ASSERT_EQ(Count(), 1u);
+    EXPECT_FLOAT_EQ(figure(0)->size().x, Figure::startSize().x);
+}
+
+TEST_F(PlaySceneTest, SplitModeWithNothingLeftToSplitMovesOn) {
+    figure(0)->setSizeAtOnce({0.17f, 0.17f});
+    setMode(PlayMode::ChangePattern);
+    game->modeCycle.advance();
+    EXPECT_EQ(Mode(), PlayMode::RemoveFigure);
+}

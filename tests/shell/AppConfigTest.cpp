@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/DeviceActions.h"
+#include "engine/platform/Settings.h"
+#include "shell/AppConfig.h"
+#include "support/TempDir.h"
+
+using engine::Settings;
+
+namespace {
+
+class AppConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override { restart(); }
+    void TearDown() override { AppConfig::resetForNewRun(); }
+
+    // A new run of the app: the store reads its file again and the class-level state starts over.
+    void restart() {
+        Settings::open(dir.path());
+        AppConfig::resetForNewRun();
+    }
+
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(AppConfigTest, FirstRunWithEmptyStorage) {
+    EXPECT_TRUE(AppConfig::isPlayMusic());
+    EXPECT_TRUE(AppConfig::isPlayVoice());
+    EXPECT_TRUE(AppConfig::isPlaySfx());
+    EXPECT_EQ(AppConfig::currentLanguage(), "");
+    EXPECT_EQ(AppConfig::languageEnum(), AppLanguage::English);
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));  // reading writes nothing
+}
+
+TEST_F(AppConfigTest, AnyNonZeroStoredSwitchReadsAsOn) {
+    struct Case {
+        const char* key;
+        int stored;
+        bool on;
+    };
+    const Case cases[] = {
+        {"isPlayVoice", 0, false},           {"isPlayVoice", 7, true}, {"isPlayVoice", -1, true},
+        {"isPlayMusic", 0, false},           {"isPlayMusic", 1, true}, {"isPlaySfx", 0, false},
+        {"isPlaySfx", -2147483647 - 1, true}};
+    for (const Case& c : cases) {
+        Settings::shared().setInt(c.key, c.stored);
+        restart();
+        const bool music = AppConfig::isPlayMusic();
+        const bool voice = AppConfig::isPlayVoice();
+        const bool sfx = AppConfig::isPlaySfx();
+        const std::string key = c.key;
+        EXPECT_EQ(key == "isPlayMusic"   ? music
+                  : key == "isPlayVoice" ? voice
+                                         : sfx,
+                  c.on)
+            << c.key << " " << c.stored;
+        Settings::shared().setInt(c.key, 1);
+    }
+}
+
+TEST_F(AppConfigTest, ASwitchSurvivesARestartAndTheOthersKeepTheirOwnValues) {
+    Settings::shared().setInt("isPlayMusic", 0);
+    restart();
+    AppConfig::setPlaySfx(false);
+    restart();
+    EXPECT_FALSE(AppConfig::isPlaySfx());
+    EXPECT_FALSE(AppConfig::isPlayMusic());
+    EXPECT_TRUE(AppConfig::isPlayVoice());
+    // Setters store exactly 1 or 0.
+    AppConfig::setPlayVoice(true);
+    EXPECT_EQ(Settings(dir.path()).getInt("isPlayVoice", -9), 1);
+    EXPECT_EQ(Settings(dir.path()).getInt("isPlaySfx", -9), 0);
+}
+
+TEST_F(AppConfigTest, ASwitchSetBeforeAnyReadKeepsItsValueAfterTheFirstLoad) {
+    AppConfig::setPlayVoice(false);
+    AppConfig::setPlayMusic(true);
+    EXPECT_FALSE(AppConfig::isPlayVoice());
+    EXPECT_TRUE(AppConfig::isPlayMusic());
+}
+
+TEST_F(AppConfigTest, OnlyExactlyRuIsRussian) {
+    struct Case {
+        const char* code;
+        AppLanguage language;
+    };
+    for (const Case c : {Case{"ru", AppLanguage::Russian}, Case{"RU", AppLanguage::English},
+                         Case{"Ru", AppLanguage::English}, Case{"ru-RU", AppLanguage::English},
+                         Case{"ru ", AppLanguage::English}, Case{"", AppLanguage::English},
+                         Case{"en", AppLanguage::English}, Case{"de", AppLanguage::English}}) {
+        AppConfig::setCurrentLanguage(c.code);
+        EXPECT_EQ(AppConfig::currentLanguage(), c.code);
+        EXPECT_EQ(AppConfig::languageEnum(), c.language) << c.code;
+    }
+}
+
+TEST_F(AppConfigTest, TheLanguageIsStoredButNotRestored) {
+    AppConfig::setCurrentLanguage("ru");
+    EXPECT_EQ(Settings(dir.path()).getString("currentLanguage", ""), "ru");
+    restart();
+    EXPECT_EQ(AppConfig::currentLanguage(), "");
+    EXPECT_EQ(AppConfig::getString("currentLanguage", "none"), "ru");
+}
+
+TEST_F(AppConfigTest, StoredSettingsByKeyFlushAtOnce) {
+    EXPECT_EQ(AppConfig::getInt("level", 42), 42);
+    EXPECT_EQ(AppConfig::getString("name", "none"), "none");
+    AppConfig::setInt("level", 3);
+    AppConfig::setString("name", "Pebble");
+    const Settings fromDisk(dir.path());
+    EXPECT_EQ(fromDisk.getInt("level", 0), 3);
+    EXPECT_EQ(fromDisk.getString("name", ""), "Pebble");
+    AppConfig::saveSettings();
+    EXPECT_EQ(Settings(dir.path()).getInt("level", 0), 3);
+}
+
+TEST_F(AppConfigTest, SceneEntryLookups) {
+    EXPECT_EQ(AppConfig::sceneNameById(0), "");
+    EXPECT_EQ(AppConfig::sceneNameById(5), "");
+    EXPECT_EQ(AppConfig::sceneEntryByName(""), nullptr);
+
+    auto& list = AppConfig::sceneEntries();
+    list.emplace_back("Garden", "bg_garden", "garden", 11, 21);
+    list.emplace_back("Sea", "bg_sea", "sea", 12, 21);
+    list.emplace_back("Sea again", "bg_sea2", "sea", 13, 23);
+    EXPECT_FALSE(list[0].buttonImgName.has_value());
+
+    AppConfig::setCurrentLanguage("en");
+    EXPECT_EQ(AppConfig::sceneNameById(21), "garden");  // the earlier of two equal ids
+    EXPECT_EQ(AppConfig::sceneNameById(23), "sea");
+    EXPECT_EQ(AppConfig::sceneNameById(11), "");
+    AppConfig::setCurrentLanguage("ru");
+    EXPECT_EQ(list[1].langId(), 12);
+    EXPECT_EQ(AppConfig::sceneNameById(12), "sea");
+    EXPECT_EQ(AppConfig::sceneNameById(21), "");
+
+    SceneEntry* sea = AppConfig::sceneEntryByName("sea");
+    ASSERT_NE(sea, nullptr);
+    EXPECT_EQ(sea->name, "Sea");
+    EXPECT_EQ(sea->imgBg, "bg_sea");
+    EXPECT_EQ(AppConfig::sceneEntryByName("Sea"), nullptr);
+}
+
+TEST_F(AppConfigTest, RateAppOpensTheStorePageAndOtherAppNothing) {
+    auto& device =
+        engine::DeviceActions::install(std::make_unique<engine::RecordingDeviceActions>());
+    EXPECT_EQ(AppConfig::appId(), "com.lumowick.pebblejar");
+    AppConfig::rateApp();
+    AppConfig::otherApp();
+    EXPECT_EQ(device.openedURLs(),
+              std::vector<std::string>{"market://details?id=com.lumowick.pebblejar"});
+    EXPECT_EQ(device.vibrations(), 0);
+}
