@@ -61,21 +61,23 @@ void printFailure(const std::string& line) {
 // Headless frames are drawn nowhere; a screenshot draws the last one offscreen.
 // With autoplay the toy plays itself and the play rules are checked every frame;
 // the monkey checks them itself.
-Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t seed) {
+// `game`: the play scene's controller, none in the galleries.
+Summary runHeadless(engine::Scene& scene, PlayController* game, const Options& options,
+                    std::uint64_t seed) {
     scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::NullBackend>(options.width, options.height));
     Summary s;
     Autoplay* autoplay = nullptr;
     Monkey* monkey = nullptr;
-    if (options.autoplay && PlayController::instance) {
-        autoplay =
-            &scene.createObject("Autoplay")
-                 .addComponent<Autoplay>(*PlayController::instance, options.cycles,
-                                         [](const std::string& line) { std::puts(line.c_str()); });
+    if (options.autoplay && game) {
+        autoplay = &scene.createObject("Autoplay")
+                        .addComponent<Autoplay>(*game, options.cycles, [](const std::string& line) {
+                            std::puts(line.c_str());
+                        });
     }
-    if (options.monkey && PlayController::instance) {
-        monkey = &scene.createObject("Monkey").addComponent<Monkey>(
-            *PlayController::instance, MonkeyDef{.seed = seed}, printFailure);
+    if (options.monkey && game) {
+        monkey = &scene.createObject("Monkey").addComponent<Monkey>(*game, MonkeyDef{.seed = seed},
+                                                                    printFailure);
     }
     const long frames = options.frames.value_or(autoplay ? kAutoplayFrameLimit
                                                 : monkey ? kMonkeyFrames
@@ -87,8 +89,8 @@ Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t 
         }
         scene.frame(kHeadlessFrameTime);
         if (monkey) monkey->checkFrame();
-        if (!autoplay || !PlayController::instance) continue;
-        for (const std::string& rule : checkPlayInvariants(*PlayController::instance))
+        if (!autoplay) continue;
+        for (const std::string& rule : checkPlayInvariants(*game))
             if (++s.brokenRules <= 10)
                 std::fprintf(stderr, "frame %ld: %s\n", s.frames + 1, rule.c_str());
     }
@@ -195,6 +197,7 @@ int main(int argc, char** argv) {
         }
         // The screen has its size before the scene is built (textures are chosen by it).
         if (options->headless) engine::Screen::setSize(options->width, options->height);
+        PlayController* game = nullptr;
         if (options->faces) {
             if (!buildFaceGallery(scene)) {
                 std::fprintf(stderr, "pebblejar: the figure or face art is missing under %s\n",
@@ -202,7 +205,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
         } else if (!options->gallery) {
-            if (!buildPlayScene(scene)) {
+            game = buildPlayScene(scene);
+            if (!game) {
                 std::fprintf(stderr,
                              "pebblejar: the figure art or face animation is missing under %s\n",
                              engine::Resources::root().c_str());
@@ -213,7 +217,7 @@ int main(int argc, char** argv) {
                          engine::Resources::root().c_str());
             return 1;
         }
-        const Summary s = options->headless ? runHeadless(scene, *options, seed)
+        const Summary s = options->headless ? runHeadless(scene, game, *options, seed)
                                             : runWindow(scene, input, *options);
         if (options->headless && options->screenshot &&
             !engine::saveScreenshot(scene, *options->screenshot, options->width, options->height))

@@ -7,6 +7,7 @@
 #include "audio/AudioController.h"
 #include "common/RandomDraws.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "looks/Eyes.h"
 
 namespace {
@@ -80,7 +81,8 @@ void Face::laugh() {
     BoneAnimationOps::swapImages(
         *anim, kMouthBone, kAuthoredLaughMouth,
         kLaughMouths[static_cast<std::size_t>(engine::Random::range(0, 3))]);
-    if (AudioController::instance) AudioController::instance->playSoundEffect(SoundId::Laugh);
+    if (auto* audio = scene().findService<AudioController>())
+        audio->playSoundEffect(SoundId::Laugh);
 }
 
 bool Face::isLaughing() const {

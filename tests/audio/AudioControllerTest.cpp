@@ -29,9 +29,6 @@ protected:
         Random::seed(11);
         Log::clear();
         Settings::open(settingsDir.path());
-        AppConfig::resetForNewRun();
-        AppConfig::setCurrentLanguage("en");
-        AudioController::resetForNewRun();
         Resources::setRoot(resources.path());
         for (int i = 1; i <= 4; ++i) clip("Sounds/Effects/Circle_" + std::to_string(i), 0.5f);
         for (int i = 1; i <= 6; ++i) clip("Sounds/Effects/Star_" + std::to_string(i), 0.3f);
@@ -44,13 +41,10 @@ protected:
 
         scene.addService<TweenSystem>();
         scene.addService<AudioService>();
+        config = &scene.addService<AppConfig>();
+        config->setCurrentLanguage("en");
         controller = &scene.createObject("Audio").addComponent<AudioController>();
     }
-    void TearDown() override {
-        AppConfig::resetForNewRun();
-        AudioController::resetForNewRun();
-    }
-
     void clip(const std::string& path, float seconds) {
         const auto file = resources / (path + ".wav");
         std::filesystem::create_directories(file.parent_path());
@@ -66,6 +60,7 @@ protected:
     TempDir settingsDir, resources;
     Scene scene;
     AudioController* controller = nullptr;
+    AppConfig* config = nullptr;
 };
 
 }  // namespace
@@ -97,9 +92,9 @@ TEST_F(AudioControllerTest, SoundEffectIsListedAtOnceBeginsNextFrameAndEndsAfter
 }
 
 TEST_F(AudioControllerTest, ClosedChannelsListNothingAndAMissingClipIsLogged) {
-    AppConfig::setPlaySfx(false);
+    config->setPlaySfx(false);
     EXPECT_EQ(controller->playSoundEffect(SoundId::Back), 0);
-    AppConfig::setPlaySfx(true);
+    config->setPlaySfx(true);
     controller->setSfxAllowed(false);
     EXPECT_EQ(controller->playSoundEffect(SoundId::Back), 0);
     controller->setSfxAllowed(true);
@@ -123,6 +118,29 @@ TEST_F(AudioControllerTest, TwoRequestsInOneFrameSoundSideBySide) {
     EXPECT_TRUE(list()[1]->source->isPlaying());
 }
 
+TEST_F(AudioControllerTest, CompletionComesOnceTheEntryHasPlayedOrFadedOut) {
+    int played = 0, faded = 0;
+    controller->playSoundEffect(SoundId::Star, {.onComplete = [&] { ++played; }});  // 0.3 s
+    controller->playSoundEffect(SoundId::Circle, {.loop = true, .onComplete = [&] { ++faded; }});
+    frames(25);
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(faded, 0);
+    controller->fade(SoundId::Circle);
+    frames(40);
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(faded, 1);
+    EXPECT_TRUE(list().empty());
+}
+
+TEST_F(AudioControllerTest, AnEffectRequestedWithinTheGuardTimeIsNotRepeated) {
+    EXPECT_GT(controller->playSoundEffectUnlessRecent(SoundId::Star, 0.1f), 0);
+    EXPECT_EQ(controller->playSoundEffectUnlessRecent(SoundId::Star, 0.1f), 0);
+    EXPECT_GT(controller->playSoundEffectUnlessRecent(SoundId::Circle, 0.1f), 0);
+    frames(6);
+    EXPECT_GT(controller->playSoundEffectUnlessRecent(SoundId::Star, 0.1f), 0);
+    EXPECT_EQ(list().size(), 3u);
+}
+
 TEST_F(AudioControllerTest, MusicLoopsAtItsCatalogueVolumeUnlessAskedForAnother) {
     controller->playMusic(MusicId::MainMenu);
     controller->playMusic(MusicId::Africa, 1.0f);
@@ -142,9 +160,9 @@ TEST_F(AudioControllerTest, MusicLoopsAtItsCatalogueVolumeUnlessAskedForAnother)
 }
 
 TEST_F(AudioControllerTest, QueuedVoicesPlayOneAfterAnother) {
-    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuHi, true), 2.0f);
-    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuChoose, true), 5.0f);
-    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuLetters, true), 9.0f);
+    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuHi, {.queued = true}), 2.0f);
+    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuChoose, {.queued = true}), 5.0f);
+    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuLetters, {.queued = true}), 9.0f);
     const auto second = list()[1];
     const auto third = list()[2];
     frames(1);
@@ -178,8 +196,8 @@ TEST_F(AudioControllerTest, ANewVoiceLineFadesOutTheOneSpeaking) {
 }
 
 TEST_F(AudioControllerTest, AQueuedEntryAlreadySoundingIsNotStartedAgainWhenAnotherEnds) {
-    controller->playSoundEffect(SoundId::Circle, true);  // queued, 0.5 s
-    controller->playSoundEffect(SoundId::Star);          // immediate, 0.3 s
+    controller->playSoundEffect(SoundId::Circle, {.queued = true});  // 0.5 s
+    controller->playSoundEffect(SoundId::Star);                      // immediate, 0.3 s
     const auto queued = list()[0];
     frames(1);
     const float begun = queued->timeStarted;
@@ -193,13 +211,13 @@ TEST_F(AudioControllerTest, AQueuedEntryAlreadySoundingIsNotStartedAgainWhenAnot
 
 TEST_F(AudioControllerTest, DelayedDenialStillComesAfterAnEarlierAllow) {
     controller->setVoiceAllowed(false, 2);
-    EXPECT_TRUE(AudioController::canPlayVoice_);
+    EXPECT_TRUE(controller->voiceAllowed());
     frames(50);
     controller->setVoiceAllowed(true);
-    EXPECT_TRUE(AudioController::canPlayVoice_);
+    EXPECT_TRUE(controller->voiceAllowed());
     EXPECT_GT(controller->playVoice(VoiceId::MenuHi), 0);
     frames(51);
-    EXPECT_FALSE(AudioController::canPlayVoice_);
+    EXPECT_FALSE(controller->voiceAllowed());
     EXPECT_EQ(controller->playVoice(VoiceId::MenuHi), 0);
 }
 
@@ -250,9 +268,9 @@ TEST_F(AudioControllerTest, LoopFadesKeepTheEntryListed) {
 
 TEST_F(AudioControllerTest, FadeOutAllCancelsItsDelayedCallAndEndsEverything) {
     controller->playMusic(MusicId::MainMenu);
-    controller->playSoundEffect(true, SoundId::Circle);
-    controller->playVoice(VoiceId::MenuHi, true);
-    controller->playVoice(VoiceId::MenuChoose, true);  // waits behind the first
+    controller->playSoundEffect(SoundId::Circle, {.loop = true});
+    controller->playVoice(VoiceId::MenuHi, {.queued = true});
+    controller->playVoice(VoiceId::MenuChoose, {.queued = true});  // waits behind the first
     frames(1);
     controller->fadeOutAll(3);
     EXPECT_TRUE(controller->isInvoking("FadeOutAll"));
@@ -265,8 +283,8 @@ TEST_F(AudioControllerTest, FadeOutAllCancelsItsDelayedCallAndEndsEverything) {
 }
 
 TEST_F(AudioControllerTest, SameNamedFadesStopEachOther) {
-    controller->playSoundEffect(true, SoundId::Back);
-    controller->playSoundEffect(true, SoundId::Back);
+    controller->playSoundEffect(SoundId::Back, {.loop = true});
+    controller->playSoundEffect(SoundId::Back, {.loop = true});
     frames(1);
     controller->fade(SoundId::Back);
     frames(30);
@@ -276,7 +294,7 @@ TEST_F(AudioControllerTest, SameNamedFadesStopEachOther) {
 }
 
 TEST_F(AudioControllerTest, SoundPlayEndCountsFromTheStartOrTheDelayedStart) {
-    controller->playSoundEffect(SoundId::Circle, 1.0f);  // delay 1 s
+    controller->playSoundEffect(SoundId::Circle, {.delay = 1});
     EXPECT_NEAR(controller->soundPlayEnd(SoundId::Circle), 1.5f, 1e-4f);
     EXPECT_EQ(controller->soundPlayEnd(SoundId::Star), 0);
     frames(60);

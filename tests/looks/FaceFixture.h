@@ -102,19 +102,13 @@ class FaceWorld {
 public:
     FaceWorld() {
         engine::Settings::open(settingsDir.path());
-        AppConfig::resetForNewRun();
-        AudioController::resetForNewRun();
         TextureService::resetState();
         for (int n = 1; n <= 3; ++n)
             resources.write("Sounds/Effects/Laught_" + std::to_string(n) + ".wav",
                             wavBytes({.rate = 100, .frames = 6000}));
         resources.write("Images/Atlas/face.png", solidPng(220, 40, {20, 20, 20, 255}));
     }
-    ~FaceWorld() {
-        TextureService::resetState();
-        AppConfig::resetForNewRun();
-        AudioController::resetForNewRun();
-    }
+    ~FaceWorld() { TextureService::resetState(); }
 
     TempDir settingsDir;
     TempResources resources;
