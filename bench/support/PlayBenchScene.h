@@ -10,7 +10,6 @@
 #include <cmath>
 #include <memory>
 
-#include "assets/TextureService.h"
 #include "common/View.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Random.h"
@@ -45,7 +44,6 @@ public:
         game = PlayController::instance;
         scene.frame(kFrame);
     }
-    ~PlayBenchScene() { TextureService::resetState(); }
 
     bool ok() const { return game != nullptr; }
 

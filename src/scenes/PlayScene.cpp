@@ -45,6 +45,7 @@ bool buildPlayScene(engine::Scene& scene) {
     if (!scene.findService<engine::TweenSystem>()) scene.addService<engine::TweenSystem>();
     if (!scene.findService<engine::PhysicsWorld>())
         scene.addService<engine::PhysicsWorld>(engine::PhysicsWorldDef{.gravity = {0, 0}});
+    if (!scene.findService<TextureService>()) scene.addService<TextureService>(scene);
 
     engine::GameObject& cameraObject = scene.createObject("Main Camera");
     cameraObject.transform().setPosition({0, 0, -10});
@@ -73,7 +74,6 @@ bool buildPlayScene(engine::Scene& scene) {
 }
 
 void resetPlayStateForNewRun() {
-    TextureService::resetState();
     AppConfig::resetForNewRun();
     AudioController::resetForNewRun();
     Figure::resetForNewRun();
