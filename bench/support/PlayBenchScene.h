@@ -10,7 +10,6 @@
 #include <cmath>
 #include <memory>
 
-#include "assets/TextureService.h"
 #include "common/View.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Random.h"
@@ -44,7 +43,6 @@ public:
         if (backend) graphics = &scene.addService<engine::Graphics>(scene, std::move(backend));
         scene.frame(kFrame);
     }
-    ~PlayBenchScene() { TextureService::resetState(); }
 
     bool ok() const { return game != nullptr; }
 

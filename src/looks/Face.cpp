@@ -21,7 +21,8 @@ constexpr const char* kAuthoredLaughMouth = "eat_2";
 }  // namespace
 
 void Face::start() {
-    TextureService::swapMaterials(&gameObject());
+    if (auto* textures = scene().findService<TextureService>())
+        textures->swapMaterials(&gameObject());
     if (engine::BoneAnimation* anim = animation.get())
         anim->addUserTriggerListener(
             *this, [this](const engine::UserTriggerEvent& e) { onAnimationTrigger(e); });

@@ -1,6 +1,7 @@
 #include "scenes/Gallery.h"
 
 #include "assets/BoneAnimationOps.h"
+#include "assets/TextureService.h"
 #include "common/FigureType.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -111,6 +112,7 @@ Face& addFace(engine::GameObject& figure,
 }  // namespace
 
 bool buildGallery(engine::Scene& scene) {
+    if (!scene.findService<TextureService>()) scene.addService<TextureService>(scene);
     engine::Camera& camera = addCamera(scene);
 
     const auto art = FigureArt::load();
@@ -154,6 +156,7 @@ bool buildGallery(engine::Scene& scene) {
 }
 
 bool buildFaceGallery(engine::Scene& scene) {
+    if (!scene.findService<TextureService>()) scene.addService<TextureService>(scene);
     engine::Camera& camera = addCamera(scene);
     const auto art = FigureArt::load();
     const auto animation = loadFaceAnimation();

@@ -47,6 +47,7 @@ PlayController* buildPlayScene(engine::Scene& scene) {
         scene.addService<engine::PhysicsWorld>(engine::PhysicsWorldDef{.gravity = {0, 0}});
     if (!scene.findService<AppConfig>()) scene.addService<AppConfig>();
     if (!scene.findService<View>()) scene.addService<View>();
+    if (!scene.findService<TextureService>()) scene.addService<TextureService>(scene);
 
     engine::GameObject& cameraObject = scene.createObject("Main Camera");
     cameraObject.transform().setPosition({0, 0, -10});

@@ -23,9 +23,9 @@ const ColorEntry kBlue{
 class FigurePaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TextureService::resetState();
         Random::seed(7);
         scene.addService<TweenSystem>();
+        scene.addService<TextureService>(scene);
         atlas = std::make_shared<TextureAtlas>(
             "figures", 64.0f, 64.0f,
             std::vector<TextureAtlas::Entry>{{"circle_body", "", 0, 0, 8, 8},
@@ -43,7 +43,6 @@ protected:
         colors->borderSprite = &sprite("border", "circle_body");
         colors->patternSprite = &sprite("pattern", "circle_pattern_1", Color{1, 1, 1, 0});
     }
-    void TearDown() override { TextureService::resetState(); }
 
     AtlasSprite& sprite(const std::string& name, const std::string& texture,
                         Color c = Color::white()) {
