@@ -50,7 +50,8 @@ struct Summary {
     long brokenRules = 0;
     bool incomplete = false;
     bool interrupted = false;  // by a signal
-    std::string monkey;        // the monkey's counts
+    bool screenshotFailed = false;
+    std::string monkey;  // the monkey's counts
     bool monkeyFailed = false;
 };
 
@@ -135,7 +136,8 @@ Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& opt
     }
     input.setSource(nullptr);
     const int width = graphics.backend().width(), height = graphics.backend().height();
-    if (options.screenshot) engine::saveScreenshot(scene, *options.screenshot, width, height);
+    s.screenshotFailed =
+        options.screenshot && !engine::saveScreenshot(scene, *options.screenshot, width, height);
     // The window closes with this function; the scene outlives it.
     graphics.setBackend(std::make_unique<engine::NullBackend>(width, height));
     return s;
@@ -229,6 +231,7 @@ int main(int argc, char** argv) {
             std::printf("\n");
             if (!s.monkey.empty()) std::printf("%s\n", s.monkey.c_str());
         }
+        if (s.screenshotFailed) return 1;
         if (s.brokenRules > 0 || s.monkeyFailed) return 3;
         if (s.incomplete) {
             std::fprintf(stderr, "pebblejar: %d of %d cycles of the play modes within %ld frames\n",
