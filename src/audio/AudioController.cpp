@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "shell/ConfigMain.h"
@@ -102,11 +101,9 @@ float AudioController::Play(const std::string& resourceStr, float volume, float 
             return 0;
     }
 
+    // The audio service logs a clip that does not load, once, with the reason.
     auto clip = scene().service<engine::AudioService>().loadClip(resourceStr);
-    if (!clip) {
-        engine::Log::error(resourceStr);
-        return 0;
-    }
+    if (!clip) return 0;
 
     if (volume == 1.0f) {
         if (audioType == AUDIO_TYPE::voice) volume = VoiceDefines::GetVolume();
