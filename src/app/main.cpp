@@ -170,8 +170,7 @@ int main(int argc, char** argv) {
         // One toy on the screen at a time; headless runs (tests, soaks) may run side by side.
         std::unique_ptr<InstanceLock> lock;
         if (!options->headless) {
-            lock = std::make_unique<InstanceLock>(
-                InstanceLock::DefaultPath(engine::Settings::shared().directory()));
+            lock = std::make_unique<InstanceLock>(InstanceLock::Places(options->dataDir));
             if (lock->HeldElsewhere()) {
                 if (lock->HolderPid() > 0)
                     std::fprintf(
@@ -184,7 +183,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
             if (!lock->Held())
-                std::fprintf(stderr, "pebblejar: %s; starting anyway\n", lock->Error().c_str());
+                std::fprintf(stderr,
+                             "pebblejar: no lock to keep a second toy out (%s); starting anyway\n",
+                             lock->Error().c_str());
         }
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
