@@ -8,8 +8,6 @@
 // its place is refused, and nothing is ever written to it. The holder's process
 // id comes from the system's list of held locks.
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,7 +45,8 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    // Takes or finds the lock at one place; false with `problem` set when the place is unusable.
+    // Takes the lock at one place or finds it held there; false with `problem`
+    // set when the place cannot be used.
     bool TryPlace(const std::filesystem::path& file, std::string& problem);
 
     int fd_ = -1;
