@@ -50,7 +50,8 @@ struct Summary {
     long brokenRules = 0;
     bool incomplete = false;
     bool interrupted = false;  // by a signal
-    std::string monkey;        // the monkey's counts
+    bool screenshotFailed = false;
+    std::string monkey;  // the monkey's counts
     bool monkeyFailed = false;
 };
 
@@ -137,7 +138,8 @@ Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& opt
     }
     input.setSource(nullptr);
     const int width = graphics.backend().width(), height = graphics.backend().height();
-    if (options.screenshot) engine::saveScreenshot(scene, *options.screenshot, width, height);
+    s.screenshotFailed =
+        options.screenshot && !engine::saveScreenshot(scene, *options.screenshot, width, height);
     // The window closes with this function; the scene outlives it.
     graphics.setBackend(std::make_unique<engine::NullBackend>(width, height));
     return s;
@@ -170,8 +172,7 @@ int main(int argc, char** argv) {
         // One toy on the screen at a time; headless runs (tests, soaks) may run side by side.
         std::unique_ptr<InstanceLock> lock;
         if (!options->headless) {
-            lock = std::make_unique<InstanceLock>(
-                InstanceLock::defaultPath(engine::Settings::shared().directory()));
+            lock = std::make_unique<InstanceLock>(InstanceLock::places(options->dataDir));
             if (lock->heldElsewhere()) {
                 if (lock->holderPid() > 0)
                     std::fprintf(
@@ -184,7 +185,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
             if (!lock->held())
-                std::fprintf(stderr, "pebblejar: %s; starting anyway\n", lock->error().c_str());
+                std::fprintf(stderr,
+                             "pebblejar: no lock to keep a second toy out (%s); starting anyway\n",
+                             lock->error().c_str());
         }
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
@@ -233,6 +236,7 @@ int main(int argc, char** argv) {
             std::printf("\n");
             if (!s.monkey.empty()) std::printf("%s\n", s.monkey.c_str());
         }
+        if (s.screenshotFailed) return 1;
         if (s.brokenRules > 0 || s.monkeyFailed) return 3;
         if (s.incomplete) {
             std::fprintf(stderr, "pebblejar: %d of %d cycles of the play modes within %ld frames\n",

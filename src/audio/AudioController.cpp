@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "shell/AppConfig.h"
@@ -65,11 +64,9 @@ float AudioController::play(const std::string& resource, const PlayOptions& opti
             return 0;
     }
 
+    // The audio service logs a clip that does not load, once, with the reason.
     auto clip = scene().service<engine::AudioService>().loadClip(resource);
-    if (!clip) {
-        engine::Log::error(resource);
-        return 0;
-    }
+    if (!clip) return 0;
 
     float volume = options.volume;
     const float delay = options.delay;

@@ -103,9 +103,11 @@ TEST_F(AudioControllerTest, ClosedChannelsListNothingAndAMissingClipIsLogged) {
 
     EXPECT_EQ(controller->playSoundEffect(SoundId::None), 0);
     EXPECT_TRUE(list().empty());
-    ASSERT_FALSE(Log::lines().empty());
-    EXPECT_EQ(Log::lines().back().text, "Sounds/Effects/");
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_TRUE(Log::lines().back().text.starts_with("Sounds/Effects/: ")) << Log::lines()[0].text;
     EXPECT_EQ(Log::lines().back().level, Log::Level::Error);
+    EXPECT_EQ(controller->playSoundEffect(SoundId::None), 0);
+    EXPECT_EQ(Log::lines().size(), 1u);                       // said once
     EXPECT_EQ(scene.find("Audio")->components().size(), 1u);  // no audio source was made
 }
 

@@ -53,8 +53,9 @@ protected:
 TEST_F(GeneratedSounds, EveryEffectIsAShortSoftMonoClipWithQuietEdges) {
     for (const std::string& name : effectNames()) {
         SCOPED_TRACE(name);
-        const auto clip = AudioClip::load("Sounds/Effects/" + name);
-        ASSERT_TRUE(clip);
+        std::string error;
+        const auto clip = AudioClip::load("Sounds/Effects/" + name, error);
+        ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->channels(), 1);
         EXPECT_TRUE(clip->sampleRate() == 22050 || clip->sampleRate() == 44100);
         EXPECT_GE(clip->length(), 0.15f);
@@ -94,8 +95,9 @@ TEST_F(GeneratedSounds, MusicLoopsAreLongAndHaveNoStepAtTheSeam) {
     for (const char* name : {"autumn_back", "autumn_play", "africa_back", "africa_play", "sea_back",
                              "sea_play", "winter_back", "winter_play"}) {
         SCOPED_TRACE(name);
-        const auto clip = AudioClip::load(std::string("Sounds/Music/") + name);
-        ASSERT_TRUE(clip);
+        std::string error;
+        const auto clip = AudioClip::load(std::string("Sounds/Music/") + name, error);
+        ASSERT_TRUE(clip) << error;
         EXPECT_GE(clip->length(), 30.0f);
         EXPECT_LE(clip->length(), 60.0f);
         EXPECT_NEAR(peakOf(*clip), 0.5f, 0.02f);

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/Decoders.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
@@ -27,14 +26,24 @@ std::shared_ptr<const AudioClip> AudioClip::decode(std::span<const std::uint8_t>
                                              std::move(d->samples));
 }
 
-std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
+std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path, std::string& error) {
+    if (!Resources::isSafePath(path)) {
+        error = "the path leads outside the resource root";
+        return nullptr;
+    }
     const auto file = Resources::resolve(path, {"wav", "ogg"});
-    if (!file) return nullptr;
-    const std::vector<std::uint8_t> bytes =
-        Resources::readFile(*file).value_or(std::vector<std::uint8_t>{});
-    std::string error;
-    auto clip = decode(bytes, file->stem().string(), error);
-    if (!clip) Log::error("Audio clip " + file->string() + " does not decode: " + error);
+    if (!file) {
+        error = "no .wav or .ogg file under " + Resources::root().string();
+        return nullptr;
+    }
+    const auto bytes = Resources::readFile(*file);
+    if (!bytes) {
+        error = file->string() + " cannot be read";
+        return nullptr;
+    }
+    std::string why;
+    auto clip = decode(*bytes, file->stem().string(), why);
+    if (!clip) error = file->string() + " does not decode: " + why;
     return clip;
 }
 

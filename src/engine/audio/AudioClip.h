@@ -18,10 +18,10 @@ public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
 
     // The clip at a resource path without extension ("Sounds/Effects/Circle_3"),
-    // ".wav" before ".ogg". Null when there is no such file or it does not decode
-    // (a file that does not decode is logged as an error). Reads and decodes on
-    // every call; AudioService::loadClip keeps what it loaded.
-    static std::shared_ptr<const AudioClip> load(std::string_view path);
+    // ".wav" before ".ogg". Null when there is no such file, it cannot be read
+    // or it does not decode; `error` then says which. Reads and decodes on every
+    // call; AudioService::loadClip keeps what it loaded and logs what did not load.
+    static std::shared_ptr<const AudioClip> load(std::string_view path, std::string& error);
     // Decodes WAV or Ogg Vorbis bytes, told apart by their header. Null when they
     // are neither or are damaged; `error` then says why.
     static std::shared_ptr<const AudioClip> decode(std::span<const std::uint8_t> bytes,

@@ -91,24 +91,63 @@ TEST(AudioClip, LoadsByResourcePathWavBeforeOgg) {
     Resources::setRoot(root.path());
     Log::clear();
 
-    const auto wav = AudioClip::load("Sounds/Effects/Both");
-    ASSERT_TRUE(wav);
+    std::string error;
+    const auto wav = AudioClip::load("Sounds/Effects/Both", error);
+    ASSERT_TRUE(wav) << error;
     EXPECT_EQ(wav->name(), "Both");
     EXPECT_FLOAT_EQ(wav->length(), 0.1f);
-    const auto ogg = AudioClip::load("Sounds/Effects/OnlyOgg");
-    ASSERT_TRUE(ogg);
+    const auto ogg = AudioClip::load("Sounds/Effects/OnlyOgg", error);
+    ASSERT_TRUE(ogg) << error;
     EXPECT_FLOAT_EQ(ogg->length(), 0.2f);
-    EXPECT_TRUE(Log::lines().empty());
 
-    EXPECT_FALSE(AudioClip::load("Sounds/Effects/Missing"));
-    EXPECT_FALSE(AudioClip::load("Sounds/Effects/"));
-    EXPECT_TRUE(Log::lines().empty());
-    EXPECT_FALSE(AudioClip::load("Sounds/Effects/Broken"));
-    EXPECT_TRUE(Log::contains("Broken.wav does not decode", Log::Level::Error));
+    const struct {
+        const char* path;
+        std::string error;
+    } failures[] = {
+        {"Sounds/Effects/Missing", "no .wav or .ogg file under " + root.path().string()},
+        {"Sounds/Effects/", "no .wav or .ogg file under"},
+        {"../Sounds/Effects/Both", "outside the resource root"},
+        {"Sounds/Effects/Broken", "Broken.wav does not decode: "},
+    };
+    for (const auto& f : failures) {
+        error.clear();
+        EXPECT_FALSE(AudioClip::load(f.path, error)) << f.path;
+        EXPECT_NE(error.find(f.error), std::string::npos) << f.path << ": " << error;
+    }
+    EXPECT_TRUE(Log::lines().empty());  // the caller decides what to log
+    Resources::setRoot(Resources::defaultRoot());
+}
+
+// A toy left running plays the same few sounds thousands of times: one that
+// does not load is said once, with why, and its file is not looked for again.
+TEST(AudioService, KeepsWhatLoadedAndSaysOnceWhatDidNot) {
+    TempDir root;
+    std::filesystem::create_directories(root / "Sounds" / "Effects");
+    writeBytes(root / "Sounds" / "Effects" / "Both.wav", wavBytes({.frames = 2205}));
+    writeBytes(root / "Sounds" / "Effects" / "Broken.wav", {'R', 'I', 'F', 'F'});
+    Resources::setRoot(root.path());
+    Log::clear();
 
     AudioService audio;
     const auto first = audio.loadClip("Sounds/Effects/Both");
+    ASSERT_TRUE(first);
     EXPECT_EQ(audio.loadClip("Sounds/Effects/Both"), first);
+    EXPECT_TRUE(Log::lines().empty());
+
+    for (int play = 0; play < 3; ++play) {
+        EXPECT_FALSE(audio.loadClip("Sounds/Effects/Missing"));
+        EXPECT_FALSE(audio.loadClip("Sounds/Effects/Broken"));
+    }
+    ASSERT_EQ(Log::lines().size(), 2u);
+    EXPECT_EQ(Log::lines()[0].level, Log::Level::Error);
+    EXPECT_TRUE(Log::lines()[0].text.starts_with("Sounds/Effects/Missing: "));
+    EXPECT_NE(Log::lines()[0].text.find("no .wav or .ogg file"), std::string::npos);
+    EXPECT_TRUE(Log::lines()[1].text.starts_with("Sounds/Effects/Broken: "));
+    EXPECT_NE(Log::lines()[1].text.find("does not decode"), std::string::npos);
+
+    // Remembered, not looked for again: a file that turns up later stays unread.
+    writeBytes(root / "Sounds" / "Effects" / "Missing.wav", wavBytes({.frames = 2205}));
     EXPECT_FALSE(audio.loadClip("Sounds/Effects/Missing"));
+    EXPECT_EQ(Log::lines().size(), 2u);
     Resources::setRoot(Resources::defaultRoot());
 }
