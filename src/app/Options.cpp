@@ -34,6 +34,7 @@ const char* usageText() {
            "  --gallery            show every figure, colour and pattern instead of playing\n"
            "  --faces              show every emotion, the laugh and the small face instead\n"
            "  --screenshot FILE    save the last frame as a PNG\n"
+           "  --audio-out FILE     record what a headless run would sound like as a WAV\n"
            "  --autoplay           play by itself (with --headless), printing each mode change\n"
            "  --cycles N           full cycles of the eight play modes for --autoplay (default 1)\n"
            "  --monkey             soak (with --headless): random taps, drags, fingers, keys, "
@@ -102,6 +103,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.screenshot = std::string(*v);
+        } else if (arg == "--audio-out") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--audio-out wants a file name";
+                return std::nullopt;
+            }
+            o.audioOut = std::string(*v);
         } else if (arg == "--size") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -133,6 +142,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if (o.monkey && !o.headless) {
         error = "--monkey runs headless: add --headless";
+        return std::nullopt;
+    }
+    if (o.audioOut && !o.headless) {
+        error = "--audio-out records a headless run: add --headless";
         return std::nullopt;
     }
     if (o.monkey && (o.autoplay || o.gallery || o.faces)) {

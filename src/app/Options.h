@@ -18,6 +18,7 @@ struct Options {
     bool gallery = false;                   // the figure gallery instead of the play scene
     bool faces = false;                     // the face gallery instead of the play scene
     std::optional<std::string> screenshot;  // PNG of the last frame, at the window or --size
+    std::optional<std::string> audioOut;    // WAV of everything a headless run sounds
     bool autoplay = false;  // the toy plays by itself (headless), one line per mode change
     int cycles = 1;         // full cycles of the eight modes for --autoplay
     bool monkey = false;    // a random stream of input with the play rules checked (headless)

@@ -13,6 +13,7 @@
 #include "app/Options.h"
 #include "app/QuitSignals.h"
 #include "engine/audio/AudioService.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -191,9 +192,20 @@ int main(int argc, char** argv) {
         }
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
-        // Headless runs are silent and touch no device; their clocks still run.
+        // Headless runs touch no device; their clocks still run, and with
+        // --audio-out what they sound is mixed into a file.
+        engine::RecordingAudioBackend* recording = nullptr;
         if (options->headless) {
-            scene.addService<engine::AudioService>();
+            std::unique_ptr<engine::RecordingAudioBackend> recorder;
+            if (options->audioOut) {
+                recorder = engine::RecordingAudioBackend::create(*options->audioOut, error);
+                if (!recorder) {
+                    std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
+                    return 1;
+                }
+                recording = recorder.get();
+            }
+            scene.addService<engine::AudioService>(std::move(recorder));
         } else {
             scene.addService<engine::AudioService>(engine::createMixerAudioBackend());
             engine::DeviceActions::install(std::make_unique<engine::SdlDeviceActions>());
@@ -222,6 +234,10 @@ int main(int argc, char** argv) {
         }
         const Summary s = options->headless ? runHeadless(scene, game, *options, seed)
                                             : runWindow(scene, input, *options);
+        if (recording && !recording->finish(error)) {
+            std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
+            return 1;
+        }
         if (options->headless && options->screenshot &&
             !engine::saveScreenshot(scene, *options->screenshot, options->width, options->height))
             return 1;

@@ -52,6 +52,22 @@ TEST(Options, TheMonkeyRefusesAWindowAndOtherPlayers) {
     }
 }
 
+TEST(Options, AHeadlessRunCanBeRecorded) {
+    std::string error;
+    const auto o = parse({"--headless", "--autoplay", "--audio-out", "mix.wav"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->audioOut, "mix.wav");
+    EXPECT_FALSE(parse({"--headless"}, error)->audioOut);
+    for (const auto& [args, message] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--audio-out", "mix.wav"}, "--audio-out records a headless run: add --headless"},
+             {{"--headless", "--audio-out", ""}, "--audio-out wants a file name"},
+             {{"--headless", "--audio-out"}, "--audio-out needs a value"}}) {
+        EXPECT_FALSE(parse(args, error));
+        EXPECT_EQ(error, message);
+    }
+}
+
 TEST(Options, TheHelpTellsAGrownUpHowToLeave) {
     const std::string help = usageText();
     EXPECT_NE(help.find("hold Ctrl and Q together"), std::string::npos);

@@ -6,11 +6,14 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels,
-                     std::vector<std::int16_t> samples)
+                     std::vector<std::int16_t> samples, std::optional<Loop> loop)
     : name_(std::move(name)),
       sampleRate_(sampleRate > 0 ? sampleRate : 1),
       channels_(channels > 0 ? channels : 1),
-      samples_(std::move(samples)) {}
+      samples_(std::move(samples)),
+      loop_{0, frameCount()} {
+    if (loop && loop->start < loop->end && loop->end <= frameCount()) loop_ = *loop;
+}
 
 std::shared_ptr<const AudioClip> AudioClip::decode(std::span<const std::uint8_t> bytes,
                                                    std::string name, std::string& error) {
@@ -23,7 +26,7 @@ std::shared_ptr<const AudioClip> AudioClip::decode(std::span<const std::uint8_t>
         error = "neither WAV nor Ogg";
     if (!d) return nullptr;
     return std::make_shared<const AudioClip>(std::move(name), d->sampleRate, d->channels,
-                                             std::move(d->samples));
+                                             std::move(d->samples), d->loop);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path, std::string& error) {

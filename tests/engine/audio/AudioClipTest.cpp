@@ -80,6 +80,45 @@ TEST(AudioClip, ACutShortDataChunkKeepsItsWholeFrames) {
     EXPECT_EQ(clip->frameCount(), 699u);
 }
 
+TEST(AudioClip, ASamplerChunkMarksWhereALoopRepeats) {
+    // A sampler chunk after the data: 36 bytes of header, then one loop with
+    // its first and last frame (the last one included).
+    const auto withLoop = [](std::vector<std::uint8_t> bytes, std::uint32_t first,
+                             std::uint32_t last) {
+        const auto put = [&](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        };
+        bytes.insert(bytes.end(), {'s', 'm', 'p', 'l'});
+        put(60);
+        for (const std::uint32_t v : {0u, 0u, 22676u, 60u, 0u, 0u, 0u, 1u, 0u, 0u, 0u}) put(v);
+        put(first);
+        put(last);
+        put(0);
+        put(0);
+        return bytes;
+    };
+    struct Case {
+        std::uint32_t first, last;
+        std::size_t start, end;
+    };
+    const WavLayout layout{.frames = 1000};
+    for (const Case c :
+         {Case{250, 999, 250, 1000}, Case{0, 499, 0, 500},
+          Case{100, 1000, 0, 1000} /* past the end: the whole clip */, Case{600, 599, 0, 1000}}) {
+        std::string error;
+        const auto clip =
+            AudioClip::decode(withLoop(wavBytes(layout), c.first, c.last), "x", error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_EQ(clip->frameCount(), 1000u);
+        EXPECT_EQ(clip->loop().start, c.start) << c.first << ".." << c.last;
+        EXPECT_EQ(clip->loop().end, c.end) << c.first << ".." << c.last;
+    }
+    std::string error;
+    const auto plain = AudioClip::decode(wavBytes(layout), "plain", error);
+    EXPECT_EQ(plain->loop().start, 0u);
+    EXPECT_EQ(plain->loop().end, 1000u);
+}
+
 TEST(AudioClip, LoadsByResourcePathWavBeforeOgg) {
     TempDir root;
     std::filesystem::create_directories(root / "Sounds" / "Effects");
