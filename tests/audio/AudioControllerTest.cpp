@@ -266,6 +266,14 @@ TEST_F(AudioControllerTest, LoopFadesKeepTheEntryListed) {
     controller->fadeLoops(AudioChannel::Music, Fade::In, 1);
     frames(55);
     EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.3f);
+
+    // A time of -1 is the shared fade time, half a second, not a cut.
+    controller->fadeLoops(AudioChannel::Music, Fade::Out, -1);
+    frames(12);
+    EXPECT_GT(list()[0]->source->volume(), 0.0f);
+    EXPECT_LT(list()[0]->source->volume(), 0.3f);
+    frames(15);
+    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.0f);
 }
 
 TEST_F(AudioControllerTest, FadeOutAllCancelsItsDelayedCallAndEndsEverything) {
