@@ -5,12 +5,12 @@
 
 set(allowed_engine "engine")
 set(allowed_common "engine;common")
-set(allowed_shell "engine;common;shell")
+set(allowed_shell "engine;touch;common;shell")
 set(allowed_audio "engine;common;shell;audio")
 set(allowed_effects "engine;common;audio;effects")
 set(allowed_assets "engine;common;shell;assets")
 set(allowed_looks "engine;common;assets;audio;looks")
-set(allowed_touch "engine;common;assets;touch")
+set(allowed_touch "engine;touch")
 set(allowed_play "engine;common;looks;audio;effects;play")
 set(allowed_app "engine;common;shell;audio;effects;assets;looks;touch;play;app")
 
