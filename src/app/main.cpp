@@ -3,12 +3,16 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/Autoplay.h"
 #include "app/ExitGesture.h"
 #include "app/Gallery.h"
+#include "app/InputScript.h"
 #include "app/InstanceLock.h"
 #include "app/Monkey.h"
 #include "app/Options.h"
@@ -52,6 +56,7 @@ struct Summary {
     bool interrupted = false;  // by a signal
     std::string monkey;        // the monkey's counts
     bool monkeyFailed = false;
+    std::string scriptError;  // the script named an object that is not there
 };
 
 void printFailure(const std::string& line) {
@@ -61,7 +66,8 @@ void printFailure(const std::string& line) {
 // Headless frames are drawn nowhere; a screenshot draws the last one offscreen.
 // With autoplay the toy plays itself and the play rules are checked every frame;
 // the monkey checks them itself.
-Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t seed) {
+Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t seed,
+                    InputScript* script) {
     scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::NullBackend>(options.width, options.height));
     Summary s;
@@ -85,6 +91,9 @@ Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t 
             s.interrupted = true;
             break;
         }
+        if (script &&
+            !script->apply(s.frames + 1, scene.service<engine::Input>().next(), s.scriptError))
+            break;
         scene.frame(kHeadlessFrameTime);
         if (monkey) monkey->CheckFrame();
         if (!autoplay || !Game_General::instance) continue;
@@ -154,6 +163,23 @@ int main(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    std::optional<InputScript> script;
+    if (options->script) {
+        std::ifstream file(*options->script, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!file) {
+            std::fprintf(stderr, "pebblejar: cannot read the script %s\n",
+                         options->script->c_str());
+            return 2;
+        }
+        script = InputScript::parse(text.str(),
+                                    options->device.value_or(engine::DeviceType::Desktop), error);
+        if (!script) {
+            std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(), error.c_str());
+            return 2;
+        }
+    }
     engine::Log::setEcho(true, options->verbose);
     const std::uint64_t seed =
         options->seedGiven ? options->seed
@@ -186,6 +212,7 @@ int main(int argc, char** argv) {
         }
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
+        if (options->device) input.setDevice(*options->device);
         // Headless runs are silent and touch no device; their clocks still run.
         if (options->headless) {
             scene.addService<engine::AudioService>();
@@ -213,8 +240,14 @@ int main(int argc, char** argv) {
                          engine::Resources::root().c_str());
             return 1;
         }
-        const Summary s = options->headless ? runHeadless(scene, *options, seed)
-                                            : runWindow(scene, input, *options);
+        const Summary s = options->headless
+                              ? runHeadless(scene, *options, seed, script ? &*script : nullptr)
+                              : runWindow(scene, input, *options);
+        if (!s.scriptError.empty()) {
+            std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(),
+                         s.scriptError.c_str());
+            return 2;
+        }
         if (options->headless && options->screenshot &&
             !engine::saveScreenshot(scene, *options->screenshot, options->width, options->height))
             return 1;
