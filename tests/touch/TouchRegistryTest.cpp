@@ -222,7 +222,7 @@ TEST_F(TouchRegistryTest, ADragCorrectionDecidesWhereTheObjectGoes) {
     EXPECT_EQ(at(a), (Vec2{30, 5}));
 }
 
-TEST_F(TouchRegistryTest, HitTestsByOwnColliderBonesAndMeasuredSize) {
+TEST_F(TouchRegistryTest, HitTestsByTheObjectsOwnColliderAndMeasuredSize) {
     scene.createObject("Backdrop").addComponent<BoxCollider2D>(Vec2{256, 128});
     GameObject& ball = scene.createObject("Ball");
     ball.transform().setPosition({40, 0, 0});
