@@ -30,6 +30,11 @@ void WorldButton::start() {
     if (def_.breathes) startBreathing();
 }
 
+void WorldButton::onDestroy() {
+    Tween::stop(gameObject(), kBreathTween);
+    Tween::stop(gameObject(), kPressTween);
+}
+
 void WorldButton::startBreathing() {
     breathe(Axis::X, true);
     breathe(Axis::Y, false);

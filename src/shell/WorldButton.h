@@ -42,6 +42,8 @@ public:
     // Starts the breathing: the width falls while the height rises, then the reverse.
     void startBreathing();
     void start() override;
+    // Stops the button's tweens: they call back into it.
+    void onDestroy() override;
 
 protected:
     void touchDown() override;

@@ -216,3 +216,15 @@ TEST(WorldButton, AClickHandlerMayChangeTheScreenUnderTheWalk) {
     EXPECT_EQ(calls, (std::vector<std::string>{"leave", "last"}));
     EXPECT_EQ(s.clicks, 1);
 }
+
+TEST(WorldButton, ARemovedButtonLeavesItsObjectAlone) {
+    ButtonScene s({.breathes = true});
+    s.press();
+    s.frame();
+    s.scene().destroy(s.button());
+    s.frame();
+    const Vec2 k = s.scale();
+    s.run(1);
+    EXPECT_EQ(s.scale(), k);
+    EXPECT_EQ(Tween::count(s.object()), 0u);
+}
