@@ -280,7 +280,8 @@ bool InputScript::apply(long frame, engine::InputFrame& next, std::string& error
         auto touch = std::find_if(touches.begin(), touches.end(),
                                   [&](const engine::Touch& t) { return t.fingerId == e.finger; });
         if (touch == touches.end())
-            touch = touches.insert(touches.end(), engine::Touch{.fingerId = e.finger});
+            touch = touches.insert(touches.end(),
+                                   engine::Touch{e.finger, {}, engine::TouchPhase::Began});
         touch->position = *at;
         touch->phase = e.kind == Kind::Down   ? engine::TouchPhase::Began
                        : e.kind == Kind::Move ? engine::TouchPhase::Moved

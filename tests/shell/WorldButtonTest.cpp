@@ -115,10 +115,11 @@ TEST(WorldButton, AQuickTapReturnsToRestAtAnyFrameRate) {
             // At rest, or breathing on from there, never held at the pressed scale.
             EXPECT_LE(k.x, 1.0001f) << fps << " fps, breathing " << breathes;
             EXPECT_LE(k.y, 1.0001f) << fps << " fps, breathing " << breathes;
-            if (!breathes) EXPECT_EQ(k, (Vec2{1, 1})) << fps << " fps";
             if (breathes) {
                 s.run(0.5f);
                 EXPECT_NE(s.scale(), k) << fps << " fps: the breathing goes on";
+            } else {
+                EXPECT_EQ(k, (Vec2{1, 1})) << fps << " fps";
             }
         }
     }
