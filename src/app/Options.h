@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/Input.h"
+
 struct Options {
     bool help = false;
     bool windowed = false;
@@ -24,6 +26,8 @@ struct Options {
     bool monkey = false;    // a random stream of input with the play rules checked (headless)
     std::optional<std::string>
         dataDir;  // where the settings live instead of the user's config folder
+    std::optional<std::string> script;         // scripted input (headless), see InputScript.h
+    std::optional<engine::DeviceType> device;  // the input a headless scene reads
 };
 
 // Parses argv; on a bad argument returns nothing and writes the reason to `error`.

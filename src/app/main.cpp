@@ -3,11 +3,15 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/Autoplay.h"
 #include "app/ExitGesture.h"
+#include "app/InputScript.h"
 #include "app/InstanceLock.h"
 #include "app/Monkey.h"
 #include "app/Options.h"
@@ -54,6 +58,7 @@ struct Summary {
     bool screenshotFailed = false;
     std::string monkey;  // the monkey's counts
     bool monkeyFailed = false;
+    std::string scriptError;  // the script named an object that is not there
 };
 
 void printFailure(const std::string& line) {
@@ -65,7 +70,7 @@ void printFailure(const std::string& line) {
 // the monkey checks them itself.
 // `game`: the play scene's controller, none in the galleries.
 Summary runHeadless(engine::Scene& scene, PlayController* game, const Options& options,
-                    std::uint64_t seed) {
+                    std::uint64_t seed, InputScript* script) {
     scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::NullBackend>(options.width, options.height));
     Summary s;
@@ -89,6 +94,9 @@ Summary runHeadless(engine::Scene& scene, PlayController* game, const Options& o
             s.interrupted = true;
             break;
         }
+        if (script &&
+            !script->apply(s.frames + 1, scene.service<engine::Input>().next(), s.scriptError))
+            break;
         scene.frame(kHeadlessFrameTime);
         if (monkey) monkey->checkFrame();
         if (!autoplay) continue;
@@ -159,6 +167,23 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    std::optional<InputScript> script;
+    if (options->script) {
+        std::ifstream file(*options->script, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!file) {
+            std::fprintf(stderr, "pebblejar: cannot read the script %s\n",
+                         options->script->c_str());
+            return 2;
+        }
+        script = InputScript::parse(text.str(),
+                                    options->device.value_or(engine::DeviceType::Desktop), error);
+        if (!script) {
+            std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(), error.c_str());
+            return 2;
+        }
+    }
     engine::Log::setEcho(true, options->verbose);
     const std::uint64_t seed =
         options->seedGiven ? options->seed
@@ -192,6 +217,7 @@ int main(int argc, char** argv) {
         }
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
+        if (options->device) input.setDevice(*options->device);
         // Headless runs touch no device; their clocks still run, and with
         // --audio-out what they sound is mixed into a file.
         engine::RecordingAudioBackend* recording = nullptr;
@@ -232,8 +258,14 @@ int main(int argc, char** argv) {
                          engine::Resources::root().c_str());
             return 1;
         }
-        const Summary s = options->headless ? runHeadless(scene, game, *options, seed)
+        const Summary s = options->headless ? runHeadless(scene, game, *options, seed,
+                                                          script ? &*script : nullptr)
                                             : runWindow(scene, input, *options);
+        if (!s.scriptError.empty()) {
+            std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(),
+                         s.scriptError.c_str());
+            return 2;
+        }
         if (recording && !recording->finish(error)) {
             std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
             return 1;

@@ -74,3 +74,29 @@ TEST(Options, TheHelpTellsAGrownUpHowToLeave) {
     EXPECT_NE(help.find("each top corner"), std::string::npos);
     EXPECT_NE(help.find("--monkey"), std::string::npos);
 }
+
+TEST(Options, AScriptAndADeviceAreForHeadlessRunsWithNoOtherPlayer) {
+    std::string error;
+    const auto o = parse({"--headless", "--script", "t", "--device", "handheld"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->script, "t");
+    EXPECT_EQ(o->device, engine::DeviceType::Handheld);
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--script", "t"}, "--script and --device are for headless runs: add --headless"},
+        {{"--device", "desktop"}, "--script and --device are for headless runs: add --headless"},
+        {{"--headless", "--device", "phone"}, "--device wants desktop or handheld"},
+        {{"--headless", "--script", "t", "--monkey"},
+         "--script gives the input alone: leave out --autoplay and --monkey"},
+        {{"--headless", "--script", ""}, "--script wants a file name"},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(parse(c.args, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
