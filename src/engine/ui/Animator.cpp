@@ -11,6 +11,8 @@ namespace {
 
 // A loop of transitions that all apply at once stops after this many a frame.
 constexpr int kMaxTransitionsPerFrame = 8;
+// Float frame times summed fall a hair short of round durations (10 × 0.02f < 0.2).
+constexpr double kTolerance = 1e-5;
 
 const std::string kNoState;
 
@@ -94,8 +96,9 @@ void Animator::update() {
     if (changed_) takeTransitions();
     if (ended_) return;
     elapsed_ += scene().clocks().unscaledDeltaTime;
-    const float progress =
-        state_->time > 0 ? static_cast<float>(std::min(1.0, elapsed_ / state_->time)) : 1.0f;
+    const float progress = elapsed_ + kTolerance >= state_->time
+                               ? 1.0f
+                               : static_cast<float>(elapsed_ / state_->time);
     apply(progress);
     if (progress < 1) return;
     ended_ = true;
