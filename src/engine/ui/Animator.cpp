@@ -96,9 +96,8 @@ void Animator::update() {
     if (changed_) takeTransitions();
     if (ended_) return;
     elapsed_ += scene().clocks().unscaledDeltaTime;
-    const float progress = elapsed_ + kTolerance >= state_->time
-                               ? 1.0f
-                               : static_cast<float>(elapsed_ / state_->time);
+    const float progress =
+        elapsed_ + kTolerance >= state_->time ? 1.0f : static_cast<float>(elapsed_ / state_->time);
     apply(progress);
     if (progress < 1) return;
     ended_ = true;
