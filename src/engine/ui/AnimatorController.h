@@ -28,7 +28,7 @@ struct AnimatorPose {
 };
 
 struct AnimatorState {
-    std::string name;
+    std::string name{};
     float time = 0;  // seconds of unscaled time from `from` to `to`; 0: at once
     Ease ease = Ease::linear;
     AnimatorPose from{};  // set on entering; fields left empty start where the element is
@@ -36,19 +36,19 @@ struct AnimatorState {
 };
 
 struct AnimatorCondition {
-    std::string parameter;
+    std::string parameter{};
     bool value = true;
 };
 
 struct AnimatorTransition {
-    std::string from;  // empty: from any state, except into the state already playing
-    std::string to;
+    std::string from{};  // empty: from any state, except into the state already playing
+    std::string to{};
     std::vector<AnimatorCondition> when{};  // every one must hold
     bool afterEnd = false;                  // only once `from` has played to its end
 };
 
 struct AnimatorController {
-    std::vector<AnimatorState> states;
+    std::vector<AnimatorState> states{};
     // Tried in order; the first that applies is taken.
     std::vector<AnimatorTransition> transitions{};
     std::string defaultState{};  // entered before the first frame; empty: the first state

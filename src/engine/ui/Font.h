@@ -16,7 +16,7 @@ namespace engine {
 enum class FontWeight { Light, Regular, Bold };
 
 struct FontDef {
-    std::string family;  // a fontconfig family name ("Comfortaa")
+    std::string family{};  // a fontconfig family name ("Comfortaa")
     FontWeight weight = FontWeight::Regular;
     std::filesystem::path file{};  // used when fontconfig does not know the family
 };

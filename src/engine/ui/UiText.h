@@ -18,7 +18,7 @@ namespace engine {
 enum class TextVerticalAlignment { Top, Middle, Bottom };
 
 struct UiTextDef {
-    std::string text;
+    std::string text{};
     float fontSize = 32;  // canvas units
     TextAlignment alignment = TextAlignment::Center;
     TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
