@@ -38,9 +38,6 @@ class UiRect : public Component {
 public:
     explicit UiRect(const UiRectDef& def = {}) : def_(def) {}
 
-    const UiRectDef& def() const { return def_; }
-    void setDef(const UiRectDef& def) { def_ = def; }
-
     Vec2 anchorMin() const { return def_.anchorMin; }
     void setAnchorMin(Vec2 a) { def_.anchorMin = a; }
     Vec2 anchorMax() const { return def_.anchorMax; }

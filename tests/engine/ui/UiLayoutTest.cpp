@@ -1,6 +1,9 @@
-#include "UiFixture.h"
-
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include "UiFixture.h"
+#include "engine/render/offscreen/Screenshot.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using fixture::UiScene;
@@ -143,4 +146,23 @@ TEST(UiLayout, TheUiDrawsOverTheWorldWithoutACamera) {
     ui.image("panel", UiRectDef::stretch(), nullptr, {0, 0, 1, 1});
     ui.scene.frame(UiScene::kFrame);
     EXPECT_EQ(ui.pixel(10, 10), (Color32{0, 0, 255, 255}));
+}
+
+TEST(UiLayout, AScreenshotShowsTheUiToo) {
+    UiScene ui(100, 100);
+    ui.image("panel", {.pivot = {0, 0}, .position = {-50, -50}, .size = {50, 100}}, nullptr,
+             {0, 1, 0, 1});
+    const TempDir dir;
+    ASSERT_TRUE(saveScreenshot(ui.scene, dir / "ui.png", 100, 100));
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* png = stbi_load((dir / "ui.png").c_str(), &w, &h, &channels, 4);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png[(50 * w + 25) * 4 + 1], 255) << "the left half is the panel";
+    EXPECT_EQ(png[(50 * w + 75) * 4 + 1], 0);
+    stbi_image_free(png);
+}
+
+TEST(UiLayout, TheUiNeedsTheScenesInputAddedBeforeIt) {
+    Scene scene;
+    EXPECT_THROW(scene.addService<UiSystem>(scene), std::logic_error);
 }
