@@ -9,8 +9,9 @@
 // the order the canvases were made); within one canvas, parents before
 // children and siblings in child order. A nested canvas draws in place in its
 // parent unless it overrides the sorting, then it sorts with its own order.
-// The front-most graphic under the pointer receives it. Needs the scene's
-// UiSystem.
+// The front-most graphic under the pointer receives it. A canvas registers
+// with the scene's UiSystem when it is made; made in a scene without one, it
+// is a wiring error (std::logic_error).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -130,17 +130,9 @@ void UiSystem::handleTouches(const InputFrame& frame) {
             it = touches_.end() - 1;
         }
         const bool ends = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
-        // step() may run handlers that start or end nothing here, but keep no
-        // iterator across it all the same.
-        Pointer p = *it;
-        step(p, t.position, t.phase == TouchPhase::Began, ends, t.phase == TouchPhase::Cancelled,
+        step(*it, t.position, t.phase == TouchPhase::Began, ends, t.phase == TouchPhase::Cancelled,
              ends);
-        it = std::find_if(touches_.begin(), touches_.end(),
-                          [&](const Pointer& q) { return q.id == t.fingerId; });
-        if (ends)
-            touches_.erase(it);
-        else
-            *it = p;
+        if (ends) touches_.erase(it);
     }
 }
 
