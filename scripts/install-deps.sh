@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev
   libbox2d-dev
   libcairo2-dev
+  libpango1.0-dev libfontconfig-dev fonts-comfortaa
   libstb-dev
   libvorbis-dev
   nlohmann-json3-dev
