@@ -12,6 +12,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 
 using engine::Key;
 using engine::Vec2;
@@ -240,10 +242,23 @@ std::optional<Vec2> InputScript::placeOf(const Event& e, std::string& error) {
     if (e.target.empty())
         return Vec2{e.point.x, static_cast<float>(engine::Screen::height()) - e.point.y};
     const engine::GameObject* object = objectAt(e.target);
+    const std::string line = "line " + std::to_string(e.line) + ": ";
+    if (!object) {
+        error = line + "no object @" + e.target;
+        return std::nullopt;
+    }
+    if (object->getComponent<engine::UiRect>()) {
+        const auto* ui = object->scene().findService<engine::UiSystem>();
+        const auto rect = ui ? ui->screenRect(*object) : std::nullopt;
+        if (!rect) {
+            error = line + "@" + e.target + " is not on the screen";
+            return std::nullopt;
+        }
+        return rect->center();
+    }
     const engine::Camera* camera = engine::Camera::main();
-    if (!object || !camera) {
-        error = "line " + std::to_string(e.line) + ": " +
-                (object ? "no camera shows @" : "no object @") + e.target;
+    if (!camera) {
+        error = line + "no camera shows @" + e.target;
         return std::nullopt;
     }
     return camera->worldToScreenPoint(centreOf(*object)).xy();

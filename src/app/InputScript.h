@@ -10,7 +10,8 @@
 // FRAME counts from 1, the first frame of the run. TARGET is X Y in pixels
 // from the top left of the screen, or @Path/To/Object: the centre of what the
 // object (found by its names from a root object down) draws, or its position
-// when it draws nothing, on the screen at that frame. Blank lines and lines
+// when it draws nothing, on the screen at that frame; for a UI element, the
+// centre of its rectangle (a fault while the element is not on the screen). Blank lines and lines
 // starting with # are skipped. On a desktop the pointer is the mouse (finger
 // 0 only); on a handheld each finger is a touch.
 

@@ -31,6 +31,8 @@ const char* usageText() {
            "  --headless           run without a display or sound device\n"
            "  --frames N           stop after N frames\n"
            "  --seed S             seed of the random generator (default: from the clock)\n"
+           "  --start SCENE        start in the play scene (play, the default) or the menu\n"
+           "                       (menu)\n"
            "  --gallery            show every figure, colour and pattern instead of playing\n"
            "  --faces              show every emotion, the laugh and the small face instead\n"
            "  --screenshot FILE    save the last frame as a PNG\n"
@@ -49,11 +51,11 @@ const char* usageText() {
            "                         FRAME tilt X Y Z                  the accelerometer, in g\n"
            "                       FRAME counts from 1; X Y are pixels from the top left of\n"
            "                       the screen, or @Path/To/Object for the centre of that object\n"
-           "                       on the screen; # starts a comment line. A faulty line, an\n"
-           "                       unknown object or a frame out of order exits with 2\n"
+           "                       (or UI element) on the screen; # starts a comment line. A\n"
+           "                       faulty line, an unknown object, an element off the screen\n"
+           "                       or a frame out of order exits with 2\n"
            "  --device KIND        the input a headless scene reads: desktop (the mouse, the\n"
            "                       default) or handheld (touches, one per FINGER)\n"
-           "  --data-dir DIR       keep the settings in DIR (default: ~/.config/pebblejar)\n"
            "  --data-dir DIR       keep the settings and the one-toy lock in DIR (default:\n"
            "                       ~/.config/pebblejar and ~/.local/state/pebblejar)\n"
            "  --verbose            print debug log lines\n"
@@ -123,6 +125,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 error = "--device wants desktop or handheld";
                 return std::nullopt;
             }
+        } else if (arg == "--start") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (*v == "play") {
+                o.start = StartScene::Play;
+            } else if (*v == "menu") {
+                o.start = StartScene::Menu;
+            } else {
+                error = "--start wants play or menu";
+                return std::nullopt;
+            }
         } else if (arg == "--gallery") {
             o.gallery = true;
         } else if (arg == "--faces") {
@@ -182,6 +195,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if (o.monkey && (o.autoplay || o.gallery || o.faces)) {
         error = "--monkey plays alone: leave out --autoplay, --gallery and --faces";
+        return std::nullopt;
+    }
+    if (o.start == StartScene::Menu && (o.autoplay || o.monkey || o.gallery || o.faces)) {
+        error =
+            "--start menu shows the menu: leave out --autoplay, --monkey, --gallery and --faces";
         return std::nullopt;
     }
     if ((o.script || o.device) && !o.headless) {

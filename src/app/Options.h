@@ -7,6 +7,9 @@
 
 #include "engine/input/Input.h"
 
+// The scene a run starts in.
+enum class StartScene { Play, Menu };
+
 struct Options {
     bool help = false;
     bool windowed = false;
@@ -17,8 +20,9 @@ struct Options {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     bool verbose = false;
-    bool gallery = false;                   // the figure gallery instead of the play scene
-    bool faces = false;                     // the face gallery instead of the play scene
+    bool gallery = false;  // the figure gallery instead of the play scene
+    bool faces = false;    // the face gallery instead of the play scene
+    StartScene start = StartScene::Play;
     std::optional<std::string> screenshot;  // PNG of the last frame, at the window or --size
     std::optional<std::string> audioOut;    // WAV of everything a headless run sounds
     bool autoplay = false;  // the toy plays by itself (headless), one line per mode change

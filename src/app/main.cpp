@@ -35,6 +35,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "play/PlayController.h"
 #include "scenes/Gallery.h"
+#include "scenes/MenuScene.h"
 #include "scenes/PlayInvariants.h"
 #include "scenes/PlayScene.h"
 
@@ -243,6 +244,11 @@ int main(int argc, char** argv) {
             if (!buildFaceGallery(scene)) {
                 std::fprintf(stderr, "pebblejar: the figure or face art is missing under %s\n",
                              engine::Resources::root().c_str());
+                return 1;
+            }
+        } else if (options->start == StartScene::Menu) {
+            if (!buildMenuScene(scene, error).navigation) {
+                std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
                 return 1;
             }
         } else if (!options->gallery) {

@@ -1,0 +1,45 @@
+#pragma once
+// Assembles the menu scene: the UI with its rounded font, a camera, and the
+// three screens under one root canvas ("Menu") laid out against a 900 x 900
+// square that fits any screen, from 600 x 900 portrait to 3840 x 2160:
+//   Main     the toy's name, a big breathing Play button, a small Parents button
+//   Parents  switches for music, voices and sound effects, "Rate the app", Back
+//   Lock     the question, answer buttons 1 to 9, Back
+// Every caption has an English and a Russian text, chosen by the device
+// language. Parents opens the parents' screen, "Rate the app" the lock screen
+// and Back goes back; Play, the switches and the answers have no action yet:
+// their owners give them one through the buttons returned here.
+
+#include <array>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Scene;
+class UiText;
+}  // namespace engine
+class MenuButton;
+class MenuNavigation;
+
+// What buildMenuScene made, for the code that gives the controls their actions.
+struct MenuScene {
+    MenuNavigation* navigation = nullptr;  // none: nothing was built
+    engine::GameObject* mainScreen = nullptr;
+    engine::GameObject* parentsScreen = nullptr;
+    engine::GameObject* lockScreen = nullptr;
+    MenuButton* play = nullptr;
+    MenuButton* parents = nullptr;
+    MenuButton* musicSwitch = nullptr;
+    MenuButton* voicesSwitch = nullptr;
+    MenuButton* soundsSwitch = nullptr;
+    MenuButton* rate = nullptr;
+    MenuButton* parentsBack = nullptr;
+    MenuButton* lockBack = nullptr;
+    std::array<MenuButton*, 9> answers{};  // the buttons for 1 to 9
+    engine::UiText* question = nullptr;
+};
+
+// Builds the menu into `scene`, which must have its Input. Nothing is built
+// when the rounded font or the menu's images are missing: the result's
+// navigation is then null and `error` says what is missing.
+MenuScene buildMenuScene(engine::Scene& scene, std::string& error);
