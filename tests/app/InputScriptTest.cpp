@@ -9,6 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "shell/WorldButton.h"
 
 using namespace engine;
@@ -158,4 +163,29 @@ TEST_F(ScriptTest, AScriptClicksAWorldButtonFoundByItsPath) {
     InputScript missing = parse("1 tap @Menu/Quit\n");
     EXPECT_FALSE(missing.apply(1, input.next(), error));
     EXPECT_EQ(error, "line 1: no object @Menu/Quit");
+}
+
+TEST_F(ScriptTest, AScriptTapsAUiElementAtTheMiddleOfItsRectangle) {
+    scene.addService<UiSystem>(scene);
+    GameObject& canvas = scene.createObject("Menu");
+    canvas.addComponent<Canvas>();
+    GameObject& ok = scene.createObject("Ok", &canvas.transform());
+    ok.addComponent<UiRect>(
+        UiRectDef{.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {1, 0}, .size = {40, 20}});
+    ok.addComponent<UiImage>();
+    int clicks = 0;
+    ok.addComponent<Button>().addClickHandler([&] { ++clicks; });
+    GameObject& hidden = scene.createObject("Hidden", &canvas.transform());
+    hidden.addComponent<UiRect>();
+    hidden.setActive(false);
+
+    InputScript script = parse("2 tap @Menu/Ok\n");
+    run(script, 5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(seen[1].mousePosition, (Vec2{236, 10})) << "the bottom right corner, 40 x 20";
+
+    std::string error;
+    InputScript offScreen = parse("1 tap @Menu/Hidden\n");
+    EXPECT_FALSE(offScreen.apply(1, input.next(), error));
+    EXPECT_EQ(error, "line 1: @Menu/Hidden is not on the screen");
 }

@@ -100,3 +100,32 @@ TEST(Options, AScriptAndADeviceAreForHeadlessRunsWithNoOtherPlayer) {
         EXPECT_EQ(error, c.error);
     }
 }
+
+TEST(Options, TheMenuIsAStartSceneOfItsOwn) {
+    std::string error;
+    EXPECT_EQ(parse({}, error)->start, StartScene::Play);
+    EXPECT_EQ(parse({"--start", "play"}, error)->start, StartScene::Play);
+    const auto o = parse({"--headless", "--start", "menu", "--script", "t"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->start, StartScene::Menu);
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const char* alone =
+        "--start menu shows the menu: leave out --autoplay, --monkey, --gallery and --faces";
+    const std::vector<Case> cases = {
+        {{"--start", "games"}, "--start wants play or menu"},
+        {{"--start"}, "--start needs a value"},
+        {{"--headless", "--start", "menu", "--autoplay"}, alone},
+        {{"--headless", "--monkey", "--start", "menu"}, alone},
+        {{"--start", "menu", "--gallery"}, alone},
+        {{"--faces", "--start", "menu"}, alone},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(parse(c.args, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
