@@ -56,7 +56,10 @@ void MenuNavigation::animate(engine::GameObject* target, bool show) {
          screen = engine::Ref<engine::GameObject>(target)](const std::string&) {
             if (navigation && screen) navigation->hideDone(*screen);
         });
+    // A screen asked to hide again once its hide has played has nothing left to play.
+    const bool hidden = !animator->boolValue(showParameter_) && animator->stateEnded();
     animator->setBool(showParameter_, show);
+    if (!show && hidden) target->setActive(false);
 }
 
 void MenuNavigation::hideDone(engine::GameObject& screen) {

@@ -99,6 +99,9 @@ TEST(MenuNavigation, AHiddenScreenGoesInactiveWhenItsHideEndsAtOnceWithoutAnAnim
     menus.frames(3);
     EXPECT_FALSE(main.activeSelf());
     EXPECT_TRUE(parents.activeSelf());
+    navigation.animate(&main, false);
+    menus.frames(10);
+    EXPECT_FALSE(main.activeSelf()) << "hidden again, it stays out of the way";
 
     navigation.goBack();
     menus.frames(2);
