@@ -1,0 +1,113 @@
+#include "scenes/MenuParts.h"
+
+#include <utility>
+
+#include "common/MenuShapes.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/MenuAnimations.h"
+#include "shell/LocalizedText.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::UiRectDef;
+using engine::Vec2;
+using namespace menu_colors;
+
+MenuParts::MenuParts(engine::Scene& scene, MenuArt art)
+    : scene_(scene),
+      art_(std::move(art)),
+      screenMotion_(screenAnimations()),
+      tapMotion_(buttonAnimations({})),
+      rowMotion_(buttonAnimations({.pressedScale = 0.96f})),
+      breathingMotion_(buttonAnimations({.pressedScale = 0.9f, .breathes = true})) {}
+
+GameObject& MenuParts::element(GameObject& parent, std::string name, const UiRectDef& rect) {
+    GameObject& o = scene_.createObject(std::move(name), &parent.transform());
+    o.addComponent<engine::UiRect>(rect);
+    return o;
+}
+
+engine::UiImage& MenuParts::disc(GameObject& o, Color color) {
+    return o.addComponent<engine::UiImage>(art_.disc, color);
+}
+
+engine::UiImage& MenuParts::rounded(GameObject& o, Color color, float corner) {
+    auto& image = o.addComponent<engine::UiImage>(art_.rounded, color);
+    image.setSlices({.border = kMenuRoundedBorder, .corner = corner});
+    return image;
+}
+
+engine::UiImage& MenuParts::icon(GameObject& parent, const std::shared_ptr<engine::Sprite>& sprite,
+                                 const UiRectDef& rect) {
+    auto& image = element(parent, "Icon", rect).addComponent<engine::UiImage>(sprite, kWhite);
+    image.setRaycastTarget(false);
+    return image;
+}
+
+void MenuParts::hill(GameObject& parent, Vec2 at, Vec2 size, Color color) {
+    disc(element(parent, "Hill",
+                 {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .position = at, .size = size}),
+         color)
+        .setRaycastTarget(false);
+}
+
+void MenuParts::bubble(GameObject& parent, const UiRectDef& rect, Color color) {
+    disc(element(parent, "Bubble", rect), color).setRaycastTarget(false);
+}
+
+engine::UiText& MenuParts::caption(GameObject& parent, std::string name, const UiRectDef& rect,
+                                   CaptionWords words, const CaptionStyle& style) {
+    GameObject& o = element(parent, std::move(name), rect);
+    auto& text = o.addComponent<engine::UiText>(engine::UiTextDef{
+        .fontSize = style.size, .alignment = style.alignment, .color = style.color});
+    text.setRaycastTarget(false);
+    o.addComponent<LocalizedText>(
+        LocalizedTextDef{.translations = {{words.english, engine::SystemLanguage::English},
+                                          {words.russian, engine::SystemLanguage::Russian}},
+                         .text = &text});
+    return text;
+}
+
+MenuButton& MenuParts::button(GameObject& o,
+                              const std::shared_ptr<const engine::AnimatorController>& motion) {
+    o.addComponent<engine::Animator>(motion);
+    auto& button = o.addComponent<MenuButton>();
+    button.setAnimationTriggers({.normal = std::string(MenuButton::kIntroState)});
+    return button;
+}
+
+MenuButton& MenuParts::tapButton(GameObject& o) {
+    return button(o, tapMotion_);
+}
+
+MenuButton& MenuParts::rowButton(GameObject& o) {
+    return button(o, rowMotion_);
+}
+
+MenuButton& MenuParts::breathingButton(GameObject& o) {
+    return button(o, breathingMotion_);
+}
+
+MenuButton& MenuParts::backButton(GameObject& screen, Color color) {
+    GameObject& back = element(screen, "Back",
+                               {.anchorMin = {0, 1},
+                                .anchorMax = {0, 1},
+                                .pivot = {0, 1},
+                                .position = {40, -40},
+                                .size = {130, 130}});
+    disc(back, color);
+    icon(back, art_.back, {.size = {84, 84}});
+    return tapButton(back);
+}
+
+GameObject& MenuParts::screen(GameObject& root, std::string name, int sortingOrder, Color backdrop,
+                              bool shownFirst) {
+    GameObject& s = element(root, std::move(name), UiRectDef::stretch());
+    s.getComponent<engine::UiRect>()->setOpacity(shownFirst ? 1.0f : 0.0f);
+    s.addComponent<engine::Canvas>(engine::CanvasDef{.sortingOrder = sortingOrder});
+    s.addComponent<engine::UiImage>(nullptr, backdrop);
+    s.addComponent<engine::Animator>(screenMotion_).setBool(kScreenShownParameter, shownFirst);
+    s.setActive(shownFirst);
+    return s;
+}
