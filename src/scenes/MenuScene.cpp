@@ -117,8 +117,8 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
                        .anchorMax = {0, 0.5f},
                        .pivot = {0, 0.5f},
                        .position = {40, 0},
-                       .size = {460, 90}},
-                      r.label, {.alignment = engine::TextAlignment::Left});
+                       .size = {490, 90}},
+                      r.label, {.size = 40, .alignment = engine::TextAlignment::Left});
         GameObject& track = parts.element(row, "Switch",
                                           {.anchorMin = {1, 0.5f},
                                            .anchorMax = {1, 0.5f},
@@ -143,10 +143,10 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
                                       .anchorMax = {0.5f, 0},
                                       .pivot = {0.5f, 0},
                                       .position = {0, 40},
-                                      .size = {540, 110}});
+                                      .size = {600, 110}});
     parts.rounded(rate, kPink, 55);
     parts.caption(rate, "Caption", UiRectDef::stretch(), {"Rate the app", "Оценить приложение"},
-                  {.color = kWhite});
+                  {.size = 42, .color = kWhite});
     out.rate = &parts.tapButton(rate);
 }
 
