@@ -9,7 +9,7 @@
 #include "Atlas.h"
 #include "FaceArt.h"
 #include "FigureArt.h"
-#include "MenuArt.h"
+#include "MenuShapeArt.h"
 #include "ParticleArt.h"
 
 namespace {
@@ -26,7 +26,7 @@ void generate(const std::filesystem::path& resources) {
         writeImage(particle, resources / "Images" / "Atlas" / particle.name, true);
     writeImage(emptyImage(), resources / "Empty", false);
     writeImage(iconImage(), resources / "Images" / "icon", false);
-    for (const Image& shape : menuImages())
+    for (const Image& shape : menuShapeImages())
         writeImage(shape, resources / "Images" / "Menu" / shape.name, false);
 }
 

@@ -1,4 +1,4 @@
-#include "MenuArt.h"
+#include "MenuShapeArt.h"
 
 #include <cmath>
 
@@ -57,7 +57,7 @@ void back(cairo_t* cr) {
 
 }  // namespace
 
-std::vector<Image> menuImages() {
+std::vector<Image> menuShapeImages() {
     return {{"disc", kMenuDiscSide, kMenuDiscSide, disc},
             {"rounded", kMenuRoundedSide, kMenuRoundedSide, rounded},
             {"play", kMenuIconSide, kMenuIconSide, play},

@@ -10,6 +10,6 @@
 namespace artgen {
 
 // "disc", "rounded", "play" and "back", at the sizes of MenuShapes.h.
-std::vector<Image> menuImages();
+std::vector<Image> menuShapeImages();
 
 }  // namespace artgen
