@@ -1,5 +1,7 @@
 # Shared build helpers. Every folder of src/ is one static library whose
-# sources are the .cpp files in it; a library links only the layers it may use.
+# sources are the .cpp files in it; a library links only the layers it may use,
+# and its link list is all the layer check knows of what it may include.
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 # Warnings are errors only where our own test command asks for it: GCC 12 gives
 # false positives at -O3 (stringop-overflow, restrict) that must not stop a
@@ -16,6 +18,7 @@ function(pj_library target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} pj_warnings)
+  pj_module(${target})
 endfunction()
 
 # pj_test(<target> DEPS <libraries...>)
