@@ -33,6 +33,7 @@ function(pj_test target)
 endfunction()
 
 # pj_bench(<target> DEPS <libraries...>)
+# One Google Benchmark program from every .cpp in the calling folder, part of pj_benchmarks.
 function(pj_bench target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -40,4 +41,5 @@ function(pj_bench target)
   # The benchmarks share the tests' support headers (a scratch folder).
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main pj_warnings)
+  add_dependencies(pj_benchmarks ${target})
 endfunction()
