@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev
   libbox2d-dev
   libcairo2-dev
+  libpango1.0-dev libfontconfig-dev fonts-comfortaa
   libstb-dev
   libvorbis-dev
   nlohmann-json3-dev

@@ -74,7 +74,7 @@ struct OurField {
 
     explicit OurField(const Layout& layout) {
         world = &scene->addService<PhysicsWorld>(PhysicsWorldDef{.gravity = {0, 0}});
-        View::resetSize();
+        scene->addService<View>();
         Camera& camera = scene->createObject("Main Camera").addComponent<Camera>();
         camera.setOrthographicSize(layout.height / 2);
         camera.setAspect(kAspect);
@@ -105,7 +105,6 @@ struct OurField {
             rb.setAngularVelocity(s.spin);
         }
         scene->frame(0.02f);
-        View::resetSize();
     }
 };
 

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <memory>
 
-#include "assets/TextureService.h"
 #include "common/View.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Random.h"
@@ -37,30 +36,28 @@ public:
         engine::Random::seed(20261222);
         engine::Screen::setSize(width, height);
         engine::Resources::setRoot(PJ_RESOURCES_DIR);
-        resetPlayStateForNewRun();
         scene.addService<engine::Input>();
         scene.addService<engine::AudioService>();
-        if (!buildPlayScene(scene)) return;
+        game = buildPlayScene(scene);
+        if (!game) return;
         if (backend) graphics = &scene.addService<engine::Graphics>(scene, std::move(backend));
-        game = PlayController::instance;
         scene.frame(kFrame);
     }
-    ~PlayBenchScene() { TextureService::resetState(); }
 
     bool ok() const { return game != nullptr; }
 
     // `count` figures in play (the start figure among them), of one size that
     // keeps the start figure's area and fits a grid cell, each in its own cell.
     void putInPlay(int count) {
-        const engine::Vec2 view = View::size();
+        const engine::Vec2 view = scene.service<View>().size();
         const int columns = static_cast<int>(std::ceil(std::sqrt(count * view.x / view.y)));
         const int rows = (count + columns - 1) / columns;
         const float cell =
             std::min(view.x / static_cast<float>(columns), view.y / static_cast<float>(rows));
-        const float start = Figure::startSize().x;
+        const float start = game->sizes.start().x;
         const float size = std::min(start / std::sqrt(static_cast<float>(count)),
                                     0.8f * cell / kFigureOutlineSize);
-        const int templates = static_cast<int>(game->templates.size());
+        const int templates = static_cast<int>(game->pool.templates.size());
         for (int i = static_cast<int>(game->roster.size()); i < count; ++i)
             game->takeFigure(i % templates);
         for (int i = 0; i < count; ++i) {

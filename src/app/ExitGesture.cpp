@@ -68,7 +68,7 @@ void ExitGestureCover::update() {
     const float progress = gesture_.advance(scene().service<engine::Input>().frame(), screen,
                                             engine::Time::unscaledDeltaTime());
     if (progress == 0 && before == 0) return;
-    ScreenCover& cover = ScreenCover::findOrCreate();
+    ScreenCover& cover = ScreenCover::of(scene());
     if (progress > 0) {
         if (before == 0) {
             // The hold takes over from any fade under way, from where that fade stands.

@@ -34,13 +34,28 @@ const char* usageText() {
            "  --gallery            show every figure, colour and pattern instead of playing\n"
            "  --faces              show every emotion, the laugh and the small face instead\n"
            "  --screenshot FILE    save the last frame as a PNG\n"
+           "  --audio-out FILE     record what a headless run would sound like as a WAV\n"
            "  --autoplay           play by itself (with --headless), printing each mode change\n"
            "  --cycles N           full cycles of the eight play modes for --autoplay (default 1)\n"
            "  --monkey             soak (with --headless): random taps, drags, fingers, keys, "
            "tilts,\n"
            "                       resizes and pauses, the play rules checked every frame;\n"
            "                       exits with 3 when one breaks or the play modes stop changing\n"
+           "  --script FILE        play the input in FILE (with --headless), one event a line:\n"
+           "                         FRAME down|move|up X Y [FINGER]   press, drag to, lift\n"
+           "                         FRAME tap X Y [FINGER]            down, and up two frames "
+           "later\n"
+           "                         FRAME key NAME down|up            left, right, space, q ...\n"
+           "                         FRAME tilt X Y Z                  the accelerometer, in g\n"
+           "                       FRAME counts from 1; X Y are pixels from the top left of\n"
+           "                       the screen, or @Path/To/Object for the centre of that object\n"
+           "                       on the screen; # starts a comment line. A faulty line, an\n"
+           "                       unknown object or a frame out of order exits with 2\n"
+           "  --device KIND        the input a headless scene reads: desktop (the mouse, the\n"
+           "                       default) or handheld (touches, one per FINGER)\n"
            "  --data-dir DIR       keep the settings in DIR (default: ~/.config/pebblejar)\n"
+           "  --data-dir DIR       keep the settings and the one-toy lock in DIR (default:\n"
+           "                       ~/.config/pebblejar and ~/.local/state/pebblejar)\n"
            "  --verbose            print debug log lines\n"
            "  --help               show this text\n"
            "\n"
@@ -89,6 +104,25 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.dataDir = std::string(*v);
+        } else if (arg == "--script") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--script wants a file name";
+                return std::nullopt;
+            }
+            o.script = std::string(*v);
+        } else if (arg == "--device") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (*v == "desktop") {
+                o.device = engine::DeviceType::Desktop;
+            } else if (*v == "handheld") {
+                o.device = engine::DeviceType::Handheld;
+            } else {
+                error = "--device wants desktop or handheld";
+                return std::nullopt;
+            }
         } else if (arg == "--gallery") {
             o.gallery = true;
         } else if (arg == "--faces") {
@@ -101,6 +135,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.screenshot = std::string(*v);
+        } else if (arg == "--audio-out") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--audio-out wants a file name";
+                return std::nullopt;
+            }
+            o.audioOut = std::string(*v);
         } else if (arg == "--size") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -134,8 +176,20 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "--monkey runs headless: add --headless";
         return std::nullopt;
     }
+    if (o.audioOut && !o.headless) {
+        error = "--audio-out records a headless run: add --headless";
+        return std::nullopt;
+    }
     if (o.monkey && (o.autoplay || o.gallery || o.faces)) {
         error = "--monkey plays alone: leave out --autoplay, --gallery and --faces";
+        return std::nullopt;
+    }
+    if ((o.script || o.device) && !o.headless) {
+        error = "--script and --device are for headless runs: add --headless";
+        return std::nullopt;
+    }
+    if (o.script && (o.autoplay || o.monkey)) {
+        error = "--script gives the input alone: leave out --autoplay and --monkey";
         return std::nullopt;
     }
     return o;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/Input.h"
+
 struct Options {
     bool help = false;
     bool windowed = false;
@@ -18,11 +20,14 @@ struct Options {
     bool gallery = false;                   // the figure gallery instead of the play scene
     bool faces = false;                     // the face gallery instead of the play scene
     std::optional<std::string> screenshot;  // PNG of the last frame, at the window or --size
+    std::optional<std::string> audioOut;    // WAV of everything a headless run sounds
     bool autoplay = false;  // the toy plays by itself (headless), one line per mode change
     int cycles = 1;         // full cycles of the eight modes for --autoplay
     bool monkey = false;    // a random stream of input with the play rules checked (headless)
     std::optional<std::string>
         dataDir;  // where the settings live instead of the user's config folder
+    std::optional<std::string> script;         // scripted input (headless), see InputScript.h
+    std::optional<engine::DeviceType> device;  // the input a headless scene reads
 };
 
 // Parses argv; on a bad argument returns nothing and writes the reason to `error`.

@@ -23,6 +23,9 @@ void QuitSignals::install() {
     // handler is reset to the default by its first run.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
+    // A write past the file-size limit then fails like any other failed write
+    // (reported, its partial file removed) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool QuitSignals::received() {

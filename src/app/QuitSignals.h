@@ -3,6 +3,7 @@
 // frame loop ends after the frame under way and the program exits as after any
 // other quit (the window closes, the lock goes, the sound stops). A second such
 // signal kills at once, for a program that no longer reaches its loop.
+// SIGXFSZ is ignored: a write past the file-size limit fails instead.
 
 class QuitSignals {
 public:

@@ -3,16 +3,21 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/Autoplay.h"
 #include "app/ExitGesture.h"
+#include "app/InputScript.h"
 #include "app/InstanceLock.h"
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
 #include "engine/audio/AudioService.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -50,8 +55,10 @@ struct Summary {
     long brokenRules = 0;
     bool incomplete = false;
     bool interrupted = false;  // by a signal
-    std::string monkey;        // the monkey's counts
+    bool screenshotFailed = false;
+    std::string monkey;  // the monkey's counts
     bool monkeyFailed = false;
+    std::string scriptError;  // the script named an object that is not there
 };
 
 void printFailure(const std::string& line) {
@@ -61,21 +68,23 @@ void printFailure(const std::string& line) {
 // Headless frames are drawn nowhere; a screenshot draws the last one offscreen.
 // With autoplay the toy plays itself and the play rules are checked every frame;
 // the monkey checks them itself.
-Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t seed) {
+// `game`: the play scene's controller, none in the galleries.
+Summary runHeadless(engine::Scene& scene, PlayController* game, const Options& options,
+                    std::uint64_t seed, InputScript* script) {
     scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::NullBackend>(options.width, options.height));
     Summary s;
     Autoplay* autoplay = nullptr;
     Monkey* monkey = nullptr;
-    if (options.autoplay && PlayController::instance) {
-        autoplay =
-            &scene.createObject("Autoplay")
-                 .addComponent<Autoplay>(*PlayController::instance, options.cycles,
-                                         [](const std::string& line) { std::puts(line.c_str()); });
+    if (options.autoplay && game) {
+        autoplay = &scene.createObject("Autoplay")
+                        .addComponent<Autoplay>(*game, options.cycles, [](const std::string& line) {
+                            std::puts(line.c_str());
+                        });
     }
-    if (options.monkey && PlayController::instance) {
-        monkey = &scene.createObject("Monkey").addComponent<Monkey>(
-            *PlayController::instance, MonkeyDef{.seed = seed}, printFailure);
+    if (options.monkey && game) {
+        monkey = &scene.createObject("Monkey").addComponent<Monkey>(*game, MonkeyDef{.seed = seed},
+                                                                    printFailure);
     }
     const long frames = options.frames.value_or(autoplay ? kAutoplayFrameLimit
                                                 : monkey ? kMonkeyFrames
@@ -85,10 +94,13 @@ Summary runHeadless(engine::Scene& scene, const Options& options, std::uint64_t 
             s.interrupted = true;
             break;
         }
+        if (script &&
+            !script->apply(s.frames + 1, scene.service<engine::Input>().next(), s.scriptError))
+            break;
         scene.frame(kHeadlessFrameTime);
         if (monkey) monkey->checkFrame();
-        if (!autoplay || !PlayController::instance) continue;
-        for (const std::string& rule : checkPlayInvariants(*PlayController::instance))
+        if (!autoplay) continue;
+        for (const std::string& rule : checkPlayInvariants(*game))
             if (++s.brokenRules <= 10)
                 std::fprintf(stderr, "frame %ld: %s\n", s.frames + 1, rule.c_str());
     }
@@ -135,7 +147,8 @@ Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& opt
     }
     input.setSource(nullptr);
     const int width = graphics.backend().width(), height = graphics.backend().height();
-    if (options.screenshot) engine::saveScreenshot(scene, *options.screenshot, width, height);
+    s.screenshotFailed =
+        options.screenshot && !engine::saveScreenshot(scene, *options.screenshot, width, height);
     // The window closes with this function; the scene outlives it.
     graphics.setBackend(std::make_unique<engine::NullBackend>(width, height));
     return s;
@@ -154,6 +167,23 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    std::optional<InputScript> script;
+    if (options->script) {
+        std::ifstream file(*options->script, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!file) {
+            std::fprintf(stderr, "pebblejar: cannot read the script %s\n",
+                         options->script->c_str());
+            return 2;
+        }
+        script = InputScript::parse(text.str(),
+                                    options->device.value_or(engine::DeviceType::Desktop), error);
+        if (!script) {
+            std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(), error.c_str());
+            return 2;
+        }
+    }
     engine::Log::setEcho(true, options->verbose);
     const std::uint64_t seed =
         options->seedGiven ? options->seed
@@ -168,8 +198,7 @@ int main(int argc, char** argv) {
         // One toy on the screen at a time; headless runs (tests, soaks) may run side by side.
         std::unique_ptr<InstanceLock> lock;
         if (!options->headless) {
-            lock = std::make_unique<InstanceLock>(
-                InstanceLock::defaultPath(engine::Settings::shared().directory()));
+            lock = std::make_unique<InstanceLock>(InstanceLock::places(options->dataDir));
             if (lock->heldElsewhere()) {
                 if (lock->holderPid() > 0)
                     std::fprintf(
@@ -182,19 +211,34 @@ int main(int argc, char** argv) {
                 return 1;
             }
             if (!lock->held())
-                std::fprintf(stderr, "pebblejar: %s; starting anyway\n", lock->error().c_str());
+                std::fprintf(stderr,
+                             "pebblejar: no lock to keep a second toy out (%s); starting anyway\n",
+                             lock->error().c_str());
         }
         engine::Scene scene;
         engine::Input& input = scene.addService<engine::Input>();
-        // Headless runs are silent and touch no device; their clocks still run.
+        if (options->device) input.setDevice(*options->device);
+        // Headless runs touch no device; their clocks still run, and with
+        // --audio-out what they sound is mixed into a file.
+        engine::RecordingAudioBackend* recording = nullptr;
         if (options->headless) {
-            scene.addService<engine::AudioService>();
+            std::unique_ptr<engine::RecordingAudioBackend> recorder;
+            if (options->audioOut) {
+                recorder = engine::RecordingAudioBackend::create(*options->audioOut, error);
+                if (!recorder) {
+                    std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
+                    return 1;
+                }
+                recording = recorder.get();
+            }
+            scene.addService<engine::AudioService>(std::move(recorder));
         } else {
             scene.addService<engine::AudioService>(engine::createMixerAudioBackend());
             engine::DeviceActions::install(std::make_unique<engine::SdlDeviceActions>());
         }
         // The screen has its size before the scene is built (textures are chosen by it).
         if (options->headless) engine::Screen::setSize(options->width, options->height);
+        PlayController* game = nullptr;
         if (options->faces) {
             if (!buildFaceGallery(scene)) {
                 std::fprintf(stderr, "pebblejar: the figure or face art is missing under %s\n",
@@ -202,7 +246,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
         } else if (!options->gallery) {
-            if (!buildPlayScene(scene)) {
+            game = buildPlayScene(scene);
+            if (!game) {
                 std::fprintf(stderr,
                              "pebblejar: the figure art or face animation is missing under %s\n",
                              engine::Resources::root().c_str());
@@ -213,8 +258,18 @@ int main(int argc, char** argv) {
                          engine::Resources::root().c_str());
             return 1;
         }
-        const Summary s = options->headless ? runHeadless(scene, *options, seed)
+        const Summary s = options->headless ? runHeadless(scene, game, *options, seed,
+                                                          script ? &*script : nullptr)
                                             : runWindow(scene, input, *options);
+        if (!s.scriptError.empty()) {
+            std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(),
+                         s.scriptError.c_str());
+            return 2;
+        }
+        if (recording && !recording->finish(error)) {
+            std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
+            return 1;
+        }
         if (options->headless && options->screenshot &&
             !engine::saveScreenshot(scene, *options->screenshot, options->width, options->height))
             return 1;
@@ -229,6 +284,7 @@ int main(int argc, char** argv) {
             std::printf("\n");
             if (!s.monkey.empty()) std::printf("%s\n", s.monkey.c_str());
         }
+        if (s.screenshotFailed) return 1;
         if (s.brokenRules > 0 || s.monkeyFailed) return 3;
         if (s.incomplete) {
             std::fprintf(stderr, "pebblejar: %d of %d cycles of the play modes within %ld frames\n",

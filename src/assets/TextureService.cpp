@@ -35,25 +35,17 @@ engine::Renderer* rendererOf(GameObject* obj) {
     return obj ? obj->getComponent<engine::Renderer>() : nullptr;
 }
 
-}  // namespace
-
-std::vector<std::string> TextureService::exemptFromUnloading{""};
-std::vector<TextureRecord> TextureService::records_;
-bool TextureService::paused_ = false;
-
-const std::vector<TextureRecord>& TextureService::TextureRecord() {
-    return records_;
+std::string textureNameFromPath(const std::string& texturePath) {
+    const auto slash = texturePath.rfind('/');
+    return slash == std::string::npos ? texturePath : texturePath.substr(slash + 1);
 }
 
-std::shared_ptr<Texture> TextureService::loadedTexture(const std::string& name) {
+}  // namespace
+
+std::shared_ptr<Texture> TextureService::loadedTexture(const std::string& name) const {
     for (const auto& record : records_)
         if (record.name == name) return record.texture;
     return nullptr;
-}
-
-std::string TextureService::textureNameFromPath(const std::string& texturePath) {
-    const auto slash = texturePath.rfind('/');
-    return slash == std::string::npos ? texturePath : texturePath.substr(slash + 1);
 }
 
 std::shared_ptr<Texture> TextureService::loadTexture(const std::string& atlasName) {
@@ -98,7 +90,7 @@ std::shared_ptr<Texture> TextureService::loadTexture(GameObject* object) {
     return loadTexture(object, kAtlasFolder);
 }
 
-std::shared_ptr<Material> TextureService::materialOf(const Texture* texture) {
+std::shared_ptr<Material> TextureService::materialOf(const Texture* texture) const {
     for (const auto& record : records_)
         if (record.texture.get() == texture) return record.material;
     return nullptr;
@@ -126,15 +118,11 @@ void TextureService::swapTextures(GameObject* obj) {
     setMaterialOf(texture.get(), own);
 }
 
-void TextureService::swapTextures() {
-    swapTextures(&gameObject());
-}
-
 void TextureService::swapTexturesInTree(GameObject* parent) {
     if (!parent) return;
     swapTextures(parent);
     for (engine::Transform* child : parent->transform().children())
-        child->gameObject().visit(false, [](const GameObject& o) {
+        child->gameObject().visit(false, [this](const GameObject& o) {
             swapTextures(const_cast<GameObject*>(&o));
             return true;
         });
@@ -199,9 +187,9 @@ void TextureService::removeAllTextures() {
 }
 
 void TextureService::updateAllTextures() {
-    std::vector<::TextureRecord> snapshot = records_;
+    std::vector<TextureRecord> snapshot = records_;
     removeAllTextures();
-    std::vector<::TextureRecord> rebuilt;
+    std::vector<TextureRecord> rebuilt;
     for (auto& record : snapshot) {
         rebuilt.push_back({loadTexture(record.name), nullptr, record.name});
         record.texture = nullptr;
@@ -249,9 +237,9 @@ void TextureService::onPauseChanged(bool paused) {
     refreshMaterialsInScene();
 }
 
-std::vector<GameObject*> TextureService::objectsInScene(bool includeInactive) {
+std::vector<GameObject*> TextureService::objectsInScene(bool includeInactive) const {
     std::vector<GameObject*> list;
-    for (GameObject* o : engine::Scene::current().objects())
+    for (GameObject* o : scene_->objects())
         if (o->activeInHierarchy()) list.push_back(o);
     if (!includeInactive) return list;
     std::unordered_set<const GameObject*> seen(list.begin(), list.end());
@@ -278,7 +266,7 @@ void TextureService::swapAllMaterialsInScene() {
     for (GameObject* o : objectsInScene(true)) swapMaterials(o);
 }
 
-void TextureService::logMemoryReport() {
+void TextureService::logMemoryReport() const {
     engine::Log::debug(std::to_string(records_.size()));
     std::int32_t total = 0;
     for (const auto& record : records_) {
@@ -292,10 +280,4 @@ void TextureService::logMemoryReport() {
         engine::Log::debug(record.name + " = " + std::to_string(mb) + "Mb");
     }
     engine::Log::debug("size = " + std::to_string(total) + "Mb");
-}
-
-void TextureService::resetState() {
-    records_.clear();
-    exemptFromUnloading = {""};
-    paused_ = false;
 }

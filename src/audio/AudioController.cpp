@@ -4,110 +4,74 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "shell/AppConfig.h"
 
-void AudioController::resetForNewRun() {
-    canPlaySfx_ = true;
-    canPlayVoice_ = true;
-}
-
 void AudioController::awake() {
-    instance = this;
+    scene().exposeService(*this);
 }
 
 void AudioController::onDestroy() {
-    if (instance == this) instance = nullptr;
+    scene().withdrawService(*this);
+}
+
+AppConfig* AudioController::config() const {
+    return scene().findService<AppConfig>();
 }
 
 // --- requests -------------------------------------------------------------
 
-float AudioController::playSoundEffect(SoundId type) {
-    return playSoundEffect(type, 1.0f, 0.0f, false, false);
-}
-float AudioController::playSoundEffect(bool loop, SoundId type) {
-    return playSoundEffect(type, 1.0f, 0.0f, false, loop);
-}
-float AudioController::playSoundEffect(SoundId type, bool queued) {
-    return playSoundEffect(type, 1.0f, 0.0f, queued, false);
-}
-float AudioController::playSoundEffect(SoundId type, bool queued, float delay) {
-    return playSoundEffect(type, 1.0f, delay, queued, false);
-}
-float AudioController::playSoundEffect(SoundId type, float delay) {
-    return playSoundEffect(type, 1.0f, delay, false, false);
-}
-float AudioController::playSoundEffect(SoundId type, float delay, float volume) {
-    return playSoundEffect(type, volume, delay, false, false);
-}
-float AudioController::playSoundEffect(SoundId type, float delay, bool loop) {
-    return playSoundEffect(type, 1.0f, delay, false, loop);
-}
-float AudioController::playSoundEffect(float volume, SoundId type) {
-    return playSoundEffect(type, volume, 0.0f, false, false);
+float AudioController::playSoundEffect(SoundId type, const PlayOptions& options) {
+    return play("Sounds/Effects/" + SoundCatalogue::effectName(type), options, AudioChannel::Sound,
+                type, VoiceId::None, MusicId::None);
 }
 
-float AudioController::playSoundEffect(SoundId type, float volume, float delay, bool queued,
-                                       bool loop) {
-    return play("Sounds/Effects/" + SoundCatalogue::effectName(type), volume, delay, queued,
-                AudioChannel::Sound, type, VoiceId::None, MusicId::None, loop);
+float AudioController::playSoundEffectUnlessRecent(SoundId type, float guardSeconds) {
+    const float now = engine::Time::fixedTime();
+    for (const Entry& e : requests_)
+        if (e->sound == type && now - e->timeAdded <= guardSeconds) return 0;
+    return playSoundEffect(type);
 }
 
-float AudioController::playVoice(VoiceId type) {
-    return playVoice(type, 1.0f, 0.0f, false);
-}
-float AudioController::playVoice(VoiceId type, bool queued) {
-    return playVoice(type, 1.0f, 0.0f, queued);
-}
-float AudioController::playVoice(VoiceId type, bool queued, float delay) {
-    return playVoice(type, 1.0f, delay, queued);
-}
-float AudioController::playVoice(VoiceId type, float delay) {
-    return playVoice(type, 1.0f, delay, false);
-}
-float AudioController::playVoice(float volume, VoiceId type) {
-    return playVoice(type, volume, 0.0f, false);
-}
-
-float AudioController::playVoice(VoiceId type, float volume, float delay, bool queued) {
-    return play(VoiceCatalogue::voicePath(type), volume, delay, queued, AudioChannel::Voice,
-                SoundId::None, type, MusicId::None, false);
-}
-
-void AudioController::playMusic(MusicId type) {
-    playMusic(type, 1.0f);
+float AudioController::playVoice(VoiceId type, const PlayOptions& options) {
+    AppConfig* c = config();
+    PlayOptions once = options;
+    once.loop = false;
+    return play(voices_.voicePath(type, c ? c->currentLanguage() : ""), once, AudioChannel::Voice,
+                SoundId::None, type, MusicId::None);
 }
 
 void AudioController::playMusic(MusicId type, float volume) {
-    play("Sounds/Music/" + MusicCatalogue::trackName(type), volume, 0, false, AudioChannel::Music,
-         SoundId::None, VoiceId::None, type, true);
+    play("Sounds/Music/" + MusicCatalogue::trackName(type), {.volume = volume, .loop = true},
+         AudioChannel::Music, SoundId::None, VoiceId::None, type);
 }
 
-float AudioController::play(const std::string& resource, float volume, float delay, bool queued,
-                            AudioChannel channel, SoundId sound, VoiceId voice, MusicId music,
-                            bool loop) {
+float AudioController::play(const std::string& resource, const PlayOptions& options,
+                            AudioChannel channel, SoundId sound, VoiceId voice, MusicId music) {
+    AppConfig* c = config();
     switch (channel) {
         case AudioChannel::Voice:
-            if (!AppConfig::isPlayVoice() || !canPlayVoice_) return 0;
+            if ((c && !c->isPlayVoice()) || !canPlayVoice_) return 0;
             break;
         case AudioChannel::Music:
-            if (!AppConfig::isPlayMusic()) return 0;
+            if (c && !c->isPlayMusic()) return 0;
             break;
         case AudioChannel::Sound:
-            if (!AppConfig::isPlaySfx() || !canPlaySfx_) return 0;
+            if ((c && !c->isPlaySfx()) || !canPlaySfx_) return 0;
             break;
         case AudioChannel::None:
             return 0;
     }
 
+    // The audio service logs a clip that does not load, once, with the reason.
     auto clip = scene().service<engine::AudioService>().loadClip(resource);
-    if (!clip) {
-        engine::Log::error(resource);
-        return 0;
-    }
+    if (!clip) return 0;
 
+    float volume = options.volume;
+    const float delay = options.delay;
+    const bool queued = options.queued;
+    const bool loop = options.loop;
     if (volume == 1.0f) {
         if (channel == AudioChannel::Voice) volume = VoiceCatalogue::volume();
         if (channel == AudioChannel::Music) volume = MusicCatalogue::volume(music);
@@ -130,6 +94,7 @@ float AudioController::play(const std::string& resource, float volume, float del
     entry->sound = sound;
     entry->voice = voice;
     entry->music = music;
+    entry->onComplete = options.onComplete;
 
     if (channel == AudioChannel::Voice && !queued)
         fade(AudioChannel::Voice, VoiceId::All, SoundId::None, MusicId::None, Fade::Out, -1, 0);
@@ -205,6 +170,7 @@ void AudioController::destroySource(SoundRequest& entry) {
 
 void AudioController::onPlayComplete(engine::AudioSource* source) {
     AudioChannel channel = AudioChannel::None;
+    std::function<void()> done;
     for (auto it = requests_.begin(); it != requests_.end();) {
         SoundRequest& e = **it;
         if (!e.source) {
@@ -214,12 +180,14 @@ void AudioController::onPlayComplete(engine::AudioSource* source) {
         if (source && e.source.get() == source) {
             channel = e.channel;
             destroySource(e);
+            done = std::move(e.onComplete);
             requests_.erase(it);
             break;
         }
         ++it;
     }
     playNext(channel);
+    if (done) done();
 }
 
 void AudioController::playNext(AudioChannel channel) {
@@ -282,8 +250,10 @@ float AudioController::soundPlayEnd(SoundId type) const {
 }
 
 float AudioController::voiceLength(VoiceId type) {
-    if (!AppConfig::isPlayVoice()) return 0;
-    auto clip = scene().service<engine::AudioService>().loadClip(VoiceCatalogue::voicePath(type));
+    AppConfig* c = config();
+    if (c && !c->isPlayVoice()) return 0;
+    auto clip = scene().service<engine::AudioService>().loadClip(
+        voices_.voicePath(type, c ? c->currentLanguage() : ""));
     return clip ? clip->length() : 0;
 }
 

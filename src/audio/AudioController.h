@@ -16,18 +16,26 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+class AppConfig;
+
 enum class Fade : std::int32_t { In = 0, Out = 1 };
 
+// How one request plays. Designated initialisers read like the request's row:
+// playSoundEffect(SoundId::Star, {.delay = 0.5f, .queued = true}).
+struct PlayOptions {
+    float volume = 1;     // 1: the catalogue's volume for the identifier
+    float delay = 0;      // seconds of real time between the decision and the start
+    bool queued = false;  // waits for the channel's earlier entries
+    bool loop = false;    // repeats until faded out (sound effects; voices never loop)
+    // Once the entry has played or faded out (not when dropped before it began).
+    std::function<void()> onComplete{};
+};
+
+// A service of its scene while it lives (found with scene.findService<AudioController>()).
 class AudioController : public engine::Component {
 public:
     using CompletionCallback = std::function<void(engine::AudioSource*)>;
     using Entry = std::shared_ptr<SoundRequest>;
-
-    static inline AudioController* instance = nullptr;
-    static inline bool canPlaySfx_ = true;
-    static inline bool canPlayVoice_ = true;
-    // Both allow flags back to their start values (a new run, as in tests).
-    static void resetForNewRun();
 
     void awake() override;
     void onDestroy() override;
@@ -36,27 +44,15 @@ public:
     std::vector<Entry>& requests() { return requests_; }
 
     // Sound effects ("Sounds/Effects/<name>"); the result is the seconds until it ends.
-    float playSoundEffect(SoundId type);
-    float playSoundEffect(bool loop, SoundId type);
-    float playSoundEffect(SoundId type, bool queued);
-    float playSoundEffect(SoundId type, bool queued, float delay);
-    float playSoundEffect(SoundId type, float delay);
-    float playSoundEffect(SoundId type, float delay, float volume);
-    float playSoundEffect(SoundId type, float delay, bool loop);
-    float playSoundEffect(float volume, SoundId type);
-    float playSoundEffect(SoundId type, float volume, float delay, bool queued, bool loop);
-
+    // The channel is the identifier's: a SoundId plays a sound effect, a VoiceId a voice line.
+    float playSoundEffect(SoundId type, const PlayOptions& options = {});
+    // The effect, unless one of the same identifier was requested within `guardSeconds`
+    // of the fixed-step clock (then nothing, 0).
+    float playSoundEffectUnlessRecent(SoundId type, float guardSeconds);
     // Voice lines ("Sounds/Voice/<language>/<name>"), never looping.
-    float playVoice(VoiceId type);
-    float playVoice(VoiceId type, bool queued);
-    float playVoice(VoiceId type, bool queued, float delay);
-    float playVoice(VoiceId type, float delay);
-    float playVoice(float volume, VoiceId type);
-    float playVoice(VoiceId type, float volume, float delay, bool queued);
-
+    float playVoice(VoiceId type, const PlayOptions& options = {});
     // Music ("Sounds/Music/<track>"), looping; does not stop music already playing.
-    void playMusic(MusicId type);
-    void playMusic(MusicId type, float volume);
+    void playMusic(MusicId type, float volume = 1);
 
     bool isVoicePlaying() const;
     bool isVoicePlaying(VoiceId type) const;
@@ -78,6 +74,9 @@ public:
     void setVolume(SoundId sound, float volume);
     void setVolume(MusicId music, float volume);
 
+    // The runtime permissions (both true at the start); the stored switches come on top.
+    bool voiceAllowed() const { return canPlayVoice_; }
+    bool sfxAllowed() const { return canPlaySfx_; }
     void setVoiceAllowed(bool flag, float delay = 0);
     void setSfxAllowed(bool flag, float delay = 0);
     void allowVoice() { canPlayVoice_ = true; }
@@ -101,8 +100,9 @@ public:
     void fadeOutAll(float delay);
 
 private:
-    float play(const std::string& resource, float volume, float delay, bool queued,
-               AudioChannel channel, SoundId sound, VoiceId voice, MusicId music, bool loop);
+    float play(const std::string& resource, const PlayOptions& options, AudioChannel channel,
+               SoundId sound, VoiceId voice, MusicId music);
+    AppConfig* config() const;
     float timeToPlay(const SoundRequest& sound) const;
     float remainingTime(const SoundRequest& x) const;
     void playNext(AudioChannel channel);
@@ -116,4 +116,7 @@ private:
     void destroySource(SoundRequest& entry);
 
     std::vector<Entry> requests_;
+    VoiceCatalogue voices_;
+    bool canPlaySfx_ = true;
+    bool canPlayVoice_ = true;
 };

@@ -19,6 +19,7 @@ void AudioController::stopFade(const std::string& name) {
 }
 
 void AudioController::fadeLoops(AudioChannel channel, Fade direction, float time) {
+    if (time == -1) time = kFadeTime;
     for (const Entry& e : requests_) {
         if (!e->loop || e->channel != channel) continue;
         engine::AudioSource* source = e->source.get();

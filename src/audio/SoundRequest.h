@@ -2,6 +2,7 @@
 // One audio request, from its creation until its audio source is destroyed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "audio/MusicCatalogue.h"
@@ -30,6 +31,8 @@ public:
 
     // The start routine runs for this entry: a second start would play it twice.
     bool startRequested = false;
+    // Called once the entry has ended and left the list.
+    std::function<void()> onComplete;
 
     // Belongs to the channel and carries that channel's identifier (All matches every one).
     bool matches(AudioChannel wanted, VoiceId wantedVoice, SoundId wantedSound,

@@ -9,7 +9,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "shell/AppConfig.h"
 #include "shell/LanguageCode.h"
 
 namespace {
@@ -89,10 +88,10 @@ std::optional<std::string> recordingName(VoiceId type) {
     return std::nullopt;
 }
 
-// The current code when it may enter a path; the empty code is allowed (it
-// names no folder of its own).
-std::optional<std::string> usableLanguage() {
-    const std::string& code = AppConfig::currentLanguage();
+// The code when it may enter a path; the empty code is allowed (it names no
+// folder of its own).
+std::optional<std::string> usableLanguage(std::string_view language) {
+    std::string code(language);
     if (code.empty() || isPlainLanguageCode(code)) return code;
     engine::Log::error("Refused language code \"" + code +
                        "\" for voice paths: not a plain language tag");
@@ -117,8 +116,8 @@ std::string twoDigits(int n) {
 
 }  // namespace
 
-std::string VoiceCatalogue::voiceName(VoiceId type) {
-    const auto language = usableLanguage();
+std::string VoiceCatalogue::voiceName(VoiceId type, std::string_view languageCode) {
+    const auto language = usableLanguage(languageCode);
     if (!language) return "";
     const Counts counts = countsFor(*language);
 
@@ -139,17 +138,12 @@ std::string VoiceCatalogue::voiceName(VoiceId type) {
     return name + "-" + *language;
 }
 
-std::string VoiceCatalogue::voicePath(VoiceId type) {
-    const auto language = usableLanguage();
+std::string VoiceCatalogue::voicePath(VoiceId type, std::string_view languageCode) {
+    const auto language = usableLanguage(languageCode);
     if (!language) return "Sounds/Voice//";
-    return "Sounds/Voice/" + *language + "/" + voiceName(type);
+    return "Sounds/Voice/" + *language + "/" + voiceName(type, languageCode);
 }
 
 float VoiceCatalogue::volume() {
     return 1.0f;
-}
-
-void VoiceCatalogue::resetForNewRun() {
-    previousWrong_ = -1;
-    previousRight_ = -1;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Voice lines by identifier: VoiceId to the name of a recording under
-// "Sounds/Voice/<language>/", in the current language of AppConfig. Numbered
+// "Sounds/Voice/<language>/", in the language the caller gives. Numbered
 // lines get a fresh random variant on every request; the number of recorded
 // variants depends on the line's group and the language.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Every member with its value and the name of its recording, in value order.
 #define PJ_VOICE_IDS(X)                                         \
@@ -198,22 +199,21 @@ enum class VoiceId : std::int32_t {
 #undef PJ_VOICE_ID_ENUMERATOR
 };
 
+// Keeps the last variants of Right and Wrong, so that one catalogue serves one
+// audio controller.
 class VoiceCatalogue {
 public:
     // The voice name with "-" and the language code ("menu_hi-ru", "Good_03-en");
     // "" for None, All, AutumnSquirrelProblem, values that are not members, and
     // when the language code is not a plain tag (logged). Right and Wrong never
     // repeat their previous variant while the language has more than one.
-    static std::string voiceName(VoiceId type);
+    std::string voiceName(VoiceId type, std::string_view languageCode);
     // "Sounds/Voice/<code>/<voice name>" from one fresh draw. A language code
     // that is not a plain tag never enters the path: both parts are then empty.
-    static std::string voicePath(VoiceId type);
+    std::string voicePath(VoiceId type, std::string_view languageCode);
     static float volume();
 
-    // Forgets the previous Right and Wrong variants (a new run, as in tests).
-    static void resetForNewRun();
-
 private:
-    static inline std::int32_t previousWrong_ = -1;
-    static inline std::int32_t previousRight_ = -1;
+    std::int32_t previousWrong_ = -1;
+    std::int32_t previousRight_ = -1;
 };

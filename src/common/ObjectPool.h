@@ -1,36 +1,73 @@
 #pragma once
 // An object pool keyed by template index: parked objects wait in one list per
 // template and are handed out oldest first; a new object is made only when a
-// template's list is empty.
+// template's list is empty. `T` is the pooled component every template carries
+// (a Pooled); an object made from a template without one is refused.
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "common/Pooled.h"
-#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 
-class ObjectPool : public engine::Component {
+template <class T>
+class ObjectPool {
 public:
     // The templates, set with the scene; a template's index is its key.
     std::vector<engine::TemplateRef> templates;
 
     // One list of parked objects per template, made on first use and never resized.
-    std::vector<std::vector<Pooled*>>& parkedLists();
+    std::vector<std::vector<T*>>& parkedLists() {
+        if (!listsMade_) {
+            parkedLists_.assign(templates.size(), {});
+            listsMade_ = true;
+        }
+        return parkedLists_;
+    }
     // The lists as they are (none before the first use).
-    const std::vector<std::vector<Pooled*>>& parkedLists() const { return parkedLists_; }
+    const std::vector<std::vector<T*>>& parkedLists() const { return parkedLists_; }
 
     // An object of a random template.
-    Pooled* take();
-    // A parked object of template `objectId` (the oldest), else a new one; made active.
-    Pooled* take(int objectId);
-
-    virtual Pooled* takeParked(int objectId);
-    // Null (with an error line) when the template carries no pooled component.
-    virtual Pooled* makeNew(int objectId);
-    virtual void putBack(Pooled* obj, int objectId, bool isActive);
-    virtual void putBack(Pooled* obj, int objectId);
+    T* takeRandom(engine::Scene& scene) {
+        return take(scene, engine::Random::range(0, static_cast<int>(templates.size())));
+    }
+    // A parked object of template `templateId` (the oldest), else a new one; made active.
+    T* take(engine::Scene& scene, int templateId) {
+        auto& parked = parkedLists()[static_cast<std::size_t>(templateId)];
+        T* obj = parked.empty() ? makeNew(scene, templateId) : takeParked(templateId);
+        if (obj && !obj->gameObject().activeSelf()) obj->gameObject().setActive(true);
+        return obj;
+    }
+    T* takeParked(int templateId) {
+        auto& list = parkedLists()[static_cast<std::size_t>(templateId)];
+        T* obj = list.front();
+        list.erase(list.begin());
+        return obj;
+    }
+    // Null (with an error line) when the template carries no T.
+    T* makeNew(engine::Scene& scene, int templateId) {
+        const engine::TemplateRef& recipe = templates[static_cast<std::size_t>(templateId)];
+        engine::GameObject& made = scene.instantiate(*recipe);
+        T* item = made.getComponent<T>();
+        if (!item) {
+            engine::Log::error("Pool template " + recipe->name + " carries no pooled component");
+            scene.destroy(made);
+            return nullptr;
+        }
+        item->setTemplateId(templateId);
+        return item;
+    }
+    // Parks `obj` in its template's list, active or not.
+    void putBack(T* obj, bool active = false) {
+        if (obj->gameObject().activeSelf() != active) obj->gameObject().setActive(active);
+        parkedLists()[static_cast<std::size_t>(obj->templateId())].push_back(obj);
+    }
 
 private:
-    std::vector<std::vector<Pooled*>> parkedLists_;
+    std::vector<std::vector<T*>> parkedLists_;
     bool listsMade_ = false;
 };

@@ -4,24 +4,14 @@
 
 #include "engine/render/Camera.h"
 
-namespace {
-
-engine::Vec2 viewSize;
-
-}  // namespace
-
 engine::Vec2 View::size() {
-    if (viewSize.sqrMagnitude() < 1e-10f) {
+    if (size_.sqrMagnitude() < 1e-10f) {
         if (const engine::Camera* cam = engine::Camera::main()) {
             const float height = 2 * cam->orthographicSize();
-            viewSize = {height * cam->aspect(), height};
+            size_ = {height * cam->aspect(), height};
         }
     }
-    return viewSize;
-}
-
-void View::resetSize() {
-    viewSize = {};
+    return size_;
 }
 
 float directionAngle(engine::Vec3 from, engine::Vec3 to) {

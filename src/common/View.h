@@ -1,14 +1,17 @@
 #pragma once
-// The size of the play scene's view.
+// The size of the play scene's view, a service of the scene.
 
 #include "engine/core/Math.h"
+#include "engine/core/Service.h"
 
-class View {
+class View : public engine::Service {
 public:
-    // (width, height) of the main camera's view in world units, computed once per run.
-    static engine::Vec2 size();
-    // Forgets the cached view size (a new run, as in tests).
-    static void resetSize();
+    // (width, height) of the main camera's view in world units, measured on the
+    // first call that finds a main camera and kept for the scene's life.
+    engine::Vec2 size();
+
+private:
+    engine::Vec2 size_;
 };
 
 // Counter-clockwise angle in degrees from +y to the direction from → to, in [0, 360).

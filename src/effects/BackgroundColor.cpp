@@ -4,12 +4,17 @@
 #include "common/RandomDraws.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
+void BackgroundColor::awake() {
+    scene().exposeService(*this);
+}
+
 void BackgroundColor::onDestroy() {
-    if (instance == this) instance = nullptr;
+    scene().withdrawService(*this);
 }
 
 void BackgroundColor::applyColor(int colorId) {
@@ -35,6 +40,6 @@ void BackgroundColor::pickRandomColor() {
         setColorIndex(engine::Random::range(0, count));
         return;
     }
-    if (AudioController::instance) AudioController::instance->playSoundEffect(SoundId::Back);
+    if (auto* audio = scene().findService<AudioController>()) audio->playSoundEffect(SoundId::Back);
     setColorIndex(colorIndex_ != 3 ? 3 : RandomDraws::idOtherThan(0, count, 3));
 }

@@ -10,8 +10,6 @@
 
 class BackgroundColor : public engine::Component {
 public:
-    static inline BackgroundColor* instance = nullptr;
-
     std::vector<engine::Color> colors;
 
     int colorIndex() const { return colorIndex_; }
@@ -28,7 +26,8 @@ public:
     void applyColor(int colorId);
     void setColor(engine::Color c);
 
-    void awake() override { instance = this; }
+    // Found through its scene like a service while it lives.
+    void awake() override;
     void start() override { pickRandomColor(); }
     void onDestroy() override;
 

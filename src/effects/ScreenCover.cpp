@@ -4,16 +4,22 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
-ScreenCover& ScreenCover::findOrCreate() {
-    if (!instance) {
-        engine::Scene& scene = engine::Scene::current();
-        engine::GameObject& cover = scene.createObject("CameraFadeController");
-        instance = cover.addComponent<ScreenCover>();
-        cover.transform().setLocalScale({2000, 1000, 1});
-        cover.transform().setPosition({0, 0, -49});
-        scene.keepAcrossLoads(cover);
-    }
-    return *instance;
+ScreenCover& ScreenCover::of(engine::Scene& scene) {
+    if (ScreenCover* cover = scene.findService<ScreenCover>()) return *cover;
+    engine::GameObject& object = scene.createObject("CameraFadeController");
+    ScreenCover& cover = object.addComponent<ScreenCover>();
+    object.transform().setLocalScale({2000, 1000, 1});
+    object.transform().setPosition({0, 0, -49});
+    scene.keepAcrossLoads(object);
+    return cover;
+}
+
+void ScreenCover::awake() {
+    scene().exposeService(*this);
+}
+
+void ScreenCover::onDestroy() {
+    scene().withdrawService(*this);
 }
 
 engine::SpriteRenderer& ScreenCover::spriteRenderer() {

@@ -1,22 +1,26 @@
 #pragma once
 // The black cover in front of the camera: fades in (the picture goes black) or
-// out (the picture comes into view). Made on first use, kept across scene loads.
+// out (the picture comes into view). Made on first use, kept across scene loads,
+// and found through its scene like a service.
 
 #include <string>
 
 #include "common/FadeTime.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 
 class ScreenCover : public engine::Component {
 public:
-    static inline engine::Ref<ScreenCover> instance;
-    // Duration of every cover fade, also the shared audio fade time.
-    static inline float fadeTime = kFadeTime;
+    // Duration of every cover fade.
+    float fadeTime = kFadeTime;
 
-    // The cover; created on the first read.
-    static ScreenCover& findOrCreate();
+    // The cover of `scene`; created on the first call.
+    static ScreenCover& of(engine::Scene& scene);
+
+    void awake() override;
+    void onDestroy() override;
 
     // Fades the cover to opaque. When a target is given, `completionMessage` is sent
     // by name on it at the end.

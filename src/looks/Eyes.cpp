@@ -1,11 +1,9 @@
 #include "looks/Eyes.h"
 
 #include <cmath>
-#include <optional>
 
 #include "assets/BoneAnimationOps.h"
 #include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
 using engine::Vec3;
@@ -17,12 +15,6 @@ constexpr float kPupilOffset = 16;       // local distance of a looking pupil fr
 constexpr float kRotationOffset = -130;  // degrees added to the looking angle
 constexpr float kReturnSpeed = 150;      // units per second back to rest
 constexpr const char* kEyeClipCall = "EyeClip";
-
-std::optional<Vec3> toWorld(engine::Vec2 screen) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return std::nullopt;
-    return camera->screenToWorldPoint(Vec3(screen, 0));
-}
 
 }  // namespace
 
@@ -59,23 +51,28 @@ void Eyes::pickRandomEyes() {
     }
 }
 
-void Eyes::movePupils(Vec3 pos, engine::TouchPhase tType) {
+std::pair<engine::Bone*, engine::Bone*> Eyes::pupils() const {
     engine::BoneAnimation* anim = animation.get();
-    if (!anim) return;
-    engine::Bone* l = BoneAnimationOps::findBone(*anim, "PupilL");
-    engine::Bone* r = BoneAnimationOps::findBone(*anim, "PupilR");
+    if (!anim) return {nullptr, nullptr};
+    return {BoneAnimationOps::findBone(*anim, "PupilL"),
+            BoneAnimationOps::findBone(*anim, "PupilR")};
+}
+
+void Eyes::lookStraight() {
+    const auto [l, r] = pupils();
+    if (!l || !r) return;
+    l->transform().setEulerAngles({0, 0, 0});
+    r->transform().setEulerAngles({0, 0, 0});
+    for (engine::Bone* p : {l, r})
+        engine::Tween::moveTo(p->gameObject(), engine::AxisValues{.x = 0, .y = 0},
+                              engine::Space::local, {.speed = kReturnSpeed});
+}
+
+void Eyes::lookAt(Vec3 pos) {
+    const auto [l, r] = pupils();
     if (!l || !r) return;
     engine::Transform& lt = l->transform();
     engine::Transform& rt = r->transform();
-
-    if (tType == engine::TouchPhase::Ended) {
-        lt.setEulerAngles({0, 0, 0});
-        rt.setEulerAngles({0, 0, 0});
-        for (engine::Bone* p : {l, r})
-            engine::Tween::moveTo(p->gameObject(), engine::AxisValues{.x = 0, .y = 0},
-                                  engine::Space::local, {.speed = kReturnSpeed});
-        return;
-    }
 
     engine::Tween::stop(l->gameObject());
     engine::Tween::stop(r->gameObject());
@@ -95,26 +92,4 @@ void Eyes::movePupils(Vec3 pos, engine::TouchPhase tType) {
         {kPupilOffset * std::cos(aR) * sx, kPupilOffset * std::sin(aR) * sy, rt.localPosition().z});
     lt.setEulerAngles({0, 0, aL * engine::kRad2Deg + kRotationOffset});
     rt.setEulerAngles({0, 0, aR * engine::kRad2Deg + kRotationOffset});
-}
-
-void Eyes::update() {
-    using engine::Input;
-    if (Input::deviceType() == engine::DeviceType::Desktop) {
-        if (Input::getMouseButtonDown()) {
-            isButtonDown = true;
-        } else if (Input::getMouseButtonUp()) {
-            isButtonDown = false;
-            if (const auto world = toWorld(Input::mousePosition()))
-                movePupils(*world, engine::TouchPhase::Ended);
-        }
-        if (isButtonDown)
-            if (const auto world = toWorld(Input::mousePosition()))
-                movePupils(*world, engine::TouchPhase::Moved);
-        return;
-    }
-    if (Input::touchCount() < 1) return;
-    const engine::Touch& touch = Input::getTouch(0);
-    if (touch.phase != engine::TouchPhase::Moved && touch.phase != engine::TouchPhase::Ended)
-        return;
-    if (const auto world = toWorld(touch.position)) movePupils(*world, touch.phase);
 }

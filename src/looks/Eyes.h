@@ -1,22 +1,23 @@
 #pragma once
-// The eyes of a face: every frame the pupils turn towards the finger (or the
-// pressed mouse) and go back to the middle when it is lifted; while the face
+// The eyes of a face: the pupils turn towards the point they are shown (the
+// finger, or the pressed mouse, handed down by whoever reads the input) and go
+// back to the middle when told the finger was lifted; while the face
 // is shown they blink every 2 to 5 seconds of game time; before the first
 // frame they take a random pupil picture and, about half of the time, the
 // female eye pictures. The bones "EyeL", "EyeR", "PupilL", "PupilR" of the
 // face's animation are the eyes.
 
 #include <string>
+#include <utility>
 
 #include "engine/bones/BoneAnimation.h"
 #include "engine/core/Component.h"
-#include "engine/input/Input.h"
+#include "engine/core/Math.h"
 #include "looks/Face.h"
 
 class Eyes : public engine::Component {
 public:
     engine::Ref<engine::BoneAnimation> animation;
-    bool isButtonDown = false;  // desktop: the left mouse button is held
     bool isFemale = false;
 
     FaceKind faceKind() const { return faceKind_; }
@@ -26,15 +27,19 @@ public:
     // cancels every pending blink.
     void setBlinking(bool flag);
 
+    // Turns both pupils towards a world point, unless it lies on one of them.
+    void lookAt(engine::Vec3 world);
+    // Sends the pupils back to the middle.
+    void lookStraight();
+
     void start() override { pickRandomEyes(); }
-    void update() override;
 
 private:
     void blink();
     std::string blinkClip() const;
     void pickRandomEyes();
-    // `pos`: a world point; any phase but ended looks, ended sends the pupils home.
-    void movePupils(engine::Vec3 pos, engine::TouchPhase tType);
+    // The two pupil bones; nulls without them.
+    std::pair<engine::Bone*, engine::Bone*> pupils() const;
 
     FaceKind faceKind_ = FaceKind::Normal;
 };

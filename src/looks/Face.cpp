@@ -7,6 +7,7 @@
 #include "audio/AudioController.h"
 #include "common/RandomDraws.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "looks/Eyes.h"
 
 namespace {
@@ -20,7 +21,8 @@ constexpr const char* kAuthoredLaughMouth = "eat_2";
 }  // namespace
 
 void Face::start() {
-    TextureService::swapMaterials(&gameObject());
+    if (auto* textures = scene().findService<TextureService>())
+        textures->swapMaterials(&gameObject());
     if (engine::BoneAnimation* anim = animation.get())
         anim->addUserTriggerListener(
             *this, [this](const engine::UserTriggerEvent& e) { onAnimationTrigger(e); });
@@ -80,7 +82,8 @@ void Face::laugh() {
     BoneAnimationOps::swapImages(
         *anim, kMouthBone, kAuthoredLaughMouth,
         kLaughMouths[static_cast<std::size_t>(engine::Random::range(0, 3))]);
-    if (AudioController::instance) AudioController::instance->playSoundEffect(SoundId::Laugh);
+    if (auto* audio = scene().findService<AudioController>())
+        audio->playSoundEffect(SoundId::Laugh);
 }
 
 bool Face::isLaughing() const {

@@ -100,6 +100,7 @@ void FigurePaint::hidePatternAtOnce() {
 }
 
 void FigurePaint::start() {
-    TextureService::swapTexturesInTree(&gameObject());
+    if (auto* textures = scene().findService<TextureService>())
+        textures->swapTexturesInTree(&gameObject());
     if (colorIndex_ == -1) pickRandomColor();
 }

@@ -25,7 +25,7 @@ public:
     std::int32_t colorIndex() const { return colorIndex_; }
     // Stores the index and applies that entry.
     void setColorIndex(std::int32_t value);
-    std::int32_t currentPatternID() const { return patternId_; }
+    std::int32_t patternId() const { return patternId_; }
 
     // A random entry other than the one in use, stored and applied.
     void pickRandomColor();

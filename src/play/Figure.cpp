@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "audio/AudioController.h"
+#include "common/View.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
@@ -15,7 +16,7 @@
 #include "looks/FigurePaint.h"
 #include "looks/FigureSprites.h"
 #include "play/OutlineOverlap.h"
-#include "play/PlayController.h"
+#include "play/PushVector.h"
 
 namespace {
 
@@ -43,18 +44,6 @@ Overlap::Overlap(engine::Vec2 separation, Figure* figure)
       otherObject(&figure->solidCollider->gameObject()),
       other(figure),
       timeRecorded(engine::Time::fixedTime()) {}
-
-void Figure::setStartSize(engine::Vec2 value) {
-    startSize_ = value;
-    if (minSize_.sqrMagnitude() < 1e-10f) {
-        minSize_ = value / 2.828427f;
-        smallFaceSize_ = value / 1.9999999f;
-    }
-}
-
-void Figure::resetForNewRun() {
-    startSize_ = minSize_ = smallFaceSize_ = {};
-}
 
 void Figure::start() {
     if (size_.sqrMagnitude() < 1e-10f && paint && paint->bodySprite) {
@@ -94,8 +83,9 @@ void Figure::onSizeReached() {
 
 void Figure::updateFaceKind() {
     if (!face) return;
-    face->setFaceKind(quantised(smallFaceSize_.x) >= quantised(size_.x) ? FaceKind::Small
-                                                                        : FaceKind::Normal);
+    const float smallFace = sizes ? sizes->smallFace().x : 0;
+    face->setFaceKind(quantised(smallFace) >= quantised(size_.x) ? FaceKind::Small
+                                                                 : FaceKind::Normal);
 }
 
 void Figure::setSize(engine::Vec2 size) {
@@ -116,10 +106,14 @@ void Figure::halve() {
 }
 
 bool Figure::canSplit() const {
-    return quantised(minSize_.x) < quantised(size_.x);
+    return quantised(sizes ? sizes->smallest().x : 0) < quantised(size_.x);
 }
 
 // --- pushes and pairs -----------------------------------------------------
+
+float Figure::viewHeight() const {
+    return scene().service<View>().size().y;
+}
 
 void Figure::addImpulse(engine::Vec2 impulse) {
     addImpulse(impulse, engine::ForceMode2D::Impulse);
@@ -140,8 +134,9 @@ bool Figure::ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2,
 void Figure::addOverlap(Figure* other) {
     for (const Overlap& r : overlaps_)
         if (r.other == other) return;
-    const engine::Vec2 v = PlayController::pushVector(
-        transform().position().xy(), other->transform().position().xy(), body->mass() * 0.5f, 0);
+    const engine::Vec2 v =
+        pushVector(transform().position().xy(), other->transform().position().xy(),
+                   body->mass() * 0.5f, 0, viewHeight());
     overlaps_.emplace_back(v, other);
     ignoreCollision(solidCollider, other->solidCollider, true);
 }
@@ -149,9 +144,9 @@ void Figure::addOverlap(Figure* other) {
 void Figure::onTriggerStay2D(engine::Collider2D& other) {
     for (auto it = overlaps_.rbegin(); it != overlaps_.rend(); ++it) {
         if (it->otherObject != &other.gameObject()) continue;
-        const engine::Vec2 push = PlayController::pushVector(
-            transform().position().xy(), it->otherObject->transform().position().xy(),
-            body->mass() * 0.5f, 0);
+        const engine::Vec2 push =
+            pushVector(transform().position().xy(), it->otherObject->transform().position().xy(),
+                       body->mass() * 0.5f, 0, viewHeight());
         if (engine::isFinite(push)) body->addForce(push, engine::ForceMode2D::Force);
         return;
     }
@@ -267,11 +262,6 @@ void Figure::onCollisionEnter2D(const engine::Collision2D& col) {
         onFigureCollision(this, col);
 
     if (speed < kSoundSpeed) return;
-    AudioController* audio = AudioController::instance;
-    if (!audio) return;
-    const SoundId t = sound();
-    const float now = engine::Time::fixedTime();
-    for (const auto& record : audio->requests())
-        if (record->sound == t && now - record->timeAdded <= kSoundRepeatGuard) return;
-    audio->playSoundEffect(t);
+    if (auto* audio = scene().findService<AudioController>())
+        audio->playSoundEffectUnlessRecent(sound(), kSoundRepeatGuard);
 }

@@ -16,6 +16,7 @@
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "play/FigureSizes.h"
 #include "play/Overlap.h"
 
 class FigurePaint;
@@ -25,12 +26,6 @@ class Figure : public Pooled, public engine::CollisionListener {
 public:
     using CollisionHandler = std::function<void(Figure*, const engine::Collision2D&)>;
     using SwallowHandler = std::function<void(Figure*)>;
-
-    // The first figure's size; its first write fixes the split and face thresholds.
-    static engine::Vec2 startSize() { return startSize_; }
-    static void setStartSize(engine::Vec2 value);
-    // Forgets the sizes of a run (a new run, as in tests).
-    static void resetForNewRun();
 
     CollisionHandler onFigureCollision;
     SwallowHandler onSwallowComplete;
@@ -43,6 +38,8 @@ public:
     FigureType type = FigureType::Circle;
     engine::TemplateRef explosionTemplate;
     engine::TemplateRef faceTemplate;
+    // The run's size rules, handed down by the play controller; none: no thresholds.
+    const FigureSizes* sizes = nullptr;
 
     bool canSwallow() const { return canSwallow_; }
     void setCanSwallow(bool value) { canSwallow_ = value; }
@@ -82,10 +79,8 @@ public:
     void onTriggerExit2D(engine::Collider2D& other) override;
 
 private:
-    static inline engine::Vec2 startSize_;
-    static inline engine::Vec2 minSize_;
-    static inline engine::Vec2 smallFaceSize_;
-
+    // The height of the scene's view, the unit of every push.
+    float viewHeight() const;
     void animateToSize();
     void onSizeReached();
     void updateFaceKind();

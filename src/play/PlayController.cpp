@@ -25,38 +25,32 @@ void moveToParking(Figure* item, engine::Vec3 at) {
 
 }  // namespace
 
-engine::Vec2 PlayController::pushVector(engine::Vec2 itemPos1, engine::Vec2 itemPos2, float k,
-                                        float dist) {
-    const float theta =
-        directionAngle(engine::Vec3(itemPos1), engine::Vec3(itemPos2)) * engine::kDeg2Rad;
-    const float f = 1 - std::min(dist, 1000.0f) / 1000.0f;
-    const float length = View::size().y * k * f;
-    return {length * std::sin(theta), -(length * std::cos(theta))};
-}
-
 // --- lifecycle ------------------------------------------------------------
 
 void PlayController::awake() {
-    instance = this;
+    scene().exposeService(*this);
     previousTilt = {};
 }
 
 void PlayController::onDestroy() {
-    if (instance == this) instance = nullptr;
+    scene().withdrawService(*this);
+}
+
+float PlayController::viewHeight() const {
+    return scene().service<View>().size().y;
 }
 
 void PlayController::start() {
-    instance = this;
     const engine::Camera* camera = engine::Camera::main();
     const float aspect = camera ? camera->aspect() : 1.0f;
     if (aspect < kNarrowestAspect) {
         const float a = aspect / kNarrowestAspect;
         transform().setLocalScale({a, a, 1});
     }
-    ScreenCover::findOrCreate().fadeOut();
+    ScreenCover::of(scene()).fadeOut();
     modeCycle.onModeChange = [this] { onModeChange(); };
     fillPool(10);
-    Figure::setStartSize(engine::Vec2{0.5f, 0.5f} * std::min(aspect * 4 / 3, 1.0f));
+    sizes.setStart(engine::Vec2{0.5f, 0.5f} * std::min(aspect * 4 / 3, 1.0f));
     Figure* first = placeStartFigure();
     previousTilt = engine::Input::acceleration().xy();
     if (first) first->addImpulse({1, 1});
@@ -66,6 +60,7 @@ void PlayController::update() {
     readTouches();
     readTilt();
     readArrowKeys();
+    guideEyes();
 }
 
 Figure* PlayController::placeStartFigure() {
@@ -73,7 +68,7 @@ Figure* PlayController::placeStartFigure() {
     Figure* f = takeFigure(engine::Random::range(0, templateCount()));
     if (!f) return nullptr;
     f->transform().setPosition({0, 0, 0});
-    f->setSizeAtOnce(Figure::startSize());
+    f->setSizeAtOnce(sizes.start());
     f->applySize(f->size());
     f->body->setKinematic(false);
     if (f->face) f->face->show(true);
@@ -83,26 +78,26 @@ Figure* PlayController::placeStartFigure() {
 // --- pool and roster ------------------------------------------------------
 
 void PlayController::fillPool(int count) {
-    for (int i = 0; i < static_cast<int>(parkedLists().size()); ++i) {
+    for (int i = 0; i < static_cast<int>(pool.parkedLists().size()); ++i) {
         for (int n = 0; n < count; ++n) {
-            auto* item = static_cast<Figure*>(makeNew(i));
+            Figure* item = pool.makeNew(scene(), i);
             if (!item) break;
             item->makeFace();
             item->trigger->gameObject().setActive(false);
             prepareForMode(item);
-            putBack(item, i, true);
+            pool.putBack(item, true);
         }
     }
 }
 
-Figure* PlayController::takeFromPool(int objectID) {
-    auto* item = static_cast<Figure*>(take(objectID));
+Figure* PlayController::takeFromPool(int templateId) {
+    Figure* item = pool.take(scene(), templateId);
     if (item && !item->face) item->makeFace();
     return item;
 }
 
-Figure* PlayController::takeFigure(int objectID) {
-    Figure* item = takeFromPool(objectID);
+Figure* PlayController::takeFigure(int templateId) {
+    Figure* item = takeFromPool(templateId);
     if (!item) return nullptr;
     prepareForMode(item);
     roster.emplace_back(item);
@@ -118,6 +113,7 @@ void PlayController::prepareForMode(Figure* item) {
     item->transform().setParent(&transform(), true);
     moveToParking(item, parkingPlace);
     item->transform().setLocalScale({1, 1, 1});
+    item->sizes = &sizes;
     item->onFigureCollision = [this](Figure* i, const engine::Collision2D& c) {
         onFigureCollision(i, c);
     };
@@ -125,7 +121,7 @@ void PlayController::prepareForMode(Figure* item) {
 }
 
 void PlayController::park(Figure* removeItem) {
-    putBack(removeItem, removeItem->templateId(), true);
+    pool.putBack(removeItem, true);
     if (removeItem->face) removeItem->face->setFaceKind(FaceKind::Normal);
     moveToParking(removeItem, parkingPlace);
     if (removeItem->face) removeItem->face->show(false);
@@ -166,7 +162,7 @@ float PlayController::freeDepth() const {
 engine::Vec2 PlayController::sizeOfNextAddition() const {
     float sum = 0;
     for (const RosterEntry& e : roster) sum += e.figure->size().x * e.figure->size().x;
-    const float start = Figure::startSize().x;
+    const float start = sizes.start().x;
     const engine::Vec2 addCount = modeCycle.counts()[static_cast<std::size_t>(PlayMode::AddFigure)];
     const float remaining = start * start - sum;
     const float additions = addCount.y - addCount.x;
@@ -183,7 +179,7 @@ engine::Vec2 PlayController::sizeOfNextAddition() const {
 
 engine::Vec3 PlayController::clampToField(engine::Vec3 pos, Figure* item) const {
     const engine::Vec3 e = item->trigger->bounds().extents;
-    const engine::Vec2 view = View::size();
+    const engine::Vec2 view = scene().service<View>().size();
     const float w = view.x / 2, h = view.y / 2;
     if (pos.x - e.x < -w)
         pos.x = -w + e.x;
@@ -222,5 +218,5 @@ void PlayController::endSplitModeWhenNothingSplits() {
 }
 
 void PlayController::playSound(SoundId type) {
-    if (AudioController::instance) AudioController::instance->playSoundEffect(type);
+    if (auto* audio = scene().findService<AudioController>()) audio->playSoundEffect(type);
 }

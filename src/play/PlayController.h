@@ -1,9 +1,10 @@
 #pragma once
-// The one controller of the play scene. It is the pool of the figures (ten per
-// template made at the start, parked far outside the view), keeps the roster
-// of figures in play, reads touch, tilt and arrow keys every frame, and applies
-// the rules of the eight play modes. Input is in Game_GeneralInput.cpp, the
-// play modes in Game_GeneralActions.cpp.
+// The one controller of the play scene. It holds the pool of the figures (ten
+// per template made at the start, parked far outside the view), keeps the
+// roster of figures in play, reads touch, tilt and arrow keys every frame,
+// hands the figures' eyes the pointer, and applies the rules of the eight play
+// modes. While it lives it is a service of its scene. Input is in
+// PlayControllerInput.cpp, the play modes in PlayControllerActions.cpp.
 
 #include <vector>
 
@@ -13,14 +14,17 @@
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "play/EyesPointer.h"
 #include "play/Figure.h"
+#include "play/FigureSizes.h"
 #include "play/PlayModeCycle.h"
 #include "play/RosterEntry.h"
 
-class PlayController : public ObjectPool {
+class PlayController : public engine::Component {
 public:
-    static inline PlayController* instance = nullptr;
-
+    // The figures, keyed by template (the templates are set with the scene).
+    ObjectPool<Figure> pool;
+    FigureSizes sizes;
     PlayModeCycle modeCycle;
     std::vector<engine::TemplateRef> pointerTemplates;
     engine::TemplateRef fogTemplate;
@@ -33,13 +37,8 @@ public:
     engine::Vec2 previousTilt;
     engine::Vec3 touchWorldPosition;
 
-    // The push of every impulse and force of the play scene: away from itemPos2,
-    // of length H × k × (1 − min(dist, 1000) / 1000).
-    static engine::Vec2 pushVector(engine::Vec2 itemPos1, engine::Vec2 itemPos2, float k,
-                                   float dist);
-
     void fillPool(int count);
-    Figure* takeFigure(int objectID);
+    Figure* takeFigure(int templateId);
     void prepareForMode(Figure* item);
     void park(Figure* removeItem);
     void removeFromRoster(Figure* removeItem);
@@ -61,6 +60,8 @@ public:
     void clearCurrentPointer(std::nullptr_t);
     void readTilt();
     void readArrowKeys();
+    // Hands this frame's pointer to the eyes of every figure in play.
+    void guideEyes();
 
     // The play modes.
     void onModeChange();
@@ -83,14 +84,17 @@ public:
 private:
     // A figure of that template from the pool, with its face (a figure the pool
     // had to make anew has none yet).
-    Figure* takeFromPool(int objectID);
+    Figure* takeFromPool(int templateId);
     void applyTouchAction(Figure* figure);
     void applyEmptySpaceAction();
     // Puts one figure of the start size into play at the centre.
     Figure* placeStartFigure();
     void playSound(SoundId type);
     bool isInPlay(const Figure* item) const;
-    int templateCount() const { return static_cast<int>(templates.size()); }
+    int templateCount() const { return static_cast<int>(pool.templates.size()); }
+    // The height of the view, the unit of every push.
+    float viewHeight() const;
 
     engine::Ref<engine::ParticleSystem> currentPointer_;
+    EyesPointer eyesPointer_;
 };

@@ -5,6 +5,7 @@
 
 #include "common/RandomDraws.h"
 #include "common/View.h"
+#include "effects/BackgroundColor.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DeviceActions.h"
@@ -12,6 +13,7 @@
 #include "looks/FigurePaint.h"
 #include "play/OutlineOverlap.h"
 #include "play/PlayController.h"
+#include "play/PushVector.h"
 
 namespace {
 
@@ -52,9 +54,6 @@ void PlayController::applyTouchAction(Figure* figure) {
             shakeFace(figure);  // counts itself
             counted = false;
             break;
-        case PlayMode::COUNT:
-            counted = false;
-            break;
     }
     // The last split ends its mode by itself; that touch is not counted again as the
     // first action of the next mode, or one figure would be left after the removals.
@@ -69,11 +68,13 @@ void PlayController::applyEmptySpaceAction() {
 
 void PlayController::onModeChange() {
     const PlayMode t = modeCycle.mode();
+    if (auto* background = scene().findService<BackgroundColor>())
+        background->setAcceptsChanges(t == PlayMode::ChangeFigure || t == PlayMode::ChangePattern);
     for (const RosterEntry& e : roster) {
         Figure* f = e.figure;
         f->setCanSwallow(t == PlayMode::Swallow);
         if (f->face) f->face->show(t != PlayMode::ChangePattern);
-        if (f->paint->currentPatternID() != 0) f->paint->hidePatternAtOnce();
+        if (f->paint->patternId() != 0) f->paint->hidePatternAtOnce();
     }
     // Modes that no touch could end would stop the toy; an empty field starts over
     // with one figure, as at the start, and modes with nothing to do move on.
@@ -133,7 +134,7 @@ void PlayController::changePattern(Figure* changeItem) {
     Figure* f = changeShape(changeItem);
     FigurePaint* looks = f->paint;
     const int p = RandomDraws::idOtherThan(1, FigurePaint::kMaxPatternCount + 1,
-                                           static_cast<float>(looks->currentPatternID()));
+                                           static_cast<float>(looks->patternId()));
     looks->patternSprite->setTexture(
         FigurePaint::patternTextureName(static_cast<std::int32_t>(f->type), p));
     looks->showPatternAtOnce(p);
@@ -183,7 +184,7 @@ void PlayController::addFigure(engine::Vec3 pos) {
     const int e = RandomDraws::sign();
     f->addImpulse(pushVector(pos.xy(),
                              {pos.x + static_cast<float>(b * c), pos.y + static_cast<float>(d * e)},
-                             0.05f, 0));
+                             0.05f, 0, viewHeight()));
     recordOverlaps(f);
     puffFog(f);
     playSound(f->sound());
@@ -192,20 +193,21 @@ void PlayController::addFigure(engine::Vec3 pos) {
 namespace {
 
 // The jump of the face modes: towards the middle of the field, mostly upwards or downwards.
-engine::Vec2 faceJump(engine::Vec3 at) {
+engine::Vec2 faceJump(engine::Vec3 at, float viewHeight) {
     const int a = engine::Random::range(2, 5);
     const int c = engine::Random::range(5, 10);
     const float sx = at.x > 0 ? 1.0f : -1.0f;
     const float sy = at.y > 0 ? 1.0f : -1.0f;
-    return PlayController::pushVector(
-        at.xy(), {at.x + static_cast<float>(a) * sx, at.y + static_cast<float>(c) * sy}, 1.5f, 0);
+    return pushVector(at.xy(),
+                      {at.x + static_cast<float>(a) * sx, at.y + static_cast<float>(c) * sy}, 1.5f,
+                      0, viewHeight);
 }
 
 }  // namespace
 
 void PlayController::changeEmotion(Figure* faceItem) {
     playSound(SoundId::Face);
-    faceItem->addImpulse(faceJump(faceItem->transform().position()));
+    faceItem->addImpulse(faceJump(faceItem->transform().position(), viewHeight()));
     addSpin(faceItem, 200);
     if (faceItem->face) faceItem->face->setEmotion();
 }
@@ -213,7 +215,7 @@ void PlayController::changeEmotion(Figure* faceItem) {
 void PlayController::shakeFace(Figure* faceItem) {
     Face* face = faceItem->face;
     if (face && face->isLaughing()) return;
-    faceItem->addImpulse(faceJump(faceItem->transform().position()));
+    faceItem->addImpulse(faceJump(faceItem->transform().position(), viewHeight()));
     addSpin(faceItem, 200);
     if (face) face->laugh();
     modeCycle.countAction();

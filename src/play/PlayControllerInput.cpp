@@ -8,7 +8,10 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "looks/Eyes.h"
+#include "looks/Face.h"
 #include "play/PlayController.h"
+#include "play/PushVector.h"
 
 namespace {
 
@@ -73,9 +76,10 @@ void PlayController::onFingerDown(engine::Vec2 pos) {
         Figure* figure = it->figure;
         if (found && !isInPlay(figure)) continue;
         if (it->hitDistance != 0) {
-            figure->addImpulse(pushVector(figure->transform().position().xy(),
-                                          touchWorldPosition.xy(), kTouchPush, it->hitDistance),
-                               engine::ForceMode2D::Impulse);
+            figure->addImpulse(
+                pushVector(figure->transform().position().xy(), touchWorldPosition.xy(), kTouchPush,
+                           it->hitDistance, viewHeight()),
+                engine::ForceMode2D::Impulse);
         } else if (!found) {
             found = true;
             applyTouchAction(figure);
@@ -83,7 +87,7 @@ void PlayController::onFingerDown(engine::Vec2 pos) {
     }
     if (found) return;
     applyEmptySpaceAction();
-    if (BackgroundColor::instance) BackgroundColor::instance->pickRandomColor();
+    if (auto* background = scene().findService<BackgroundColor>()) background->pickRandomColor();
 }
 
 void PlayController::onFingerMove(engine::Vec2 pos) {
@@ -96,8 +100,8 @@ void PlayController::onFingerMove(engine::Vec2 pos) {
             pointer->transform().setPosition({w.x, w.y, kPointerZ});
     for (std::size_t i = 0; i < n && i < roster.size(); ++i) {
         const RosterEntry& e = roster[i];
-        const engine::Vec2 v =
-            pushVector(e.figure->transform().position().xy(), w.xy(), kTouchPush, e.hitDistance);
+        const engine::Vec2 v = pushVector(e.figure->transform().position().xy(), w.xy(), kTouchPush,
+                                          e.hitDistance, viewHeight());
         if (e.hitDistance != 0 || e.figure->overlaps().empty())
             e.figure->addImpulse(v, engine::ForceMode2D::Impulse);
     }
@@ -127,7 +131,7 @@ void PlayController::readTilt() {
     const engine::Vec2 a = engine::Input::acceleration().xy();
     const engine::Vec2 p = previousTilt;
     previousTilt = a;
-    const float h = View::size().y;
+    const float h = viewHeight();
     const engine::Camera* camera = engine::Camera::main();
     const float aspect = camera ? camera->aspect() : 1.0f;
     const std::size_t n = roster.size();
@@ -142,7 +146,7 @@ void PlayController::readTilt() {
 void PlayController::readArrowKeys() {
     using engine::Input;
     using engine::Key;
-    const float f = View::size().y * 5;
+    const float f = viewHeight() * 5;
     engine::Vec2 v;
     if (Input::getKey(Key::Left))
         v = {-f, 0};
@@ -156,4 +160,12 @@ void PlayController::readArrowKeys() {
         return;
     for (const RosterEntry& e : roster)
         e.figure->addImpulse(v * e.figure->body->mass(), engine::ForceMode2D::Force);
+}
+
+void PlayController::guideEyes() {
+    const auto reading = eyesPointer_.read();
+    if (!reading) return;
+    for (const RosterEntry& e : roster)
+        if (Eyes* eyes = e.figure->face ? e.figure->face->eyes.get() : nullptr)
+            EyesPointer::show(*reading, *eyes);
 }

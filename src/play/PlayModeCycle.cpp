@@ -1,7 +1,5 @@
 #include "play/PlayModeCycle.h"
 
-#include "effects/BackgroundColor.h"
-
 namespace {
 
 std::size_t index(PlayMode t) {
@@ -29,15 +27,12 @@ void PlayModeCycle::advance() {
     do {
         mode_ = static_cast<PlayMode>(static_cast<std::int32_t>(mode_) + 1);
         clearCounts();
-        if (mode_ == PlayMode::COUNT) {
+        if (static_cast<int>(mode_) == kPlayModeCount) {
             mode_ = PlayMode::ChangeFigure;
             clearCounts();
         }
     } while (counts_[index(mode_)].y == 0);
 
-    if (BackgroundColor::instance)
-        BackgroundColor::instance->setAcceptsChanges(mode_ == PlayMode::ChangeFigure ||
-                                                     mode_ == PlayMode::ChangePattern);
     if (onModeChange) onModeChange();
 }
 

@@ -17,8 +17,8 @@ enum class PlayMode : std::int32_t {
     Swallow = 5,
     Face = 6,
     FaceShake = 7,
-    COUNT = 8,
 };
+inline constexpr int kPlayModeCount = 8;
 
 class PlayModeCycle {
 public:

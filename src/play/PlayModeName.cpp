@@ -18,8 +18,6 @@ const char* playModeName(PlayMode t) {
             return "face";
         case PlayMode::FaceShake:
             return "face_shake";
-        case PlayMode::COUNT:
-            break;
     }
     return "?";
 }

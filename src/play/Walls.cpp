@@ -1,10 +1,11 @@
 #include "play/Walls.h"
 
 #include "common/View.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 void Walls::start() {
-    const engine::Vec2 view = View::size();
+    const engine::Vec2 view = scene().service<View>().size();
     const float w = view.x, h = view.y;
     // Each wall sits half its own thickness beyond the view's edge.
     if (up) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/TextureService.h"
+#include "assets/TextureSwapOnStart.h"
 #include "effects/RemoveWhenPaused.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,7 +19,7 @@ std::shared_ptr<engine::Texture> placeholder(const std::string& image) {
 engine::TemplateRef effect(std::string name, engine::ParticleSystemDef def) {
     return engine::makeTemplate(std::move(name), [def](engine::GameObject& o) {
         o.addComponent<engine::ParticleSystem>(def);
-        o.addComponent<TextureService>();
+        o.addComponent<TextureSwapOnStart>();
         // Effects leave the screen when the game is paused.
         o.addComponent<RemoveWhenPaused>();
     });

@@ -1,12 +1,15 @@
 #include "scenes/Gallery.h"
 
 #include "assets/BoneAnimationOps.h"
+#include "assets/TextureService.h"
 #include "common/FigureType.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "looks/ColorTable.h"
+#include "looks/Eyes.h"
 #include "looks/FaceParts.h"
 #include "looks/FigureSprites.h"
+#include "play/EyesPointer.h"
 
 namespace {
 
@@ -79,25 +82,44 @@ void showSample(Face& face, const FaceSample& sample) {
     BoneAnimationOps::swapImages(anim, "Mouth", "happy_1", sample.mouth);
 }
 
-void addFace(engine::GameObject& figure,
-             const std::shared_ptr<const engine::BoneAnimationData>& animation,
-             const FaceSample& sample, bool mini) {
+// Hands the pressed mouse (or the first finger) to the eyes of every face shown.
+class FollowThePointer : public engine::Component {
+public:
+    std::vector<engine::Ref<Eyes>> eyes;
+
+    void update() override {
+        const auto reading = pointer_.read();
+        if (!reading) return;
+        for (const engine::Ref<Eyes>& e : eyes)
+            if (Eyes* live = e.get()) EyesPointer::show(*reading, *live);
+    }
+
+private:
+    EyesPointer pointer_;
+};
+
+Face& addFace(engine::GameObject& figure,
+              const std::shared_ptr<const engine::BoneAnimationData>& animation,
+              const FaceSample& sample, bool mini) {
     engine::GameObject& faceObject = figure.scene().createObject("Face", &figure.transform());
     faceObject.transform().setLocalPosition({0, 0, -0.0002f});
     Face& face = buildFace(faceObject, animation);
     if (mini) face.setFaceKind(FaceKind::Small);
     showSample(face, sample);
+    return face;
 }
 
 }  // namespace
 
 bool buildGallery(engine::Scene& scene) {
+    if (!scene.findService<TextureService>()) scene.addService<TextureService>(scene);
     engine::Camera& camera = addCamera(scene);
 
     const auto art = FigureArt::load();
     if (!art) return false;
     // The faces are a bonus: the figures show without them.
     const auto animation = loadFaceAnimation();
+    auto& follow = scene.createObject("FollowThePointer").addComponent<FollowThePointer>();
     const float height = 2 * camera.orthographicSize(), width = height * camera.aspect();
     const float columnWidth = width / static_cast<float>(kFigureTypes.size());
     const float rowHeight = height / static_cast<float>(kRows);
@@ -120,7 +142,9 @@ bool buildGallery(engine::Scene& scene) {
                 looks.setColorIndex(static_cast<std::int32_t>(
                     (column + static_cast<std::size_t>(row) * 2) % colors.size()));
             if (row == 0 && animation)
-                addFace(figure, animation, kRowFaces[column].sample, kRowFaces[column].mini);
+                follow.eyes.push_back(
+                    addFace(figure, animation, kRowFaces[column].sample, kRowFaces[column].mini)
+                        .eyes);
             if (row > 0) {
                 looks.patternSprite->setTexture(
                     FigurePaint::patternTextureName(static_cast<std::int32_t>(type), row));
@@ -132,10 +156,12 @@ bool buildGallery(engine::Scene& scene) {
 }
 
 bool buildFaceGallery(engine::Scene& scene) {
+    if (!scene.findService<TextureService>()) scene.addService<TextureService>(scene);
     engine::Camera& camera = addCamera(scene);
     const auto art = FigureArt::load();
     const auto animation = loadFaceAnimation();
     if (!art || !animation) return false;
+    auto& follow = scene.createObject("FollowThePointer").addComponent<FollowThePointer>();
     const float height = 2 * camera.orthographicSize(), width = height * camera.aspect();
     const float columnWidth = width / static_cast<float>(std::size(kFaceSamples));
     int placed = 0;
@@ -155,7 +181,7 @@ bool buildFaceGallery(engine::Scene& scene) {
             if (!colors.empty())
                 looks.setColorIndex(static_cast<std::int32_t>((column * 3 + mini) % colors.size()));
 
-            addFace(figure, animation, sample, mini);
+            follow.eyes.push_back(addFace(figure, animation, sample, mini).eyes);
         }
     }
     return true;

@@ -33,11 +33,10 @@ bool beingSwallowed(const Figure* f, const PlayController& game) {
 
 std::vector<std::string> checkPlayInvariants(const PlayController& game) {
     std::vector<std::string> broken;
-    const auto& pools = game.parkedLists();
+    const auto& pools = game.pool.parkedLists();
     const auto& roster = game.roster;
     for (const auto& pool : pools) {
-        for (const Pooled* parked : pool) {
-            const auto* f = static_cast<const Figure*>(parked);
+        for (const Figure* f : pool) {
             if (std::any_of(roster.begin(), roster.end(),
                             [&](const RosterEntry& e) { return e.figure == f; }))
                 broken.push_back("in play and parked: " + describe(f));
@@ -47,7 +46,7 @@ std::vector<std::string> checkPlayInvariants(const PlayController& game) {
                 broken.push_back("parked away from the parking place: " + describe(f));
         }
     }
-    const engine::Vec2 view = View::size();
+    const engine::Vec2 view = game.scene().service<View>().size();
     for (std::size_t i = 0; i < roster.size(); ++i) {
         const Figure* f = roster[i].figure;
         for (std::size_t j = i + 1; j < roster.size(); ++j)

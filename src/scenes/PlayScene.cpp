@@ -37,14 +37,17 @@ engine::BoxCollider2D* addWall(engine::GameObject& border, const char* name, int
 
 }  // namespace
 
-bool buildPlayScene(engine::Scene& scene) {
+PlayController* buildPlayScene(engine::Scene& scene) {
     const engine::TemplateRef face = faceTemplate();
     std::vector<engine::TemplateRef> figures = figureTemplates(face, explosionTemplate());
-    if (!face || figures.size() < 2) return false;
+    if (!face || figures.size() < 2) return nullptr;
 
     if (!scene.findService<engine::TweenSystem>()) scene.addService<engine::TweenSystem>();
     if (!scene.findService<engine::PhysicsWorld>())
         scene.addService<engine::PhysicsWorld>(engine::PhysicsWorldDef{.gravity = {0, 0}});
+    if (!scene.findService<AppConfig>()) scene.addService<AppConfig>();
+    if (!scene.findService<View>()) scene.addService<View>();
+    if (!scene.findService<TextureService>()) scene.addService<TextureService>(scene);
 
     engine::GameObject& cameraObject = scene.createObject("Main Camera");
     cameraObject.transform().setPosition({0, 0, -10});
@@ -65,17 +68,9 @@ bool buildPlayScene(engine::Scene& scene) {
     walls.right = addWall(border, "Right", borderLayer);
 
     auto& game = scene.createObject("Game_General").addComponent<PlayController>();
-    game.templates = std::move(figures);
+    game.pool.templates = std::move(figures);
     game.pointerTemplates = pointerTemplates();
     game.fogTemplate = fogTemplate();
     game.shapeChangeTemplate = shapeChangeTemplate();
-    return true;
-}
-
-void resetPlayStateForNewRun() {
-    TextureService::resetState();
-    AppConfig::resetForNewRun();
-    AudioController::resetForNewRun();
-    Figure::resetForNewRun();
-    View::resetSize();
+    return &game;
 }

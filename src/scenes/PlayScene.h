@@ -1,15 +1,14 @@
 #pragma once
-// Assembles the play scene: the physics and tween services, the camera, the
-// sound, the background, the walls and the controller with its figures.
+// Assembles the play scene: the physics, tween, configuration and view
+// services, the camera, the sound, the background, the walls and the
+// controller with its figures. Everything it builds belongs to the scene, so a
+// new scene starts clean.
 
 namespace engine {
 class Scene;
 }
+class PlayController;
 
-// False (with nothing built) when the figure art or the face animation is missing.
-bool buildPlayScene(engine::Scene& scene);
-
-// Puts the play scene's process-wide state (the texture service, the settings
-// it mirrors, the audio controller, the figures' start size, the camera size)
-// back as at the start, for another play scene in the same process.
-void resetPlayStateForNewRun();
+// The scene's play controller; null (with nothing built) when the figure art or
+// the face animation is missing.
+PlayController* buildPlayScene(engine::Scene& scene);

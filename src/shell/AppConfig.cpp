@@ -59,8 +59,7 @@ void AppConfig::setCurrentLanguage(std::string value) {
 }
 
 AppLanguage AppConfig::languageEnum() {
-    languageEnum_ = currentLanguage() == "ru" ? AppLanguage::Russian : AppLanguage::English;
-    return languageEnum_;
+    return currentLanguage() == "ru" ? AppLanguage::Russian : AppLanguage::English;
 }
 
 std::string AppConfig::appId() {
@@ -93,13 +92,10 @@ void AppConfig::saveSettings() {
     engine::Settings::shared().save();
 }
 
-std::vector<SceneEntry>& AppConfig::sceneEntries() {
-    return sceneEntries_;
-}
-
 std::string AppConfig::sceneNameById(std::int32_t id) {
+    const AppLanguage language = languageEnum();
     for (const SceneEntry& entry : sceneEntries_)
-        if (entry.langId() == id) return entry.sceneName;
+        if (entry.langId(language) == id) return entry.sceneName;
     return "";
 }
 
@@ -107,14 +103,4 @@ SceneEntry* AppConfig::sceneEntryByName(std::string_view sceneName) {
     for (SceneEntry& entry : sceneEntries_)
         if (entry.sceneName == sceneName) return &entry;
     return nullptr;
-}
-
-void AppConfig::resetForNewRun() {
-    switchesLoaded_ = false;
-    currentLanguage_.clear();
-    languageEnum_ = AppLanguage::None;
-    sceneEntries_.clear();
-    playMusic_ = true;
-    playVoice_ = true;
-    playSfx_ = true;
 }

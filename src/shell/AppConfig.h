@@ -1,7 +1,7 @@
 #pragma once
-// The app-wide configuration, all class-level: the three sound switches kept in
-// the stored settings between runs, the current language, the app's store
-// identifier with the store link for rating, and the scene entries.
+// The app's configuration, a service of the scene: the three sound switches
+// kept in the stored settings between runs, the current language, the app's
+// store identifier with the store link for rating, and the scene entries.
 //
 // The switches are loaded once, lazily, on the first read of a switch or of
 // the language; every setter writes through to the stored settings
@@ -13,57 +13,52 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/Service.h"
+#include "shell/AppLanguage.h"
 #include "shell/SceneEntry.h"
 
-enum class AppLanguage : std::int32_t { None = 0, Russian = 1, English = 2 };
-
-class AppConfig : public engine::Component {
+class AppConfig : public engine::Service {
 public:
     // Loads the three switches from the stored settings, once; absent keys read as on.
-    static void loadSwitches();
+    void loadSwitches();
 
-    static bool isPlayMusic();
-    static void setPlayMusic(bool value);
-    static bool isPlayVoice();
-    static void setPlayVoice(bool value);
-    static bool isPlaySfx();
-    static void setPlaySfx(bool value);
+    bool isPlayMusic();
+    void setPlayMusic(bool value);
+    bool isPlayVoice();
+    void setPlayVoice(bool value);
+    bool isPlaySfx();
+    void setPlaySfx(bool value);
 
-    static const std::string& currentLanguage();
-    static void setCurrentLanguage(std::string value);
-    // ru for exactly "ru" (case-sensitive, whole string), en for anything else; never none.
-    static AppLanguage languageEnum();
+    const std::string& currentLanguage();
+    void setCurrentLanguage(std::string value);
+    // Russian for exactly "ru" (case-sensitive, whole string), English for anything else;
+    // never None.
+    AppLanguage languageEnum();
 
     static std::string appId();
     // Opens "market://details?id=" + appId() through the device's open-URL.
-    static void rateApp();
-    static void otherApp();
+    void rateApp();
+    void otherApp();
 
     // Store under `key` and flush at once.
-    static void setInt(std::string_view key, std::int32_t val);
-    static std::int32_t getInt(std::string_view key, std::int32_t defVal);
-    static void setString(std::string_view key, std::string_view val);
-    static std::string getString(std::string_view key, std::string_view defVal);
-    static void saveSettings();
+    void setInt(std::string_view key, std::int32_t val);
+    std::int32_t getInt(std::string_view key, std::int32_t defVal);
+    void setString(std::string_view key, std::string_view val);
+    std::string getString(std::string_view key, std::string_view defVal);
+    void saveSettings();
 
     // The live list; it starts empty and nothing here adds to it.
-    static std::vector<SceneEntry>& sceneEntries();
-    // sceneName of the first entry whose langId is `id`; "" when none.
-    static std::string sceneNameById(std::int32_t id);
+    std::vector<SceneEntry>& sceneEntries() { return sceneEntries_; }
+    // sceneName of the first entry whose langId is `id` in the current language; "" when none.
+    std::string sceneNameById(std::int32_t id);
     // The first entry whose sceneName equals `sceneName` exactly; null when none.
-    static SceneEntry* sceneEntryByName(std::string_view sceneName);
-
-    // Puts every class-level field back to its initial value (a new run, as in
-    // tests). The stored settings are not touched.
-    static void resetForNewRun();
+    SceneEntry* sceneEntryByName(std::string_view sceneName);
 
 private:
-    static inline bool switchesLoaded_ = false;
-    static inline std::string currentLanguage_;
-    static inline AppLanguage languageEnum_ = AppLanguage::None;
-    static inline std::vector<SceneEntry> sceneEntries_;
-    static inline bool playMusic_ = true;
-    static inline bool playVoice_ = true;
-    static inline bool playSfx_ = true;
+    bool switchesLoaded_ = false;
+    std::string currentLanguage_;
+    std::vector<SceneEntry> sceneEntries_;
+    bool playMusic_ = true;
+    bool playVoice_ = true;
+    bool playSfx_ = true;
 };

@@ -1,6 +1,6 @@
 #include "shell/SceneEntry.h"
 
-#include "shell/AppConfig.h"
+#include <utility>
 
 SceneEntry::SceneEntry(std::string entryName, std::string entryImgBg, std::string entrySceneName,
                        std::int32_t entryLangRuId, std::int32_t entryLangEnId)
@@ -9,7 +9,3 @@ SceneEntry::SceneEntry(std::string entryName, std::string entryImgBg, std::strin
       sceneName(std::move(entrySceneName)),
       langRuId(entryLangRuId),
       langEnId(entryLangEnId) {}
-
-std::int32_t SceneEntry::langId() const {
-    return AppConfig::languageEnum() == AppLanguage::English ? langEnId : langRuId;
-}

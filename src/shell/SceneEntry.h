@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/AppLanguage.h"
+
 class SceneEntry {
 public:
     std::string name;
@@ -19,5 +21,7 @@ public:
                std::int32_t entryLangRuId, std::int32_t entryLangEnId);
 
     // langEnId while the language is English, langRuId otherwise.
-    std::int32_t langId() const;
+    std::int32_t langId(AppLanguage language) const {
+        return language == AppLanguage::English ? langEnId : langRuId;
+    }
 };

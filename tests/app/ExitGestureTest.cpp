@@ -103,8 +103,8 @@ protected:
         next().setKey(Key::LeftCtrl, held);
         next().setKey(Key::Q, held);
     }
-    float cover() const {
-        const auto* renderer = ScreenCover::findOrCreate().coverRenderer();
+    float cover() {
+        const auto* renderer = ScreenCover::of(scene).coverRenderer();
         return renderer ? renderer->color().a : 0.0f;
     }
 

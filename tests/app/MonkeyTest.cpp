@@ -77,7 +77,7 @@ TEST_F(MonkeyTest, APlayModeThatNeverChangesFailsTheRunOnce) {
 
 TEST_F(MonkeyTest, ABrokenPlayRuleIsCountedEveryFrameAndShownTenTimes) {
     Monkey& monkey = add({.seed = 3});
-    game->parkedLists()[0].front()->transform().setPosition(
+    game->pool.parkedLists()[0].front()->transform().setPosition(
         {10, 10, 0});               // a parked figure wanders off
     engine::Time::setTimeScale(0);  // nothing puts it back
     run(monkey, 30);

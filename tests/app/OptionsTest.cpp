@@ -52,9 +52,51 @@ TEST(Options, TheMonkeyRefusesAWindowAndOtherPlayers) {
     }
 }
 
+TEST(Options, AHeadlessRunCanBeRecorded) {
+    std::string error;
+    const auto o = parse({"--headless", "--autoplay", "--audio-out", "mix.wav"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->audioOut, "mix.wav");
+    EXPECT_FALSE(parse({"--headless"}, error)->audioOut);
+    for (const auto& [args, message] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--audio-out", "mix.wav"}, "--audio-out records a headless run: add --headless"},
+             {{"--headless", "--audio-out", ""}, "--audio-out wants a file name"},
+             {{"--headless", "--audio-out"}, "--audio-out needs a value"}}) {
+        EXPECT_FALSE(parse(args, error));
+        EXPECT_EQ(error, message);
+    }
+}
+
 TEST(Options, TheHelpTellsAGrownUpHowToLeave) {
     const std::string help = usageText();
     EXPECT_NE(help.find("hold Ctrl and Q together"), std::string::npos);
     EXPECT_NE(help.find("each top corner"), std::string::npos);
     EXPECT_NE(help.find("--monkey"), std::string::npos);
+}
+
+TEST(Options, AScriptAndADeviceAreForHeadlessRunsWithNoOtherPlayer) {
+    std::string error;
+    const auto o = parse({"--headless", "--script", "t", "--device", "handheld"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->script, "t");
+    EXPECT_EQ(o->device, engine::DeviceType::Handheld);
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--script", "t"}, "--script and --device are for headless runs: add --headless"},
+        {{"--device", "desktop"}, "--script and --device are for headless runs: add --headless"},
+        {{"--headless", "--device", "phone"}, "--device wants desktop or handheld"},
+        {{"--headless", "--script", "t", "--monkey"},
+         "--script gives the input alone: leave out --autoplay and --monkey"},
+        {{"--headless", "--script", ""}, "--script wants a file name"},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(parse(c.args, error));
+        EXPECT_EQ(error, c.error);
+    }
 }

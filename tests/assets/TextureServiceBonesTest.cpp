@@ -9,19 +9,15 @@
 #include "support/FixtureImages.h"
 
 using namespace engine;
-using STC = TextureService;
-
 namespace {
 
 class BoneMaterials : public ::testing::Test {
 protected:
     void SetUp() override {
-        STC::resetState();
         Log::clear();
         Screen::setSize(1024, 768);
         res.write("Images/Atlas/parts.png", fixture::solidPng(80, 40, {10, 200, 10, 255}));
     }
-    void TearDown() override { STC::resetState(); }
 
     BoneAnimation& animation(const std::string& name, Transform* parent = nullptr) {
         return scene.createObject(name, parent).addComponent<BoneAnimation>(data);
@@ -48,6 +44,7 @@ protected:
     fixture::TempResources res;
     std::shared_ptr<const BoneAnimationData> data = fixture::boneData(fixture::kArmAnimation);
     Scene scene;
+    TextureService& textures = scene.addService<TextureService>(scene);
 };
 
 }  // namespace
@@ -58,17 +55,17 @@ TEST_F(BoneMaterials, PlaceholderAtlasMaterialsGiveWayToNewOnesShowingTheImage) 
     BoneAnimation& anim = animation("Face");
     const Material* placeholder = &slot(anim, 0);
 
-    EXPECT_TRUE(STC::swapMaterials(&anim));
+    EXPECT_TRUE(textures.swapMaterials(&anim));
     const Material& swapped = slot(anim, 0);
     EXPECT_NE(&swapped, placeholder);
     EXPECT_EQ(swapped.shaderName(), kParticleAlphaBlendedShader);
     EXPECT_EQ(swapped.name(), "parts");
     const auto image = swapped.mainTexture();
-    ASSERT_EQ(STC::TextureRecord().size(), 1u);
-    EXPECT_EQ(STC::TextureRecord()[0].name, "Images/Atlas/parts@2x");
-    EXPECT_EQ(STC::TextureRecord()[0].texture, image);
-    EXPECT_EQ(STC::TextureRecord()[0].material, nullptr);  // not registered
-    EXPECT_EQ(image->name(), "parts");                     // the placeholder's name, not "parts@2x"
+    ASSERT_EQ(textures.records().size(), 1u);
+    EXPECT_EQ(textures.records()[0].name, "Images/Atlas/parts@2x");
+    EXPECT_EQ(textures.records()[0].texture, image);
+    EXPECT_EQ(textures.records()[0].material, nullptr);  // not registered
+    EXPECT_EQ(image->name(), "parts");                   // the placeholder's name, not "parts@2x"
     EXPECT_EQ(BoneAnimationOps::boneAtlas(anim, "Hand"), anim.atlases()[0]);
     EXPECT_EQ(drawnTextures(anim), (std::vector<const Texture*>(3, image.get())));
 
@@ -77,27 +74,27 @@ TEST_F(BoneMaterials, PlaceholderAtlasMaterialsGiveWayToNewOnesShowingTheImage) 
     EXPECT_TRUE(Log::contains("Images/Atlas/extra Load Error text", Log::Level::Debug));
 
     // Nothing left to swap is still a success; no materials, or no animation, is not.
-    EXPECT_TRUE(STC::swapMaterials(&anim));
+    EXPECT_TRUE(textures.swapMaterials(&anim));
     EXPECT_EQ(&slot(anim, 0), &swapped);
     GameObject& none = scene.createObject("None");
-    EXPECT_FALSE(STC::swapMaterials(&none));
-    EXPECT_FALSE(STC::swapMaterials(static_cast<GameObject*>(nullptr)));
+    EXPECT_FALSE(textures.swapMaterials(&none));
+    EXPECT_FALSE(textures.swapMaterials(static_cast<GameObject*>(nullptr)));
     none.addComponent<BoneAnimation>(nullptr);
-    EXPECT_FALSE(STC::swapMaterials(&none));
-    EXPECT_TRUE(STC::swapMaterials(&anim.gameObject()));
+    EXPECT_FALSE(textures.swapMaterials(&none));
+    EXPECT_TRUE(textures.swapMaterials(&anim.gameObject()));
 }
 
 TEST_F(BoneMaterials, OnlyPlaceholdersAreSwappedAndASharedOneOnce) {
     BoneAnimation& anim = animation("Face");
     auto tall = showing("parts", 32, 64);
     anim.swapMaterial(slot(anim, 0), tall);
-    EXPECT_TRUE(STC::swapMaterials(&anim));
+    EXPECT_TRUE(textures.swapMaterials(&anim));
     EXPECT_NE(&slot(anim, 0), tall.get());
     EXPECT_EQ(slot(anim, 0).mainTexture()->width(), 80);
 
     auto large = showing("parts", 33, 33);
     anim.swapMaterial(slot(anim, 0), large);
-    STC::swapMaterials(&anim);
+    textures.swapMaterials(&anim);
     EXPECT_EQ(&slot(anim, 0), large.get());
 }
 
@@ -107,23 +104,23 @@ TEST_F(BoneMaterials, ScenePassesReachActiveAnimationsOrAlsoInactiveDescendants)
     BoneAnimation& hidden = animation("Hidden", &parent.transform());
     hidden.gameObject().setActive(false);
 
-    STC::swapMaterialsInTree(&parent.gameObject());
+    textures.swapMaterialsInTree(&parent.gameObject());
     EXPECT_EQ(slot(parent, 0).mainTexture()->width(), 80);
     EXPECT_EQ(slot(child, 0).mainTexture()->width(), 80);
     EXPECT_EQ(slot(hidden, 0).mainTexture()->width(), 4);
-    STC::swapMaterialsInTree(nullptr);
+    textures.swapMaterialsInTree(nullptr);
 
-    STC::swapAllMaterialsInScene();
+    textures.swapAllMaterialsInScene();
     EXPECT_EQ(slot(hidden, 0).mainTexture()->width(), 80);
 }
 
 TEST_F(BoneMaterials, RefreshesPointMaterialsAtTheRegisteredImageOfTheirTexturesName) {
     BoneAnimation& anim = animation("Face");
-    const auto registered = STC::loadTexture("Images/Atlas/parts");
+    const auto registered = textures.loadTexture("Images/Atlas/parts");
     auto standIn = showing("parts", 80, 40);
     anim.swapMaterial(slot(anim, 0), standIn);
 
-    STC::refreshMaterialsInScene();
+    textures.refreshMaterialsInScene();
     EXPECT_EQ(standIn->mainTexture(), registered);
     EXPECT_EQ(slot(anim, 1).mainTexture()->name(), "extra");  // no image registered for it
 
@@ -131,8 +128,8 @@ TEST_F(BoneMaterials, RefreshesPointMaterialsAtTheRegisteredImageOfTheirTextures
     auto again = showing("parts", 80, 40);
     anim.swapMaterial(slot(anim, 0), again);
     const auto standInTexture = again->mainTexture();
-    STC::onPauseChanged(true);
+    textures.onPauseChanged(true);
     EXPECT_EQ(again->mainTexture(), standInTexture);
-    STC::onPauseChanged(false);
-    EXPECT_EQ(again->mainTexture(), STC::TextureRecord()[0].texture);
+    textures.onPauseChanged(false);
+    EXPECT_EQ(again->mainTexture(), textures.records()[0].texture);
 }

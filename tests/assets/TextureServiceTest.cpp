@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "assets/TextureService.h"
+#include "assets/TextureSwapOnStart.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
@@ -10,18 +11,14 @@
 #include "support/FixtureImages.h"
 
 using namespace engine;
-using STC = TextureService;
-
 namespace {
 
 class TextureServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        STC::resetState();
         Log::clear();
         Screen::setSize(1024, 768);
     }
-    void TearDown() override { STC::resetState(); }
 
     void image(const std::string& path, int w, int h, Color32 c = {200, 100, 50, 255}) {
         res.write(path + ".png", fixture::solidPng(w, h, c));
@@ -45,37 +42,38 @@ protected:
 
     fixture::TempResources res;
     Scene scene;
+    TextureService& textures = scene.addService<TextureService>(scene);
 };
 
 }  // namespace
 
 TEST_F(TextureServiceTest, LoadsOncePerPathNamesTexturesAfterTheLastPathPartAndRetriesMissingOnes) {
     image("Images/Atlas/figures", 64, 40);
-    const auto t = STC::loadTexture("Images/Atlas/figures");
+    const auto t = textures.loadTexture("Images/Atlas/figures");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->name(), "figures");
     EXPECT_EQ(t->width(), 64);
-    ASSERT_EQ(STC::TextureRecord().size(), 1u);
-    EXPECT_EQ(STC::TextureRecord()[0].name, "Images/Atlas/figures");
-    EXPECT_EQ(STC::TextureRecord()[0].material, nullptr);
+    ASSERT_EQ(textures.records().size(), 1u);
+    EXPECT_EQ(textures.records()[0].name, "Images/Atlas/figures");
+    EXPECT_EQ(textures.records()[0].material, nullptr);
 
     // A registered path never touches the resources again.
     std::filesystem::remove(res.root() / "Images/Atlas/figures.png");
-    EXPECT_EQ(STC::loadTexture("Images/Atlas/figures"), t);
+    EXPECT_EQ(textures.loadTexture("Images/Atlas/figures"), t);
 
-    EXPECT_EQ(STC::loadTexture("Images/Atlas/face"), nullptr);
+    EXPECT_EQ(textures.loadTexture("Images/Atlas/face"), nullptr);
     EXPECT_TRUE(Log::contains("Images/Atlas/face Load Error text", Log::Level::Debug));
-    EXPECT_EQ(STC::TextureRecord().size(), 1u);
+    EXPECT_EQ(textures.records().size(), 1u);
     image("Images/Atlas/face", 40, 40);
-    EXPECT_NE(STC::loadTexture("Images/Atlas/face"), nullptr);
+    EXPECT_NE(textures.loadTexture("Images/Atlas/face"), nullptr);
 
     image("noslash", 40, 40);
-    EXPECT_EQ(STC::loadTexture("noslash")->name(), "noslash");
+    EXPECT_EQ(textures.loadTexture("noslash")->name(), "noslash");
 
     res.write("Images/Atlas/broken.png", std::vector<std::uint8_t>{1, 2, 3});
-    EXPECT_EQ(STC::loadTexture("Images/Atlas/broken"), nullptr);
+    EXPECT_EQ(textures.loadTexture("Images/Atlas/broken"), nullptr);
     EXPECT_TRUE(Log::contains("Create Error texture", Log::Level::Debug));
-    EXPECT_EQ(STC::TextureRecord().size(), 3u);
+    EXPECT_EQ(textures.records().size(), 3u);
 }
 
 TEST_F(TextureServiceTest, DoubleSizeImagesAreTriedFirstOnlyAboveAScreenMeasureOf768) {
@@ -86,10 +84,10 @@ TEST_F(TextureServiceTest, DoubleSizeImagesAreTriedFirstOnlyAboveAScreenMeasureO
     };
     for (const Case c : {Case{1024, 768, false}, Case{1366, 769, true}, Case{768, 1024, false},
                          Case{769, 1024, true}}) {
-        STC::resetState();
+        TextureService fresh(scene);
         Log::clear();
         Screen::setSize(c.w, c.h);
-        const auto t = STC::loadTexture("figures", "Images/Atlas");
+        const auto t = fresh.loadTexture("figures", "Images/Atlas");
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->width(), 64) << "the plain image serves when @2x is missing";
         EXPECT_EQ(Log::contains("Images/Atlas/figures@2x Load Error text"), c.triesLarge)
@@ -97,15 +95,15 @@ TEST_F(TextureServiceTest, DoubleSizeImagesAreTriedFirstOnlyAboveAScreenMeasureO
     }
 
     image("Images/Atlas/figures@2x", 128, 128);
-    const auto large = STC::loadTexture("figures", "Images/Atlas");
+    const auto large = textures.loadTexture("figures", "Images/Atlas");
     EXPECT_EQ(large->width(), 128);
     EXPECT_EQ(large->name(), "figures@2x");
     Screen::setSize(1024, 768);
-    const auto plain = STC::loadTexture("figures", "Images/Atlas");
+    const auto plain = textures.loadTexture("figures", "Images/Atlas");
     EXPECT_NE(plain, large);
-    EXPECT_EQ(STC::TextureRecord().size(), 2u) << "plain and @2x are separate keys";
+    EXPECT_EQ(textures.records().size(), 2u) << "plain and @2x are separate keys";
 
-    EXPECT_EQ(STC::loadTexture("", "Images/Atlas"), nullptr);
+    EXPECT_EQ(textures.loadTexture("", "Images/Atlas"), nullptr);
 }
 
 TEST_F(TextureServiceTest, OnlyPlaceholdersOf32PixelsOrLessOnASideAreReplaced) {
@@ -114,13 +112,13 @@ TEST_F(TextureServiceTest, OnlyPlaceholdersOf32PixelsOrLessOnASideAreReplaced) {
     GameObject& tall = withPlaceholder("tall", "tall", 32, 64);
     GameObject& big = withPlaceholder("big", "big", 33, 33);
     GameObject& bare = scene.createObject("no renderer");
-    EXPECT_NE(STC::loadTexture(&tall), nullptr);
-    EXPECT_EQ(STC::loadTexture(&big), nullptr);
-    EXPECT_EQ(STC::loadTexture(&bare), nullptr);
-    EXPECT_EQ(STC::loadTexture(static_cast<GameObject*>(nullptr)), nullptr);
+    EXPECT_NE(textures.loadTexture(&tall), nullptr);
+    EXPECT_EQ(textures.loadTexture(&big), nullptr);
+    EXPECT_EQ(textures.loadTexture(&bare), nullptr);
+    EXPECT_EQ(textures.loadTexture(static_cast<GameObject*>(nullptr)), nullptr);
 
     auto& noTexture = scene.createObject("untextured").addComponent<MeshRenderer>();
-    EXPECT_EQ(STC::loadTexture(&noTexture.gameObject()), nullptr);
+    EXPECT_EQ(textures.loadTexture(&noTexture.gameObject()), nullptr);
 }
 
 TEST_F(TextureServiceTest, ObjectsShowingOnePlaceholderShareTheFirstOnesOwnMaterial) {
@@ -132,20 +130,20 @@ TEST_F(TextureServiceTest, ObjectsShowingOnePlaceholderShareTheFirstOnesOwnMater
     GameObject& first = withPlaceholder("first", "figures", 4, 4, templateMaterial);
     GameObject& second = withPlaceholder("second", "figures", 4, 4, templateMaterial);
 
-    STC::swapTextures(&first);
+    textures.swapTextures(&first);
     const auto firstMaterial = first.getComponent<Renderer>()->sharedMaterial();
     EXPECT_NE(firstMaterial, templateMaterial) << "the first object gets its own copy";
     EXPECT_EQ(templateMaterial->mainTexture(), placeholder);
     const auto loaded = shownTexture(first);
     EXPECT_EQ(loaded->width(), 64);
     EXPECT_EQ(loaded->filterMode(), FilterMode::Point);
-    EXPECT_EQ(STC::TextureRecord()[0].material, firstMaterial);
+    EXPECT_EQ(textures.records()[0].material, firstMaterial);
 
-    STC::swapTextures(&second);
+    textures.swapTextures(&second);
     EXPECT_EQ(second.getComponent<Renderer>()->sharedMaterial(), firstMaterial);
 
     // Already swapped: the renderer no longer shows a placeholder.
-    STC::swapTextures(&first);
+    textures.swapTextures(&first);
     EXPECT_EQ(first.getComponent<Renderer>()->sharedMaterial(), firstMaterial);
 }
 
@@ -160,33 +158,43 @@ TEST_F(TextureServiceTest, SwapsAnObjectAndItsActiveDescendantsAndTheComponentSw
     hidden.transform().setParent(&parent.transform());
     hidden.setActive(false);
 
-    STC::swapTexturesInTree(&parent);
+    textures.swapTexturesInTree(&parent);
     EXPECT_EQ(shownTexture(parent)->width(), 40);
     EXPECT_EQ(shownTexture(child)->width(), 40);
     EXPECT_EQ(shownTexture(grandchild)->width(), 40);
     EXPECT_EQ(shownTexture(hidden)->width(), 4);
 
     GameObject& self = withPlaceholder("self", "a");
-    self.addComponent<TextureService>();
+    self.addComponent<TextureSwapOnStart>();
     EXPECT_EQ(shownTexture(self)->width(), 4);
     scene.frame(0.02f);
     EXPECT_EQ(shownTexture(self)->width(), 40);
+
+    // A scene without the service keeps its placeholders.
+    Scene bare;
+    auto placeholder = Texture::create(4, 4);
+    placeholder->setName("a");
+    GameObject& lone = bare.createObject("lone");
+    lone.addComponent<MeshRenderer>(MeshShape::Quad, Material::create(kSpriteShader, placeholder));
+    lone.addComponent<TextureSwapOnStart>();
+    bare.frame(0.02f);
+    EXPECT_EQ(shownTexture(lone), placeholder);
 }
 
 TEST_F(TextureServiceTest, ReleasingATextureDestroysItAndItsMaterialForEveryHolder) {
     image("Images/Atlas/a", 40, 40);
     GameObject& o = withPlaceholder("o", "a");
-    STC::swapTextures(&o);
+    textures.swapTextures(&o);
     const auto material = o.getComponent<Renderer>()->sharedMaterial();
     const auto texture = material->mainTexture();
 
     auto stranger = Texture::create(40, 40);
-    STC::removeTexture(stranger.get());
+    textures.removeTexture(stranger.get());
     EXPECT_TRUE(stranger->alive());
-    EXPECT_EQ(STC::TextureRecord().size(), 1u);
+    EXPECT_EQ(textures.records().size(), 1u);
 
-    STC::removeTexture(texture.get());
-    EXPECT_TRUE(STC::TextureRecord().empty());
+    textures.removeTexture(texture.get());
+    EXPECT_TRUE(textures.records().empty());
     EXPECT_FALSE(texture->alive());
     EXPECT_FALSE(material->alive());
 }
@@ -194,17 +202,17 @@ TEST_F(TextureServiceTest, ReleasingATextureDestroysItAndItsMaterialForEveryHold
 TEST_F(TextureServiceTest, BulkClearKeepsExemptNamesAndTheInitialEmptyFragmentKeepsEverything) {
     image("Images/Atlas/keep_me", 40, 40);
     image("Images/Atlas/other", 40, 40);
-    const auto kept = STC::loadTexture("Images/Atlas/keep_me");
-    const auto other = STC::loadTexture("Images/Atlas/other");
+    const auto kept = textures.loadTexture("Images/Atlas/keep_me");
+    const auto other = textures.loadTexture("Images/Atlas/other");
 
-    STC::removeAllTextures();
-    EXPECT_EQ(STC::TextureRecord().size(), 2u);
+    textures.removeAllTextures();
+    EXPECT_EQ(textures.records().size(), 2u);
     EXPECT_TRUE(other->alive());
 
-    STC::exemptFromUnloading = {"keep"};
-    STC::removeAllTextures();
-    ASSERT_EQ(STC::TextureRecord().size(), 1u);
-    EXPECT_EQ(STC::TextureRecord()[0].texture, kept);
+    textures.exemptFromUnloading = {"keep"};
+    textures.removeAllTextures();
+    ASSERT_EQ(textures.records().size(), 1u);
+    EXPECT_EQ(textures.records()[0].texture, kept);
     EXPECT_FALSE(other->alive());
 }
 
@@ -213,18 +221,18 @@ TEST_F(TextureServiceTest, SceneRefreshRebuildsTheRegistryWithoutMaterialsAndRep
     image("Images/Atlas/b", 48, 48);
     GameObject& kept = withPlaceholder("kept", "a");
     GameObject& redone = withPlaceholder("redone", "b");
-    STC::swapTextures(&kept);
-    STC::swapTextures(&redone);
+    textures.swapTextures(&kept);
+    textures.swapTextures(&redone);
     const auto keptTexture = shownTexture(kept);
     const auto oldB = shownTexture(redone);
 
-    STC::exemptFromUnloading = {"Atlas/a"};
-    STC::refreshTexturesInScene();
-    ASSERT_EQ(STC::TextureRecord().size(), 2u);
-    EXPECT_EQ(STC::TextureRecord()[0].name, "Images/Atlas/a");
-    EXPECT_EQ(STC::TextureRecord()[0].texture, keptTexture);
-    EXPECT_EQ(STC::TextureRecord()[0].material, nullptr);
-    EXPECT_EQ(STC::TextureRecord()[1].material, nullptr);
+    textures.exemptFromUnloading = {"Atlas/a"};
+    textures.refreshTexturesInScene();
+    ASSERT_EQ(textures.records().size(), 2u);
+    EXPECT_EQ(textures.records()[0].name, "Images/Atlas/a");
+    EXPECT_EQ(textures.records()[0].texture, keptTexture);
+    EXPECT_EQ(textures.records()[0].material, nullptr);
+    EXPECT_EQ(textures.records()[1].material, nullptr);
     EXPECT_FALSE(oldB->alive());
 
     // The destroyed texture's material went with it; the kept object still shows its image.
@@ -235,31 +243,33 @@ TEST_F(TextureServiceTest, SceneRefreshRebuildsTheRegistryWithoutMaterialsAndRep
 TEST_F(TextureServiceTest, ResumingAfterAPauseRefreshesOnlyOnTheChangeFromPausedToRunning) {
     image("Images/Atlas/a", 40, 40);
     GameObject& o = withPlaceholder("o", "a");
-    STC::swapTextures(&o);
-    ASSERT_NE(STC::TextureRecord()[0].material, nullptr);
+    textures.swapTextures(&o);
+    ASSERT_NE(textures.records()[0].material, nullptr);
 
-    const auto texture = STC::TextureRecord()[0].texture;
-    STC::onPauseChanged(false);
-    STC::onPauseChanged(true);
-    EXPECT_NE(STC::TextureRecord()[0].material, nullptr);
-    STC::onPauseChanged(true);
-    EXPECT_NE(STC::TextureRecord()[0].material, nullptr);
-    STC::onPauseChanged(false);
-    EXPECT_EQ(STC::TextureRecord()[0].material, nullptr) << "the refresh rebuilt the registry";
-    EXPECT_EQ(STC::TextureRecord()[0].texture, texture) << "the empty fragment exempts every name";
+    const auto texture = textures.records()[0].texture;
+    textures.onPauseChanged(false);
+    textures.onPauseChanged(true);
+    EXPECT_NE(textures.records()[0].material, nullptr);
+    textures.onPauseChanged(true);
+    EXPECT_NE(textures.records()[0].material, nullptr);
+    textures.onPauseChanged(false);
+    EXPECT_EQ(textures.records()[0].material, nullptr) << "the refresh rebuilt the registry";
+    EXPECT_EQ(textures.records()[0].texture, texture) << "the empty fragment exempts every name";
     EXPECT_EQ(shownTexture(o)->width(), 40);
 }
 
-TEST_F(TextureServiceTest, FindsActiveObjectsThenTheirInactiveDescendantsOnce) {
+TEST_F(TextureServiceTest, FindsActiveObjectsOfItsOwnSceneThenTheirInactiveDescendantsOnce) {
     GameObject& root = scene.createObject("root");
     GameObject& off = scene.createObject("off", &root.transform());
     GameObject& underOff = scene.createObject("underOff", &off.transform());
     GameObject& lone = scene.createObject("lone");
     off.setActive(false);
     lone.setActive(false);
+    Scene newer;
+    newer.createObject("elsewhere");
 
-    EXPECT_EQ(STC::objectsInScene(false), (std::vector<GameObject*>{&root}));
-    EXPECT_EQ(STC::objectsInScene(true), (std::vector<GameObject*>{&root, &off, &underOff}));
+    EXPECT_EQ(textures.objectsInScene(false), (std::vector<GameObject*>{&root}));
+    EXPECT_EQ(textures.objectsInScene(true), (std::vector<GameObject*>{&root, &off, &underOff}));
 }
 
 TEST_F(TextureServiceTest, PassesOverTheSceneLoadOrSwapEveryPlaceholder) {
@@ -269,11 +279,11 @@ TEST_F(TextureServiceTest, PassesOverTheSceneLoadOrSwapEveryPlaceholder) {
     hidden.transform().setParent(&parent.transform());
     hidden.setActive(false);
 
-    STC::loadAllTexturesInScene();
-    EXPECT_EQ(STC::TextureRecord().size(), 1u);
+    textures.loadAllTexturesInScene();
+    EXPECT_EQ(textures.records().size(), 1u);
     EXPECT_EQ(shownTexture(parent)->width(), 4) << "loading assigns nothing";
 
-    STC::swapAllTexturesInScene();
+    textures.swapAllTexturesInScene();
     EXPECT_EQ(shownTexture(parent)->width(), 40);
     EXPECT_EQ(shownTexture(hidden)->width(), 40) << "inactive descendants are swapped too";
 }
@@ -281,10 +291,10 @@ TEST_F(TextureServiceTest, PassesOverTheSceneLoadOrSwapEveryPlaceholder) {
 TEST_F(TextureServiceTest, MemoryReportCountsWholeMegabytesPerRecordAndInTotal) {
     image("Images/Atlas/small", 256, 256);
     image("Images/Atlas/large", 1024, 1024);
-    STC::loadTexture("Images/Atlas/small");
-    STC::loadTexture("Images/Atlas/large");
+    textures.loadTexture("Images/Atlas/small");
+    textures.loadTexture("Images/Atlas/large");
     Log::clear();
-    STC::logMemoryReport();
+    textures.logMemoryReport();
     std::vector<std::string> lines;
     for (const auto& l : Log::lines()) lines.push_back(l.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"2", "Images/Atlas/small = 0Mb",

@@ -29,9 +29,6 @@ protected:
         Random::seed(11);
         Log::clear();
         Settings::open(settingsDir.path());
-        AppConfig::resetForNewRun();
-        AppConfig::setCurrentLanguage("en");
-        AudioController::resetForNewRun();
         Resources::setRoot(resources.path());
         for (int i = 1; i <= 4; ++i) clip("Sounds/Effects/Circle_" + std::to_string(i), 0.5f);
         for (int i = 1; i <= 6; ++i) clip("Sounds/Effects/Star_" + std::to_string(i), 0.3f);
@@ -44,13 +41,10 @@ protected:
 
         scene.addService<TweenSystem>();
         scene.addService<AudioService>();
+        config = &scene.addService<AppConfig>();
+        config->setCurrentLanguage("en");
         controller = &scene.createObject("Audio").addComponent<AudioController>();
     }
-    void TearDown() override {
-        AppConfig::resetForNewRun();
-        AudioController::resetForNewRun();
-    }
-
     void clip(const std::string& path, float seconds) {
         const auto file = resources / (path + ".wav");
         std::filesystem::create_directories(file.parent_path());
@@ -66,6 +60,7 @@ protected:
     TempDir settingsDir, resources;
     Scene scene;
     AudioController* controller = nullptr;
+    AppConfig* config = nullptr;
 };
 
 }  // namespace
@@ -97,9 +92,9 @@ TEST_F(AudioControllerTest, SoundEffectIsListedAtOnceBeginsNextFrameAndEndsAfter
 }
 
 TEST_F(AudioControllerTest, ClosedChannelsListNothingAndAMissingClipIsLogged) {
-    AppConfig::setPlaySfx(false);
+    config->setPlaySfx(false);
     EXPECT_EQ(controller->playSoundEffect(SoundId::Back), 0);
-    AppConfig::setPlaySfx(true);
+    config->setPlaySfx(true);
     controller->setSfxAllowed(false);
     EXPECT_EQ(controller->playSoundEffect(SoundId::Back), 0);
     controller->setSfxAllowed(true);
@@ -108,9 +103,11 @@ TEST_F(AudioControllerTest, ClosedChannelsListNothingAndAMissingClipIsLogged) {
 
     EXPECT_EQ(controller->playSoundEffect(SoundId::None), 0);
     EXPECT_TRUE(list().empty());
-    ASSERT_FALSE(Log::lines().empty());
-    EXPECT_EQ(Log::lines().back().text, "Sounds/Effects/");
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_TRUE(Log::lines().back().text.starts_with("Sounds/Effects/: ")) << Log::lines()[0].text;
     EXPECT_EQ(Log::lines().back().level, Log::Level::Error);
+    EXPECT_EQ(controller->playSoundEffect(SoundId::None), 0);
+    EXPECT_EQ(Log::lines().size(), 1u);                       // said once
     EXPECT_EQ(scene.find("Audio")->components().size(), 1u);  // no audio source was made
 }
 
@@ -121,6 +118,29 @@ TEST_F(AudioControllerTest, TwoRequestsInOneFrameSoundSideBySide) {
     frames(1);
     EXPECT_TRUE(list()[0]->source->isPlaying());
     EXPECT_TRUE(list()[1]->source->isPlaying());
+}
+
+TEST_F(AudioControllerTest, CompletionComesOnceTheEntryHasPlayedOrFadedOut) {
+    int played = 0, faded = 0;
+    controller->playSoundEffect(SoundId::Star, {.onComplete = [&] { ++played; }});  // 0.3 s
+    controller->playSoundEffect(SoundId::Circle, {.loop = true, .onComplete = [&] { ++faded; }});
+    frames(25);
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(faded, 0);
+    controller->fade(SoundId::Circle);
+    frames(40);
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(faded, 1);
+    EXPECT_TRUE(list().empty());
+}
+
+TEST_F(AudioControllerTest, AnEffectRequestedWithinTheGuardTimeIsNotRepeated) {
+    EXPECT_GT(controller->playSoundEffectUnlessRecent(SoundId::Star, 0.1f), 0);
+    EXPECT_EQ(controller->playSoundEffectUnlessRecent(SoundId::Star, 0.1f), 0);
+    EXPECT_GT(controller->playSoundEffectUnlessRecent(SoundId::Circle, 0.1f), 0);
+    frames(6);
+    EXPECT_GT(controller->playSoundEffectUnlessRecent(SoundId::Star, 0.1f), 0);
+    EXPECT_EQ(list().size(), 3u);
 }
 
 TEST_F(AudioControllerTest, MusicLoopsAtItsCatalogueVolumeUnlessAskedForAnother) {
@@ -142,9 +162,9 @@ TEST_F(AudioControllerTest, MusicLoopsAtItsCatalogueVolumeUnlessAskedForAnother)
 }
 
 TEST_F(AudioControllerTest, QueuedVoicesPlayOneAfterAnother) {
-    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuHi, true), 2.0f);
-    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuChoose, true), 5.0f);
-    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuLetters, true), 9.0f);
+    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuHi, {.queued = true}), 2.0f);
+    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuChoose, {.queued = true}), 5.0f);
+    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuLetters, {.queued = true}), 9.0f);
     const auto second = list()[1];
     const auto third = list()[2];
     frames(1);
@@ -178,8 +198,8 @@ TEST_F(AudioControllerTest, ANewVoiceLineFadesOutTheOneSpeaking) {
 }
 
 TEST_F(AudioControllerTest, AQueuedEntryAlreadySoundingIsNotStartedAgainWhenAnotherEnds) {
-    controller->playSoundEffect(SoundId::Circle, true);  // queued, 0.5 s
-    controller->playSoundEffect(SoundId::Star);          // immediate, 0.3 s
+    controller->playSoundEffect(SoundId::Circle, {.queued = true});  // 0.5 s
+    controller->playSoundEffect(SoundId::Star);                      // immediate, 0.3 s
     const auto queued = list()[0];
     frames(1);
     const float begun = queued->timeStarted;
@@ -193,13 +213,13 @@ TEST_F(AudioControllerTest, AQueuedEntryAlreadySoundingIsNotStartedAgainWhenAnot
 
 TEST_F(AudioControllerTest, DelayedDenialStillComesAfterAnEarlierAllow) {
     controller->setVoiceAllowed(false, 2);
-    EXPECT_TRUE(AudioController::canPlayVoice_);
+    EXPECT_TRUE(controller->voiceAllowed());
     frames(50);
     controller->setVoiceAllowed(true);
-    EXPECT_TRUE(AudioController::canPlayVoice_);
+    EXPECT_TRUE(controller->voiceAllowed());
     EXPECT_GT(controller->playVoice(VoiceId::MenuHi), 0);
     frames(51);
-    EXPECT_FALSE(AudioController::canPlayVoice_);
+    EXPECT_FALSE(controller->voiceAllowed());
     EXPECT_EQ(controller->playVoice(VoiceId::MenuHi), 0);
 }
 
@@ -246,13 +266,21 @@ TEST_F(AudioControllerTest, LoopFadesKeepTheEntryListed) {
     controller->fadeLoops(AudioChannel::Music, Fade::In, 1);
     frames(55);
     EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.3f);
+
+    // A time of -1 is the shared fade time, half a second, not a cut.
+    controller->fadeLoops(AudioChannel::Music, Fade::Out, -1);
+    frames(12);
+    EXPECT_GT(list()[0]->source->volume(), 0.0f);
+    EXPECT_LT(list()[0]->source->volume(), 0.3f);
+    frames(15);
+    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.0f);
 }
 
 TEST_F(AudioControllerTest, FadeOutAllCancelsItsDelayedCallAndEndsEverything) {
     controller->playMusic(MusicId::MainMenu);
-    controller->playSoundEffect(true, SoundId::Circle);
-    controller->playVoice(VoiceId::MenuHi, true);
-    controller->playVoice(VoiceId::MenuChoose, true);  // waits behind the first
+    controller->playSoundEffect(SoundId::Circle, {.loop = true});
+    controller->playVoice(VoiceId::MenuHi, {.queued = true});
+    controller->playVoice(VoiceId::MenuChoose, {.queued = true});  // waits behind the first
     frames(1);
     controller->fadeOutAll(3);
     EXPECT_TRUE(controller->isInvoking("FadeOutAll"));
@@ -265,8 +293,8 @@ TEST_F(AudioControllerTest, FadeOutAllCancelsItsDelayedCallAndEndsEverything) {
 }
 
 TEST_F(AudioControllerTest, SameNamedFadesStopEachOther) {
-    controller->playSoundEffect(true, SoundId::Back);
-    controller->playSoundEffect(true, SoundId::Back);
+    controller->playSoundEffect(SoundId::Back, {.loop = true});
+    controller->playSoundEffect(SoundId::Back, {.loop = true});
     frames(1);
     controller->fade(SoundId::Back);
     frames(30);
@@ -276,7 +304,7 @@ TEST_F(AudioControllerTest, SameNamedFadesStopEachOther) {
 }
 
 TEST_F(AudioControllerTest, SoundPlayEndCountsFromTheStartOrTheDelayedStart) {
-    controller->playSoundEffect(SoundId::Circle, 1.0f);  // delay 1 s
+    controller->playSoundEffect(SoundId::Circle, {.delay = 1});
     EXPECT_NEAR(controller->soundPlayEnd(SoundId::Circle), 1.5f, 1e-4f);
     EXPECT_EQ(controller->soundPlayEnd(SoundId::Star), 0);
     frames(60);

@@ -10,8 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Resources.h"
-#include "engine/platform/Settings.h"
-#include "shell/AppConfig.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -19,15 +17,8 @@ namespace {
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Settings::open(dir.path());
-        AppConfig::resetForNewRun();
-        VoiceCatalogue::resetForNewRun();
         engine::Random::seed(17);
         engine::Log::clear();
-    }
-    void TearDown() override {
-        AppConfig::resetForNewRun();
-        VoiceCatalogue::resetForNewRun();
     }
 
     template <class Draw>
@@ -47,7 +38,8 @@ protected:
         return out;
     }
 
-    TempDir dir;
+    VoiceCatalogue voices;
+    std::string language;
 };
 
 }  // namespace
@@ -109,7 +101,7 @@ TEST_F(CatalogueTest, MusicTracksAndVolumes) {
 }
 
 TEST_F(CatalogueTest, FixedVoiceNamesCarryTheLanguage) {
-    AppConfig::setCurrentLanguage("ru");
+    language = "ru";
     struct Case {
         VoiceId type;
         const char* name;
@@ -124,16 +116,16 @@ TEST_F(CatalogueTest, FixedVoiceNamesCarryTheLanguage) {
                           {VoiceId::AfricaProblemAfrica, "africa_problem_africa_01-ru"},
                           {VoiceId::AfricaProblemAfrica2, "africa_problem_africa_02-ru"},
                           {VoiceId::WinterYakEat, "winter_yak_eat-ru"}};
-    for (const Case& c : cases) EXPECT_EQ(VoiceCatalogue::voiceName(c.type), c.name);
-    EXPECT_EQ(VoiceCatalogue::voicePath(VoiceId::MenuHi), "Sounds/Voice/ru/menu_hi-ru");
+    for (const Case& c : cases) EXPECT_EQ(voices.voiceName(c.type, language), c.name);
+    EXPECT_EQ(voices.voicePath(VoiceId::MenuHi, language), "Sounds/Voice/ru/menu_hi-ru");
     EXPECT_EQ(VoiceCatalogue::volume(), 1.0f);
 }
 
 TEST_F(CatalogueTest, VoicesWithoutARecordingAreEmptyInEveryLanguage) {
     for (const char* code : {"ru", "en", "fr", "", "xx"}) {
-        AppConfig::setCurrentLanguage(code);
+        language = code;
         for (const int v : {0, 999999, 2605, 10, 102, 5000, -1})
-            EXPECT_EQ(VoiceCatalogue::voiceName(static_cast<VoiceId>(v)), "") << code << " " << v;
+            EXPECT_EQ(voices.voiceName(static_cast<VoiceId>(v), language), "") << code << " " << v;
     }
 }
 
@@ -165,47 +157,47 @@ TEST_F(CatalogueTest, NumberedVoicesDrawFromTheirGroupInTheLanguage) {
         {"pt-BR", VoiceId::Right, "Good_", 1},
     };
     for (const Case& c : cases) {
-        AppConfig::setCurrentLanguage(c.code);
+        language = c.code;
         const std::string suffix = std::string("-") + c.code;
-        EXPECT_EQ(draws([&] { return VoiceCatalogue::voiceName(c.type); }, 300),
+        EXPECT_EQ(draws([&] { return voices.voiceName(c.type, language); }, 300),
                   numbered(c.prefix, c.variants, suffix, true))
             << c.code << " " << c.prefix;
     }
 }
 
 TEST_F(CatalogueTest, TrueAndFalseNeverRepeatTheirPreviousVariant) {
-    AppConfig::setCurrentLanguage("ru");
+    language = "ru";
     for (const VoiceId type : {VoiceId::Right, VoiceId::Wrong}) {
-        std::string last = VoiceCatalogue::voiceName(type);
+        std::string last = voices.voiceName(type, language);
         for (int i = 0; i < 200; ++i) {
-            const std::string next = VoiceCatalogue::voiceName(type);
+            const std::string next = voices.voiceName(type, language);
             ASSERT_NE(next, last);
             last = next;
         }
     }
     // MenuYes shares the recordings of Right but not its memory.
     for (int i = 0; i < 100; ++i) {
-        const std::string good = VoiceCatalogue::voiceName(VoiceId::Right);
-        VoiceCatalogue::voiceName(VoiceId::MenuYes);
-        ASSERT_NE(VoiceCatalogue::voiceName(VoiceId::Right), good);
-        VoiceCatalogue::voiceName(VoiceId::Wrong);  // nor does Wrong
+        const std::string good = voices.voiceName(VoiceId::Right, language);
+        voices.voiceName(VoiceId::MenuYes, language);
+        ASSERT_NE(voices.voiceName(VoiceId::Right, language), good);
+        voices.voiceName(VoiceId::Wrong, language);  // nor does Wrong
     }
 }
 
 TEST_F(CatalogueTest, ASingleRecordingRepeatsInsteadOfLooping) {
-    AppConfig::setCurrentLanguage("xx");
+    language = "xx";
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Right), "Good_01-xx");
-        EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Wrong), "Bad_01-xx");
+        EXPECT_EQ(voices.voiceName(VoiceId::Right, language), "Good_01-xx");
+        EXPECT_EQ(voices.voiceName(VoiceId::Wrong, language), "Bad_01-xx");
     }
 }
 
 TEST_F(CatalogueTest, AnEmptyLanguageGivesVariantOneAndABareDash) {
-    EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Right), "Good_01-");
-    EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Wrong), "Bad_01-");
-    EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Help), "help_01-");
-    EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::MenuHi), "menu_hi-");
-    EXPECT_EQ(VoiceCatalogue::voicePath(VoiceId::MenuHi), "Sounds/Voice//menu_hi-");
+    EXPECT_EQ(voices.voiceName(VoiceId::Right, language), "Good_01-");
+    EXPECT_EQ(voices.voiceName(VoiceId::Wrong, language), "Bad_01-");
+    EXPECT_EQ(voices.voiceName(VoiceId::Help, language), "help_01-");
+    EXPECT_EQ(voices.voiceName(VoiceId::MenuHi, language), "menu_hi-");
+    EXPECT_EQ(voices.voicePath(VoiceId::MenuHi, language), "Sounds/Voice//menu_hi-");
     EXPECT_TRUE(engine::Log::lines().empty());
 }
 
@@ -220,10 +212,10 @@ TEST_F(CatalogueTest, ALanguageCodeThatIsNoPlainTagNeverEntersAPath) {
         "en/sub", "../en", "..", "en\\x", "e n", std::string("en\0/", 4), "abcdefghijklmnopq"};
     for (const std::string& code : codes) {
         engine::Log::clear();
-        AppConfig::setCurrentLanguage(code);
-        EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::MenuHi), "") << code;
-        EXPECT_EQ(VoiceCatalogue::voiceName(VoiceId::Right), "") << code;
-        const std::string path = VoiceCatalogue::voicePath(VoiceId::MenuHi);
+        language = code;
+        EXPECT_EQ(voices.voiceName(VoiceId::MenuHi, language), "") << code;
+        EXPECT_EQ(voices.voiceName(VoiceId::Right, language), "") << code;
+        const std::string path = voices.voicePath(VoiceId::MenuHi, language);
         EXPECT_EQ(path, "Sounds/Voice//") << code;
         EXPECT_FALSE(engine::Resources::resolve(path, {"", "wav"})) << code;
         EXPECT_TRUE(engine::Log::contains("Refused language code", engine::Log::Level::Error))
@@ -231,7 +223,7 @@ TEST_F(CatalogueTest, ALanguageCodeThatIsNoPlainTagNeverEntersAPath) {
     }
     EXPECT_EQ(engine::Log::lines().size(), 3u);  // one line per refused request
 
-    AppConfig::setCurrentLanguage("en");
-    EXPECT_EQ(VoiceCatalogue::voicePath(VoiceId::MenuHi), "Sounds/Voice/en/menu_hi-en");
+    language = "en";
+    EXPECT_EQ(voices.voicePath(VoiceId::MenuHi, language), "Sounds/Voice/en/menu_hi-en");
     engine::Resources::setRoot(engine::Resources::defaultRoot());
 }

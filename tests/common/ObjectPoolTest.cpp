@@ -12,49 +12,56 @@ struct PooledItem : Pooled {};
 class ObjectPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pool = &scene.createObject("pool").addComponent<ObjectPool>();
         for (int i = 0; i < 3; ++i)
-            pool->templates.push_back(makeTemplate(
+            pool.templates.push_back(makeTemplate(
                 "item" + std::to_string(i), [](GameObject& o) { o.addComponent<PooledItem>(); }));
     }
     Scene scene;
-    ObjectPool* pool = nullptr;
+    ObjectPool<PooledItem> pool;
 };
 
 }  // namespace
 
 TEST_F(ObjectPoolTest, HandsOutOldestParkedThenMakesNew) {
-    Pooled* made = pool->take(2);
+    PooledItem* made = pool.take(scene, 2);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->templateId(), 2);
-    EXPECT_EQ(made->pool(), pool);
     EXPECT_EQ(made->gameObject().name(), "item2");
 
-    Pooled* o = pool->take(2);
-    Pooled* p = pool->take(2);
-    pool->putBack(o, 2, true);
-    pool->putBack(p, 2, true);
-    EXPECT_EQ(pool->take(2), o);
-    EXPECT_EQ(pool->take(2), p);
-    Pooled* fresh = pool->take(2);
+    PooledItem* o = pool.take(scene, 2);
+    PooledItem* p = pool.take(scene, 2);
+    pool.putBack(o, true);
+    pool.putBack(p, true);
+    EXPECT_EQ(pool.take(scene, 2), o);
+    EXPECT_EQ(pool.take(scene, 2), p);
+    PooledItem* fresh = pool.take(scene, 2);
     EXPECT_NE(fresh, o);
     EXPECT_NE(fresh, p);
-    EXPECT_EQ(scene.objectCount(), 5u);
+    EXPECT_EQ(scene.objectCount(), 4u);
 }
 
 TEST_F(ObjectPoolTest, ParkingDeactivatesByDefaultAndHandingOutActivates) {
-    Pooled* o = pool->take(0);
-    pool->putBack(o, 0);
+    PooledItem* o = pool.take(scene, 0);
+    pool.putBack(o);
     EXPECT_FALSE(o->gameObject().activeSelf());
-    EXPECT_EQ(pool->parkedLists()[0].size(), 1u);
-    EXPECT_EQ(pool->take(0), o);
+    EXPECT_EQ(pool.parkedLists()[0].size(), 1u);
+    EXPECT_EQ(pool.take(scene, 0), o);
     EXPECT_TRUE(o->gameObject().activeSelf());
-    EXPECT_TRUE(pool->parkedLists()[0].empty());
+    EXPECT_TRUE(pool.parkedLists()[0].empty());
+}
+
+TEST_F(ObjectPoolTest, ATemplateWithoutThePooledComponentIsRefused) {
+    pool.templates.push_back(makeTemplate("plain", [](GameObject&) {}));
+    pool.parkedLists();
+    EXPECT_EQ(pool.parkedLists().size(), 4u);
+    EXPECT_EQ(pool.take(scene, 3), nullptr);
+    scene.flushDestroys();
+    EXPECT_EQ(scene.find("plain"), nullptr);
 }
 
 TEST_F(ObjectPoolTest, ArrayIsMadeOnceFromTheTemplateCount) {
-    EXPECT_EQ(pool->parkedLists().size(), 3u);
-    pool->templates.push_back(
+    EXPECT_EQ(pool.parkedLists().size(), 3u);
+    pool.templates.push_back(
         makeTemplate("late", [](GameObject& o) { o.addComponent<PooledItem>(); }));
-    EXPECT_EQ(pool->parkedLists().size(), 3u);
+    EXPECT_EQ(pool.parkedLists().size(), 3u);
 }

@@ -18,13 +18,13 @@ TEST(View, DirectionAngleIsCounterClockwiseFromUp) {
 }
 
 TEST(View, SizeIsComputedOnceFromTheMainCamera) {
-    View::resetSize();
     Scene scene;
+    View view;
+    EXPECT_EQ(view.size(), (Vec2{0, 0}));  // no camera yet: measured later
     Camera& cam = scene.createObject("Main Camera").addComponent<Camera>();
     cam.setOrthographicSize(384);
     cam.setAspect(1.5f);
-    EXPECT_EQ(View::size(), (Vec2{1152, 768}));
+    EXPECT_EQ(view.size(), (Vec2{1152, 768}));
     cam.setOrthographicSize(100);
-    EXPECT_EQ(View::size(), (Vec2{1152, 768}));
-    View::resetSize();
+    EXPECT_EQ(view.size(), (Vec2{1152, 768}));
 }

@@ -1,7 +1,8 @@
 // pebblejar in a real window on a virtual X display, driven with real mouse
 // and key events: the field appears, a click on the figure changes it and
 // sounds the change clip, Escape and a burst of keys leave the toy running,
-// and SIGTERM ends it cleanly.
+// and SIGTERM ends it cleanly. Then full screen on the same display, which has
+// no window manager (as in a kiosk session): the picture fills the screen.
 //
 // test_e2e_window <pebblejar> <change clip .wav> <folder for screenshots on failure>
 // Exits 0 on success, 1 on failure, 77 (skipped) without Xvfb.
@@ -22,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/ChildProcess.h"
 #include "e2e/RecordedSound.h"
@@ -43,6 +45,7 @@ constexpr auto kStartDeadline = 60s;
 constexpr auto kStepDeadline = 30s;
 
 constexpr int kWindowWidth = 640, kWindowHeight = 480;
+constexpr int kScreenWidth = 1024, kScreenHeight = 768;
 // The disk driver writes what the mixer opened: 16-bit stereo at 44.1 kHz.
 constexpr int kRecordedChannels = 2;
 constexpr int kRecordedRate = 44100;
@@ -97,11 +100,12 @@ std::string startXvfb(std::optional<ChildProcess>& server, const std::filesystem
                       const std::filesystem::path& log) {
     int fds[2];
     require(pipe2(fds, O_CLOEXEC) == 0, "no pipe for Xvfb");
-    server.emplace(
-        ChildProcess::Launch{.argv = {program.string(), "-displayfd", std::to_string(fds[1]),
-                                      "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                             .output = log,
-                             .inheritedFd = fds[1]});
+    server.emplace(ChildProcess::Launch{
+        .argv = {program.string(), "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                 std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
+                 "-nolisten", "tcp"},
+        .output = log,
+        .inheritedFd = fds[1]});
     close(fds[1]);
     std::string number;
     const auto deadline = Clock::now() + kStartDeadline;
@@ -140,6 +144,21 @@ Field checkField(const Screenshot& shot, const std::string& which) {
     return {background, figures};
 }
 
+std::string sizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// The first figure is drawn in the middle of the view.
+void checkFigureInMiddle(const Screenshot& shot, const Field& field, const std::string& which) {
+    const int x = field.figures.centreX, y = field.figures.centreY;
+    require(std::abs(x - shot.width() / 2) < shot.width() / 4 &&
+                std::abs(y - shot.height() / 2) < shot.height() / 4 &&
+                colourDistance(shot.at(x, y), field.background) > kFigureColour,
+            which + ": the first figure is not in the middle: its centre is at " +
+                std::to_string(x) + "," + std::to_string(y) + " of " +
+                sizeText(shot.width(), shot.height()));
+}
+
 // The share of the figure's pixels that differ between two shots, with the
 // figures' centres laid over each other: a figure that was only pushed along
 // changes little.
@@ -166,18 +185,16 @@ public:
                 "cannot talk to the X display " + display + " (or it lacks XTEST)");
         step("Xvfb on " + display);
 
-        startApp(display);
+        startApp(display, "windowed",
+                 {"--windowed", "--size", sizeText(kWindowWidth, kWindowHeight)});
         const X11Session::WindowId window = waitForWindow();
         step("the window is up");
 
-        const Screenshot before = waitForSettledField(window);
+        const Screenshot before =
+            waitForSettledField(window, "before", kWindowWidth, kWindowHeight);
         const Field field = checkField(before, "before the click");
+        checkFigureInMiddle(before, field, "before the click");
         const int figureX = field.figures.centreX, figureY = field.figures.centreY;
-        require(std::abs(figureX - kWindowWidth / 2) < kWindowWidth / 4 &&
-                    std::abs(figureY - kWindowHeight / 2) < kWindowHeight / 4 &&
-                    colourDistance(before.at(figureX, figureY), field.background) > kFigureColour,
-                "the first figure is not in the middle: its centre is at " +
-                    std::to_string(figureX) + "," + std::to_string(figureY));
         step("the field shows a figure on " + colourText(field.background));
 
         const std::uintmax_t soundBeforeClick =
@@ -195,13 +212,19 @@ public:
         checkStillRunning(window);
         step("Escape and " + std::to_string(kRandomKeys) + " random keys left it running");
 
-        app_->signal(SIGTERM);
-        const auto status = app_->waitForExit(Clock::now() + kStartDeadline);
-        require(status.has_value(),
-                "the app did not end within " + seconds(kStartDeadline) + " of SIGTERM");
-        require(WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
-                "the app " + ChildProcess::describe(*status) + " after SIGTERM");
+        endWithSigterm();
         step("SIGTERM ended it with 0");
+
+        // Nothing but the toy resizes a window here: it must cover the screen itself.
+        startApp(display, "fullscreen", {});
+        waitForWindow();
+        checkCoversScreen();
+        step("full screen covers the " + sizeText(kScreenWidth, kScreenHeight) + " screen");
+        const Screenshot screen =
+            waitForSettledField(session_->root(), "fullscreen", kScreenWidth, kScreenHeight);
+        checkFigureInMiddle(screen, checkField(screen, "full screen"), "full screen");
+        step("the full-screen picture fills the screen, its figure in the middle");
+        endWithSigterm();
     }
 
     void reportFailure(const std::string& why) {
@@ -212,7 +235,7 @@ public:
             const auto file = artifacts_ / (name + ".png");
             if (shot.savePng(file)) std::printf("  screenshot: %s\n", file.c_str());
         }
-        std::printf("--- app output\n%s---\n", readText(temp_ / "app.log").c_str());
+        std::printf("--- app output\n%s---\n", readText(appLog_).c_str());
     }
 
 private:
@@ -221,18 +244,22 @@ private:
         std::fflush(stdout);
     }
 
-    void startApp(const std::string& display) {
+    // `name` tells this run's log, sound recording and settings apart.
+    void startApp(const std::string& display, const std::string& name,
+                  const std::vector<std::string>& options) {
         // SDL, X11 and D-Bus keep allocations until exit that we do not own;
         // LeakSanitizer would report them on every run, so leak checks are off
         // for this app run only. Every other sanitizer check stays on.
         const char* asan = std::getenv("ASAN_OPTIONS");
         const std::string asanOptions =
             std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
-        sound_ = temp_ / "sound.raw";
+        sound_ = temp_ / (name + ".raw");
+        appLog_ = temp_ / (name + ".log");
+        std::vector<std::string> argv = {appPath_.string(), "--seed", "1", "--data-dir",
+                                         (temp_ / (name + "-settings")).string()};
+        argv.insert(argv.end(), options.begin(), options.end());
         app_.emplace(ChildProcess::Launch{
-            .argv = {appPath_.string(), "--windowed", "--size",
-                     std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight), "--seed",
-                     "1", "--data-dir", (temp_ / "settings").string()},
+            .argv = argv,
             // The user's own folders and session stay untouched: settings, GL's
             // shader cache, and the screen saver SDL would hold off over D-Bus.
             .environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
@@ -241,7 +268,40 @@ private:
                             "XDG_DATA_HOME=" + (temp_ / "data").string(),
                             "XDG_CACHE_HOME=" + (temp_ / "cache").string(),
                             "ASAN_OPTIONS=" + asanOptions},
-            .output = temp_ / "app.log"});
+            .output = appLog_});
+    }
+
+    void endWithSigterm() {
+        app_->signal(SIGTERM);
+        const auto status = app_->waitForExit(Clock::now() + kStartDeadline);
+        require(status.has_value(),
+                "the app did not end within " + seconds(kStartDeadline) + " of SIGTERM");
+        require(WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
+                "the app " + ChildProcess::describe(*status) + " after SIGTERM");
+    }
+
+    // The window itself lies at 0,0 at the screen's size: a bigger window
+    // drawn at an offset would show a cropped picture.
+    void checkCoversScreen() {
+        const X11Session::Geometry screen = session_->screen();
+        require(screen.width == kScreenWidth && screen.height == kScreenHeight,
+                "the screen is " + sizeText(screen.width, screen.height));
+        const auto deadline = Clock::now() + kStepDeadline;
+        for (;;) {
+            requireAppRunning("while its full-screen window was measured");
+            // Looked up anew each time: SDL may map its window more than once.
+            const auto window = session_->windowOf(app_->pid());
+            const auto at = window ? session_->geometry(*window) : std::nullopt;
+            if (at && at->x == 0 && at->y == 0 && at->width == screen.width &&
+                at->height == screen.height)
+                return;
+            require(Clock::now() < deadline,
+                    at ? "the full-screen window is " + sizeText(at->width, at->height) + " at " +
+                             std::to_string(at->x) + "," + std::to_string(at->y) + " on a " +
+                             sizeText(screen.width, screen.height) + " screen"
+                       : std::string("the full-screen window went away"));
+            std::this_thread::sleep_for(kShotInterval);
+        }
     }
 
     void requireAppRunning(const std::string& when) {
@@ -260,26 +320,28 @@ private:
         }
     }
 
-    Screenshot shoot(X11Session::WindowId window, const std::string& name) {
+    Screenshot shoot(X11Session::WindowId window, const std::string& name, int width = kWindowWidth,
+                     int height = kWindowHeight) {
         requireAppRunning("while its window was watched");
         auto shot = session_->capture(window);
         require(shot.has_value(), "the window cannot be captured");
-        require(shot->width() == kWindowWidth && shot->height() == kWindowHeight,
-                "the window is " + std::to_string(shot->width()) + "x" +
-                    std::to_string(shot->height()));
+        require(shot->width() == width && shot->height() == height,
+                "the " + name + " shot is " + sizeText(shot->width(), shot->height()) + ", not " +
+                    sizeText(width, height));
         shots_.insert_or_assign(name, *shot);
         return *shot;
     }
 
     // Past the fade: one background colour at every corner, not black, the
     // same in two shots in a row.
-    Screenshot waitForSettledField(X11Session::WindowId window) {
+    Screenshot waitForSettledField(X11Session::WindowId window, const std::string& name, int width,
+                                   int height) {
         const auto shown = Clock::now();
         const auto deadline = shown + kStartDeadline;
-        Screenshot previous = shoot(window, "before");
+        Screenshot previous = shoot(window, name, width, height);
         for (;;) {
             std::this_thread::sleep_for(kShotInterval);
-            Screenshot shot = shoot(window, "before");
+            Screenshot shot = shoot(window, name, width, height);
             const Rgb a = previous.corners()[0], b = shot.corners()[0];
             if (Clock::now() - shown >= kFadeSettles && colourDistance(b, Rgb{}) > kBlack &&
                 colourDistance(a, b) <= kSameColour)
@@ -377,7 +439,7 @@ private:
 
     std::filesystem::path appPath_, clipPath_, artifacts_;
     TempDir temp_;
-    std::filesystem::path sound_;
+    std::filesystem::path sound_, appLog_;
     const Clock::time_point started_ = Clock::now();
     // Destroyed in reverse: the app goes before the display server.
     std::optional<ChildProcess> server_;

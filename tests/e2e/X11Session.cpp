@@ -99,6 +99,28 @@ std::optional<X11Session::WindowId> X11Session::windowOf(pid_t pid) {
     return found;
 }
 
+X11Session::WindowId X11Session::root() const {
+    return DefaultRootWindow(impl_->display);
+}
+
+X11Session::Geometry X11Session::screen() const {
+    Display* d = impl_->display;
+    return {.width = DisplayWidth(d, DefaultScreen(d)),
+            .height = DisplayHeight(d, DefaultScreen(d))};
+}
+
+std::optional<X11Session::Geometry> X11Session::geometry(WindowId window) {
+    Display* d = impl_->display;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(d, window, &attributes)) return std::nullopt;
+    // A window manager may have put the window into a frame of its own.
+    int x = 0, y = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return Geometry{.x = x, .y = y, .width = attributes.width, .height = attributes.height};
+}
+
 std::optional<Screenshot> X11Session::capture(WindowId window) {
     Display* d = impl_->display;
     XWindowAttributes attributes;

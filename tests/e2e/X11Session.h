@@ -22,6 +22,15 @@ public:
 
     // A mapped top-level window that names `pid` as its owner.
     std::optional<WindowId> windowOf(pid_t pid);
+    // The root window: capturing it gives what the screen shows.
+    WindowId root() const;
+    struct Geometry {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // The screen's size, at 0,0.
+    Geometry screen() const;
+    // Where the window's contents lie on the screen; nothing when it is gone.
+    std::optional<Geometry> geometry(WindowId window);
     // The window's contents; nothing when it is gone or not viewable.
     std::optional<Screenshot> capture(WindowId window);
 

@@ -26,8 +26,6 @@ protected:
         Random::seed(5);
         Resources::setRoot(PJ_RESOURCES_DIR);
         Settings::open(settings.path());
-        AppConfig::resetForNewRun();
-        AudioController::resetForNewRun();
         scene.addService<TweenSystem>();
         scene.addService<AudioService>();
         camera = &scene.createObject("Main Camera").addComponent<Camera>();
@@ -37,7 +35,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) scene.frame(kFrame);
     }
-    float coverAlpha() { return ScreenCover::findOrCreate().coverRenderer()->color().a; }
+    float coverAlpha() { return ScreenCover::of(scene).coverRenderer()->color().a; }
     int backSounds() {
         int n = 0;
         for (const auto& e : audio->requests()) n += e->sound == SoundId::Back;
@@ -62,18 +60,18 @@ struct DoneListener : Component {
 }  // namespace
 
 TEST_F(EffectsTest, CoverIsMadeOnceAndSurvivesASceneLoad) {
-    ScreenCover& cover = ScreenCover::findOrCreate();
+    ScreenCover& cover = ScreenCover::of(scene);
     EXPECT_EQ(cover.gameObject().name(), "CameraFadeController");
     EXPECT_EQ(cover.transform().localScale(), (Vec3{2000, 1000, 1}));
     EXPECT_EQ(cover.transform().position(), (Vec3{0, 0, -49}));
     EXPECT_EQ(cover.coverRenderer(), nullptr);  // draws nothing before its first fade
     scene.load([](Scene&) {});
-    EXPECT_EQ(&ScreenCover::findOrCreate(), &cover);
+    EXPECT_EQ(&ScreenCover::of(scene), &cover);
 }
 
 TEST_F(EffectsTest, FadeOutBringsThePictureOutOfBlackOnGameTime) {
-    ScreenCover::findOrCreate().fadeOut();
-    EXPECT_EQ(ScreenCover::findOrCreate().transform().position(), (Vec3{0, 0, -9}));
+    ScreenCover::of(scene).fadeOut();
+    EXPECT_EQ(ScreenCover::of(scene).transform().position(), (Vec3{0, 0, -9}));
     EXPECT_FLOAT_EQ(coverAlpha(), 1.0f);
     frames(1);
     Time::setTimeScale(0);
@@ -89,7 +87,7 @@ TEST_F(EffectsTest, FadeOutBringsThePictureOutOfBlackOnGameTime) {
 }
 
 TEST_F(EffectsTest, FadeInWaitsForItsDelayAndANewFadeStartsWhereTheOldOneWas) {
-    ScreenCover& cover = ScreenCover::findOrCreate();
+    ScreenCover& cover = ScreenCover::of(scene);
     cover.fadeOut();
     frames(13);
     const float reached = coverAlpha();
@@ -103,10 +101,10 @@ TEST_F(EffectsTest, FadeInWaitsForItsDelayAndANewFadeStartsWhereTheOldOneWas) {
 
 TEST_F(EffectsTest, FadeCompletionCallsTheNamedOperationOnTheTarget) {
     DoneListener& target = scene.createObject("target").addComponent<DoneListener>();
-    ScreenCover::findOrCreate().fadeOut(&target.gameObject(), "OnFadeDone");
+    ScreenCover::of(scene).fadeOut(&target.gameObject(), "OnFadeDone");
     frames(30);
     EXPECT_EQ(target.calls, 1);
-    ScreenCover::findOrCreate().fadeIn();
+    ScreenCover::of(scene).fadeIn();
     frames(30);
     EXPECT_EQ(target.calls, 1);
 }

@@ -19,18 +19,9 @@ protected:
         f.run(0.02f);
     }
 
-    void press(Vec2 world) {
-        f.input.next().mousePosition = fixture::FaceScene::screenAt(world);
-        f.input.next().mouseDown = true;
-        f.input.next().mouseHeld = true;
-    }
-    void release() {
-        f.input.next().mouseUp = true;
-        f.input.next().mouseHeld = false;
-    }
-    void touch(Vec2 world, TouchPhase phase) {
-        f.input.next().touches = {{0, fixture::FaceScene::screenAt(world), phase}};
-    }
+    // What the play controller does with the finger each frame.
+    void look(Vec2 world) { f.eyes->lookAt({world.x, world.y, 0}); }
+    void lookStraight() { f.eyes->lookStraight(); }
     Vec3 pupil(const char* name) { return f.bone(name).localPosition(); }
     static void expectNear(Vec3 actual, Vec2 expected) {
         EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -43,19 +34,18 @@ protected:
 
 }  // namespace
 
-TEST_F(EyesTest, PupilsLookAtThePressedMouseAndGoHomeAtItsRelease) {
+TEST_F(EyesTest, PupilsLookAtThePointAndGoHomeWhenSent) {
     // PupilL rests at (-50, 40), PupilR at (50, 40).
-    press({100, 40});
+    look({100, 40});
     f.run(0.02f);
-    EXPECT_TRUE(f.eyes->isButtonDown);
     expectNear(pupil("PupilL"), {16, 0});
     expectNear(pupil("PupilR"), {16, 0});
     EXPECT_NEAR(f.bone("PupilL").rotation(), -130, 1e-3f);
 
-    // Held and moved: each angle is taken from where the pupils are now.
+    // Looked at again: each angle is taken from where the pupils are now.
     const Vec2 target{-50, 140};
     const Vec2 lw = f.bone("PupilL").position().xy(), rw = f.bone("PupilR").position().xy();
-    f.input.next().mousePosition = fixture::FaceScene::screenAt(target);
+    look(target);
     f.run(0.02f);
     const float aL = std::atan2(target.y - lw.y, target.x - lw.x);
     const float aR = std::atan2(target.y - rw.y, target.x - rw.x);
@@ -63,9 +53,7 @@ TEST_F(EyesTest, PupilsLookAtThePressedMouseAndGoHomeAtItsRelease) {
     expectNear(pupil("PupilR"), {16 * std::cos(aR), 16 * std::sin(aR)});
     EXPECT_NEAR(f.bone("PupilR").rotation(), aR * kRad2Deg - 130, 1e-3f);
 
-    release();
-    f.run(0.02f);
-    EXPECT_FALSE(f.eyes->isButtonDown);
+    lookStraight();
     EXPECT_FLOAT_EQ(f.bone("PupilL").rotation(), 0);
     f.run(0.06f);
     EXPECT_NEAR(pupil("PupilL").magnitude(), 16 - 150 * 0.06f, 1e-3f);  // back at 150 units/s
@@ -75,16 +63,16 @@ TEST_F(EyesTest, PupilsLookAtThePressedMouseAndGoHomeAtItsRelease) {
     EXPECT_EQ(Tween::count(f.bone("PupilL").gameObject()), 0u);
 }
 
-TEST_F(EyesTest, AFingerWithinSixteenUnitsOfAPupilStopsTheReturnAndMovesNothing) {
-    press({100, 40});
+TEST_F(EyesTest, APointWithinSixteenUnitsOfAPupilStopsTheReturnAndMovesNothing) {
+    look({100, 40});
     f.run(0.02f);
-    release();
+    lookStraight();
     f.run(0.04f);  // returning
     const Vec3 l = pupil("PupilL"), r = pupil("PupilR");
     ASSERT_GT(l.x, 0);
     ASSERT_LT(l.x, 16);
 
-    press(f.bone("PupilR").position().xy() + Vec2{10, 10});  // 14.1 units from PupilR
+    look(f.bone("PupilR").position().xy() + Vec2{10, 10});  // 14.1 units from PupilR
     f.run(0.2f);
     EXPECT_EQ(pupil("PupilL"), l);
     EXPECT_EQ(pupil("PupilR"), r);
@@ -94,7 +82,7 @@ TEST_F(EyesTest, AFingerWithinSixteenUnitsOfAPupilStopsTheReturnAndMovesNothing)
 
 TEST_F(EyesTest, AMirroredOrTurnedFaceLooksTheRightWay) {
     f.face->transform().setLocalScale({-1, 1, 1});  // EyeL now sits at world x = 50
-    press({50, 140});
+    look({50, 140});
     f.run(0.02f);
     // Straight up from PupilL: a = 90 degrees, x offset negated (cos 90 ~ 0).
     expectNear(pupil("PupilL"), {0, 16});
@@ -103,34 +91,11 @@ TEST_F(EyesTest, AMirroredOrTurnedFaceLooksTheRightWay) {
 
     f.face->transform().setLocalScale({1, 1, 1});
     f.face->transform().setLocalRotation(90);  // EyeL now at world (-40, -50)
-    f.input.next().mousePosition = fixture::FaceScene::screenAt({60, -50});
+    look({60, -50});
     f.run(0.02f);
     // The world angle 0 is the face's -90 degrees.
     expectNear(pupil("PupilL"), {0, -16});
     EXPECT_NEAR(f.bone("PupilL").rotation(), -90 - 130, 1e-3f);
-}
-
-TEST_F(EyesTest, TouchesLookWhenMovedAndATapSendsThePupilsHomeWithoutTurningThem) {
-    f.input.setDevice(DeviceType::Handheld);
-    touch({100, 40}, TouchPhase::Moved);
-    f.run(0.02f);
-    expectNear(pupil("PupilL"), {16, 0});
-
-    touch({-300, 40}, TouchPhase::Began);  // a new finger: nothing yet
-    f.run(0.02f);
-    expectNear(pupil("PupilL"), {16, 0});
-    touch({-300, 40}, TouchPhase::Stationary);
-    f.input.next().mouseDown = true;  // the mouse means nothing on a touch device
-    f.run(0.02f);
-    expectNear(pupil("PupilL"), {16, 0});
-    EXPECT_FALSE(f.eyes->isButtonDown);
-
-    touch({-300, 40}, TouchPhase::Ended);
-    f.run(0.02f);
-    EXPECT_FLOAT_EQ(f.bone("PupilL").rotation(), 0);
-    f.run(0.2f);
-    expectNear(pupil("PupilL"), {0, 0});
-    expectNear(pupil("PupilR"), {0, 0});
 }
 
 TEST_F(EyesTest, BlinksFollowEveryTwoToFiveSecondsInChainsThatCancelTogether) {

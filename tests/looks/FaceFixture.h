@@ -96,24 +96,15 @@ inline constexpr std::string_view kSmallFace = R"({
   ]
 })";
 
-// Settings, resources and the process-wide services a face scene needs, made
-// before its scene and undone after it.
+// The settings folder and the resources a face scene reads, made before its scene.
 class FaceWorld {
 public:
     FaceWorld() {
         engine::Settings::open(settingsDir.path());
-        AppConfig::resetForNewRun();
-        AudioController::resetForNewRun();
-        TextureService::resetState();
         for (int n = 1; n <= 3; ++n)
             resources.write("Sounds/Effects/Laught_" + std::to_string(n) + ".wav",
                             wavBytes({.rate = 100, .frames = 6000}));
         resources.write("Images/Atlas/face.png", solidPng(220, 40, {20, 20, 20, 255}));
-    }
-    ~FaceWorld() {
-        TextureService::resetState();
-        AppConfig::resetForNewRun();
-        AudioController::resetForNewRun();
     }
 
     TempDir settingsDir;
@@ -126,6 +117,7 @@ public:
         : input(scene.addService<engine::Input>()),
           tweens(scene.addService<engine::TweenSystem>()) {
         scene.addService<engine::AudioService>();
+        scene.addService<TextureService>(scene);
         audio = &scene.createObject("Audio").addComponent<AudioController>();
         engine::Screen::setSize(1024, 768);
         auto& cam = scene.createObject("Main Camera").addComponent<engine::Camera>();

@@ -23,9 +23,9 @@ const ColorEntry kBlue{
 class FigurePaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TextureService::resetState();
         Random::seed(7);
         scene.addService<TweenSystem>();
+        scene.addService<TextureService>(scene);
         atlas = std::make_shared<TextureAtlas>(
             "figures", 64.0f, 64.0f,
             std::vector<TextureAtlas::Entry>{{"circle_body", "", 0, 0, 8, 8},
@@ -43,7 +43,6 @@ protected:
         colors->borderSprite = &sprite("border", "circle_body");
         colors->patternSprite = &sprite("pattern", "circle_pattern_1", Color{1, 1, 1, 0});
     }
-    void TearDown() override { TextureService::resetState(); }
 
     AtlasSprite& sprite(const std::string& name, const std::string& texture,
                         Color c = Color::white()) {
@@ -67,7 +66,7 @@ TEST_F(FigurePaintTest, BeforeTheFirstFrameItSwapsTexturesAndPicksAColourUnlessG
     fixture::TempResources res;
     res.write("Images/Atlas/figures.png", fixture::solidPng(64, 64, {255, 255, 255, 255}));
     EXPECT_EQ(colors->colorIndex(), -1);
-    EXPECT_EQ(colors->currentPatternID(), 0);
+    EXPECT_EQ(colors->patternId(), 0);
     scene.frame(0.02f);
     EXPECT_EQ(colors->bodySprite->sharedMaterial()->mainTexture()->width(), 64);
     EXPECT_EQ(colors->patternSprite->sharedMaterial(), colors->bodySprite->sharedMaterial());
@@ -120,7 +119,7 @@ TEST_F(FigurePaintTest, ChangingToAPatternSetsItsTextureAndFadesItInFromTheCurre
     colors->setColorIndex(0);
     pattern().setColor({1, 1, 1, 0.2f});
     colors->changePattern(1, kHeart);
-    EXPECT_EQ(colors->currentPatternID(), 1);
+    EXPECT_EQ(colors->patternId(), 1);
     EXPECT_EQ(pattern().textureName(), "heart_pattern_1");
     scene.frame(0.125f);
     EXPECT_NEAR(patternAlpha(), 0.6f, 1e-4);
@@ -143,7 +142,7 @@ TEST_F(FigurePaintTest, ThePatternShownAlreadyChangesNothingEvenWhenFadedOut) {
     colors->changePattern(1, kCircle);
     EXPECT_EQ(pattern().textureName(), "heart_pattern_1");
     EXPECT_EQ(Tween::count(pattern().gameObject()), 0u);
-    EXPECT_EQ(colors->currentPatternID(), 1) << "fading out keeps the pattern number";
+    EXPECT_EQ(colors->patternId(), 1) << "fading out keeps the pattern number";
 }
 
 TEST_F(FigurePaintTest, ANumberAboveTheCountOrZeroFadesThePatternOutOverAQuarterSecond) {
@@ -151,7 +150,7 @@ TEST_F(FigurePaintTest, ANumberAboveTheCountOrZeroFadesThePatternOutOverAQuarter
     colors->showPatternAtOnce(1);
     EXPECT_EQ(patternAlpha(), 1.0f);
     colors->changePattern(3, kCircle);
-    EXPECT_EQ(colors->currentPatternID(), 0);
+    EXPECT_EQ(colors->patternId(), 0);
     EXPECT_EQ(pattern().textureName(), "circle_pattern_1");
     scene.frame(0.125f);
     EXPECT_NEAR(patternAlpha(), 0.5f, 1e-4);
@@ -189,10 +188,10 @@ TEST_F(FigurePaintTest, FadesStartOnlyWhenTheOpacityIsNotThereAndLastTheFullQuar
 TEST_F(FigurePaintTest, ImmediateShowAndHideSetTheNumberAndOpacityAtOnceWithoutChangingTheTexture) {
     colors->setColorIndex(2);
     colors->showPatternAtOnce(2);
-    EXPECT_EQ(colors->currentPatternID(), 2);
+    EXPECT_EQ(colors->patternId(), 2);
     EXPECT_EQ(pattern().textureName(), "circle_pattern_1");
     EXPECT_EQ(pattern().color(), (Color{1, 1, 1, 1}));
     colors->hidePatternAtOnce();
-    EXPECT_EQ(colors->currentPatternID(), 0);
+    EXPECT_EQ(colors->patternId(), 0);
     EXPECT_EQ(pattern().color(), (Color{1, 1, 1, 0}));
 }

@@ -39,12 +39,12 @@ const ColorEntry kYellow{
 }  // namespace
 
 TEST(FigureSprites, OneFigureDrawnOffscreenShowsBodySpotAndBorderWhereTheyBelong) {
-    TextureService::resetState();
     fixture::TempResources res;
     writeCircleAtlas(res);
     Scene scene;
     auto& graphics =
         scene.addService<Graphics>(scene, std::make_unique<OffscreenBackend>(400, 400));
+    scene.addService<TextureService>(scene);
     auto& camera = scene.createObject("Main Camera").addComponent<Camera>();
     camera.transform().setPosition({0, 0, -10});
     camera.setOrthographicSize(384);
@@ -86,5 +86,4 @@ TEST(FigureSprites, OneFigureDrawnOffscreenShowsBodySpotAndBorderWhereTheyBelong
     EXPECT_EQ(at(-0.3f), kYellow.bodyColor);
     EXPECT_EQ(at(0.43f), kYellow.borderColor);
     EXPECT_EQ(at(0.6f), (Color32{0, 0, 0, 255}));
-    TextureService::resetState();
 }

@@ -47,8 +47,8 @@ TEST_F(FigureTest, SizeThresholdsAreFixedByTheFirstStartSize) {
         EXPECT_EQ(f()->canSplit(), c.canSplit) << c.size;
         EXPECT_EQ(f()->face->faceKind(), c.face) << c.size;
     }
-    Figure::setStartSize({0.8f, 0.8f});
-    EXPECT_FLOAT_EQ(Figure::startSize().x, 0.8f);
+    game->sizes.setStart({0.8f, 0.8f});
+    EXPECT_FLOAT_EQ(game->sizes.start().x, 0.8f);
     f()->setSizeAtOnce({0.17678f, 0.17678f});
     EXPECT_FALSE(f()->canSplit());  // still judged by the first start size
 }

@@ -7,6 +7,7 @@
 #include "common/View.h"
 #include "effects/BackgroundColor.h"
 #include "engine/core/Time.h"
+#include "play/PushVector.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -24,7 +25,7 @@ TEST_F(PlaySceneTest, PushVectorPointsAwayAndWeakensWithDistance) {
         {{0, 0}, {0, 10}, 0.05f, -1, {0, -38.4384f}},
     };
     for (const Case& c : cases) {
-        const Vec2 v = PlayController::pushVector(c.from, c.to, c.k, c.dist);
+        const Vec2 v = pushVector(c.from, c.to, c.k, c.dist, 768);
         EXPECT_NEAR(v.x, c.expected.x, 1e-3f);
         EXPECT_NEAR(v.y, c.expected.y, 1e-3f);
     }
@@ -84,7 +85,7 @@ TEST_F(PlaySceneTest, AddedFiguresShareTheMissingSquaredSize) {
 TEST_F(PlaySceneTest, CheckBorderKeepsTheFigureInsideTheView) {
     Figure* f = figure(0);
     const float e = f->trigger->bounds().extents.x;
-    const float halfW = View::size().x / 2;
+    const float halfW = scene.service<View>().size().x / 2;
     EXPECT_NEAR(game->clampToField({halfW - 10, 0, -0.5f}, f).x, halfW - e, 1e-3f);
     EXPECT_EQ(game->clampToField({0, 0, -0.5f}, f), (Vec3{0, 0, -0.5f}));
     EXPECT_NEAR(game->clampToField({-halfW, 0, 0}, f).x, -halfW + e, 1e-3f);
@@ -92,9 +93,9 @@ TEST_F(PlaySceneTest, CheckBorderKeepsTheFigureInsideTheView) {
 }
 
 TEST_F(PlaySceneTest, PoolAndRosterKeepEachFigureInOnePlace) {
-    EXPECT_EQ(game->parkedLists().size(), 7u);
+    EXPECT_EQ(game->pool.parkedLists().size(), 7u);
     std::size_t parked = 0;
-    for (const auto& list : game->parkedLists()) parked += list.size();
+    for (const auto& list : game->pool.parkedLists()) parked += list.size();
     EXPECT_EQ(parked, 69u);  // ten per template, one of them in play
 
     // Wiring a wired figure again changes nothing.
@@ -105,7 +106,7 @@ TEST_F(PlaySceneTest, PoolAndRosterKeepEachFigureInOnePlace) {
     EXPECT_EQ(f->transform().position(), (Vec3{12, 34, 0}));
     EXPECT_EQ(f->transform().localScale(), (Vec3{2, 2, 1}));
 
-    Figure* parkedFigure = static_cast<Figure*>(game->parkedLists()[3].front());
+    Figure* parkedFigure = game->pool.parkedLists()[3].front();
     game->removeFromRoster(parkedFigure);
     EXPECT_EQ(Count(), 1u);
     EXPECT_EQ(game->figureOf(&f->gameObject()), f);
@@ -128,13 +129,13 @@ protected:
 
 TEST_F(NarrowScreenTest, TheFieldAndTheFirstFigureShrinkWithTheScreen) {
     EXPECT_NEAR(game->transform().localScale().x, 0.80043f, 1e-4f);
-    EXPECT_NEAR(Figure::startSize().x, 0.5f * 0.45f * 4 / 3, 1e-5f);
+    EXPECT_NEAR(game->sizes.start().x, 0.5f * 0.45f * 4 / 3, 1e-5f);
 }
 
 // --- the play modes -------------------------------------------------------
 
 TEST_F(PlaySceneTest, TouchesOnEmptySpaceChangeTheBackgroundOnlyInTheColourModes) {
-    auto* bg = BackgroundColor::instance;
+    auto* bg = scene.findService<BackgroundColor>();
     ASSERT_NE(bg, nullptr);
     const int before = bg->colorIndex();
     tapEmpty();
@@ -234,7 +235,7 @@ TEST_F(PlaySceneTest, SettingTheModeDirectlyClearsCountsAndRunsNoEntryWork) {
     setMode(PlayMode::ChangePattern);
     EXPECT_EQ(game->modeCycle.actionCount(), 0);
     EXPECT_EQ(figure(0), f);
-    EXPECT_EQ(f->paint->currentPatternID(), 0);
+    EXPECT_EQ(f->paint->patternId(), 0);
 }
 
 // --- modes that no touch could end --------------------------------------
@@ -253,7 +254,7 @@ TEST_F(PlaySceneTest, AnEmptyFieldStartsOverWithOneFigure) {
     // add_figure is skipped, absorb has nothing to swallow: the face mode gets a figure.
     EXPECT_EQ(Mode(), PlayMode::Face);
     ASSERT_EQ(Count(), 1u);
-    EXPECT_FLOAT_EQ(figure(0)->size().x, Figure::startSize().x);
+    EXPECT_FLOAT_EQ(figure(0)->size().x, game->sizes.start().x);
 }
 
 TEST_F(PlaySceneTest, SplitModeWithNothingLeftToSplitMovesOn) {

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(PlayCycleTest, AWholeCycleSplitsRemovesRefillsAndMergesBackToOneFigure) {
     ASSERT_EQ(Count(), 1u);
-    const float start = Figure::startSize().x;
+    const float start = game->sizes.start().x;
     EXPECT_FLOAT_EQ(start, 0.5f);
     EXPECT_EQ(Mode(), PlayMode::ChangeFigure);
 
@@ -41,7 +41,7 @@ TEST_F(PlayCycleTest, AWholeCycleSplitsRemovesRefillsAndMergesBackToOneFigure) {
     }
     ASSERT_EQ(Mode(), PlayMode::ChangePattern);
     // The mode's entry changed the figure at once, with a pattern; its face is hidden.
-    EXPECT_NE(figure(0)->paint->currentPatternID(), 0);
+    EXPECT_NE(figure(0)->paint->patternId(), 0);
     EXPECT_FALSE(figure(0)->face->isShown);
 
     // Then the touches go spin, change, spin, change, spin, change.

@@ -40,11 +40,9 @@ protected:
         engine::Settings::open(settings.path());
         vibrations =
             &engine::DeviceActions::install(std::make_unique<engine::RecordingDeviceActions>());
-        resetPlayStateForNewRun();
         scene.addService<engine::Input>();
         scene.addService<engine::AudioService>();
-        ASSERT_TRUE(buildPlayScene(scene));
-        game = PlayController::instance;
+        game = buildPlayScene(scene);
         ASSERT_NE(game, nullptr);
         frames(1);
     }
@@ -95,7 +93,7 @@ protected:
     std::size_t Count() const { return game->roster.size(); }
     int sounds(SoundId t) const {
         int n = 0;
-        for (const auto& e : AudioController::instance->requests()) n += e->sound == t;
+        for (const auto& e : scene.service<AudioController>().requests()) n += e->sound == t;
         return n;
     }
     // Puts the scene into a mode without its entry work.

@@ -24,7 +24,7 @@ struct HitLog : Component, CollisionListener {
 class WallsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        View::resetSize();
+        scene.addService<View>();
         Camera& cam = scene.createObject("Main Camera").addComponent<Camera>();
         cam.setOrthographicSize(384);
         cam.setAspect(1.5f);  // W = 1152, H = 768
@@ -37,7 +37,6 @@ protected:
             *wall = &o.addComponent<BoxCollider2D>();
         }
     }
-    void TearDown() override { View::resetSize(); }
 
     Scene scene;
     PhysicsWorld& world = scene.addService<PhysicsWorld>(PhysicsWorldDef{.gravity = {0, 0}});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/platform/DeviceActions.h"
 #include "engine/platform/Settings.h"
 #include "shell/AppConfig.h"
@@ -12,25 +14,25 @@ namespace {
 class AppConfigTest : public ::testing::Test {
 protected:
     void SetUp() override { restart(); }
-    void TearDown() override { AppConfig::resetForNewRun(); }
 
-    // A new run of the app: the store reads its file again and the class-level state starts over.
+    // A new run of the app: the store reads its file again and the configuration starts over.
     void restart() {
         Settings::open(dir.path());
-        AppConfig::resetForNewRun();
+        config = std::make_unique<AppConfig>();
     }
 
     TempDir dir;
+    std::unique_ptr<AppConfig> config;
 };
 
 }  // namespace
 
 TEST_F(AppConfigTest, FirstRunWithEmptyStorage) {
-    EXPECT_TRUE(AppConfig::isPlayMusic());
-    EXPECT_TRUE(AppConfig::isPlayVoice());
-    EXPECT_TRUE(AppConfig::isPlaySfx());
-    EXPECT_EQ(AppConfig::currentLanguage(), "");
-    EXPECT_EQ(AppConfig::languageEnum(), AppLanguage::English);
+    EXPECT_TRUE(config->isPlayMusic());
+    EXPECT_TRUE(config->isPlayVoice());
+    EXPECT_TRUE(config->isPlaySfx());
+    EXPECT_EQ(config->currentLanguage(), "");
+    EXPECT_EQ(config->languageEnum(), AppLanguage::English);
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));  // reading writes nothing
 }
 
@@ -47,9 +49,9 @@ TEST_F(AppConfigTest, AnyNonZeroStoredSwitchReadsAsOn) {
     for (const Case& c : cases) {
         Settings::shared().setInt(c.key, c.stored);
         restart();
-        const bool music = AppConfig::isPlayMusic();
-        const bool voice = AppConfig::isPlayVoice();
-        const bool sfx = AppConfig::isPlaySfx();
+        const bool music = config->isPlayMusic();
+        const bool voice = config->isPlayVoice();
+        const bool sfx = config->isPlaySfx();
         const std::string key = c.key;
         EXPECT_EQ(key == "isPlayMusic"   ? music
                   : key == "isPlayVoice" ? voice
@@ -63,22 +65,22 @@ TEST_F(AppConfigTest, AnyNonZeroStoredSwitchReadsAsOn) {
 TEST_F(AppConfigTest, ASwitchSurvivesARestartAndTheOthersKeepTheirOwnValues) {
     Settings::shared().setInt("isPlayMusic", 0);
     restart();
-    AppConfig::setPlaySfx(false);
+    config->setPlaySfx(false);
     restart();
-    EXPECT_FALSE(AppConfig::isPlaySfx());
-    EXPECT_FALSE(AppConfig::isPlayMusic());
-    EXPECT_TRUE(AppConfig::isPlayVoice());
+    EXPECT_FALSE(config->isPlaySfx());
+    EXPECT_FALSE(config->isPlayMusic());
+    EXPECT_TRUE(config->isPlayVoice());
     // Setters store exactly 1 or 0.
-    AppConfig::setPlayVoice(true);
+    config->setPlayVoice(true);
     EXPECT_EQ(Settings(dir.path()).getInt("isPlayVoice", -9), 1);
     EXPECT_EQ(Settings(dir.path()).getInt("isPlaySfx", -9), 0);
 }
 
 TEST_F(AppConfigTest, ASwitchSetBeforeAnyReadKeepsItsValueAfterTheFirstLoad) {
-    AppConfig::setPlayVoice(false);
-    AppConfig::setPlayMusic(true);
-    EXPECT_FALSE(AppConfig::isPlayVoice());
-    EXPECT_TRUE(AppConfig::isPlayMusic());
+    config->setPlayVoice(false);
+    config->setPlayMusic(true);
+    EXPECT_FALSE(config->isPlayVoice());
+    EXPECT_TRUE(config->isPlayMusic());
 }
 
 TEST_F(AppConfigTest, OnlyExactlyRuIsRussian) {
@@ -90,65 +92,65 @@ TEST_F(AppConfigTest, OnlyExactlyRuIsRussian) {
                          Case{"Ru", AppLanguage::English}, Case{"ru-RU", AppLanguage::English},
                          Case{"ru ", AppLanguage::English}, Case{"", AppLanguage::English},
                          Case{"en", AppLanguage::English}, Case{"de", AppLanguage::English}}) {
-        AppConfig::setCurrentLanguage(c.code);
-        EXPECT_EQ(AppConfig::currentLanguage(), c.code);
-        EXPECT_EQ(AppConfig::languageEnum(), c.language) << c.code;
+        config->setCurrentLanguage(c.code);
+        EXPECT_EQ(config->currentLanguage(), c.code);
+        EXPECT_EQ(config->languageEnum(), c.language) << c.code;
     }
 }
 
 TEST_F(AppConfigTest, TheLanguageIsStoredButNotRestored) {
-    AppConfig::setCurrentLanguage("ru");
+    config->setCurrentLanguage("ru");
     EXPECT_EQ(Settings(dir.path()).getString("currentLanguage", ""), "ru");
     restart();
-    EXPECT_EQ(AppConfig::currentLanguage(), "");
-    EXPECT_EQ(AppConfig::getString("currentLanguage", "none"), "ru");
+    EXPECT_EQ(config->currentLanguage(), "");
+    EXPECT_EQ(config->getString("currentLanguage", "none"), "ru");
 }
 
 TEST_F(AppConfigTest, StoredSettingsByKeyFlushAtOnce) {
-    EXPECT_EQ(AppConfig::getInt("level", 42), 42);
-    EXPECT_EQ(AppConfig::getString("name", "none"), "none");
-    AppConfig::setInt("level", 3);
-    AppConfig::setString("name", "Pebble");
+    EXPECT_EQ(config->getInt("level", 42), 42);
+    EXPECT_EQ(config->getString("name", "none"), "none");
+    config->setInt("level", 3);
+    config->setString("name", "Pebble");
     const Settings fromDisk(dir.path());
     EXPECT_EQ(fromDisk.getInt("level", 0), 3);
     EXPECT_EQ(fromDisk.getString("name", ""), "Pebble");
-    AppConfig::saveSettings();
+    config->saveSettings();
     EXPECT_EQ(Settings(dir.path()).getInt("level", 0), 3);
 }
 
 TEST_F(AppConfigTest, SceneEntryLookups) {
-    EXPECT_EQ(AppConfig::sceneNameById(0), "");
-    EXPECT_EQ(AppConfig::sceneNameById(5), "");
-    EXPECT_EQ(AppConfig::sceneEntryByName(""), nullptr);
+    EXPECT_EQ(config->sceneNameById(0), "");
+    EXPECT_EQ(config->sceneNameById(5), "");
+    EXPECT_EQ(config->sceneEntryByName(""), nullptr);
 
-    auto& list = AppConfig::sceneEntries();
+    auto& list = config->sceneEntries();
     list.emplace_back("Garden", "bg_garden", "garden", 11, 21);
     list.emplace_back("Sea", "bg_sea", "sea", 12, 21);
     list.emplace_back("Sea again", "bg_sea2", "sea", 13, 23);
     EXPECT_FALSE(list[0].buttonImgName.has_value());
 
-    AppConfig::setCurrentLanguage("en");
-    EXPECT_EQ(AppConfig::sceneNameById(21), "garden");  // the earlier of two equal ids
-    EXPECT_EQ(AppConfig::sceneNameById(23), "sea");
-    EXPECT_EQ(AppConfig::sceneNameById(11), "");
-    AppConfig::setCurrentLanguage("ru");
-    EXPECT_EQ(list[1].langId(), 12);
-    EXPECT_EQ(AppConfig::sceneNameById(12), "sea");
-    EXPECT_EQ(AppConfig::sceneNameById(21), "");
+    config->setCurrentLanguage("en");
+    EXPECT_EQ(config->sceneNameById(21), "garden");  // the earlier of two equal ids
+    EXPECT_EQ(config->sceneNameById(23), "sea");
+    EXPECT_EQ(config->sceneNameById(11), "");
+    config->setCurrentLanguage("ru");
+    EXPECT_EQ(list[1].langId(AppLanguage::Russian), 12);
+    EXPECT_EQ(config->sceneNameById(12), "sea");
+    EXPECT_EQ(config->sceneNameById(21), "");
 
-    SceneEntry* sea = AppConfig::sceneEntryByName("sea");
+    SceneEntry* sea = config->sceneEntryByName("sea");
     ASSERT_NE(sea, nullptr);
     EXPECT_EQ(sea->name, "Sea");
     EXPECT_EQ(sea->imgBg, "bg_sea");
-    EXPECT_EQ(AppConfig::sceneEntryByName("Sea"), nullptr);
+    EXPECT_EQ(config->sceneEntryByName("Sea"), nullptr);
 }
 
 TEST_F(AppConfigTest, RateAppOpensTheStorePageAndOtherAppNothing) {
     auto& device =
         engine::DeviceActions::install(std::make_unique<engine::RecordingDeviceActions>());
     EXPECT_EQ(AppConfig::appId(), "com.lumowick.pebblejar");
-    AppConfig::rateApp();
-    AppConfig::otherApp();
+    config->rateApp();
+    config->otherApp();
     EXPECT_EQ(device.openedURLs(),
               std::vector<std::string>{"market://details?id=com.lumowick.pebblejar"});
     EXPECT_EQ(device.vibrations(), 0);

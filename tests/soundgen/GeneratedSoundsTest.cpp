@@ -8,11 +8,13 @@
 
 #include "Effects.h"
 #include "Music.h"
+#include "Recipe.h"
 #include "audio/MusicCatalogue.h"
 #include "audio/SoundCatalogue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Resources.h"
+#include "synth/Loudness.h"
 
 using engine::AudioClip;
 
@@ -29,6 +31,12 @@ constexpr Family kEffects[] = {
     {"Suck_", 1},   {"Item_change_", 1}, {"Back_", 1},   {"Bubble_", 1},   {"Disintegration_", 5},
 };
 
+constexpr const char* kMusic[] = {"autumn_back", "autumn_play", "africa_back", "africa_play",
+                                  "sea_back",    "sea_play",    "winter_back", "winter_play"};
+
+// The loudness a listener may find between any two clips of one kind.
+constexpr double kLoudnessTolerance = 1.5;
+
 std::vector<std::string> effectNames() {
     std::vector<std::string> out;
     for (const Family& f : kEffects)
@@ -42,6 +50,13 @@ float peakOf(const AudioClip& clip) {
     return static_cast<float>(p) / 32767.0f;
 }
 
+// Frames [from, to) of a mono clip, as the generator's sound type.
+soundgen::Sound soundOf(const AudioClip& clip, std::size_t from, std::size_t to) {
+    soundgen::Sound s = soundgen::Sound::silence(clip.sampleRate(), 0.0);
+    for (std::size_t i = from; i < to; ++i) s.samples.push_back(clip.samples()[i] / 32768.0f);
+    return s;
+}
+
 class GeneratedSounds : public ::testing::Test {
 protected:
     void SetUp() override { engine::Resources::setRoot(PJ_GENERATED_RESOURCES); }
@@ -50,18 +65,42 @@ protected:
 
 }  // namespace
 
-TEST_F(GeneratedSounds, EveryEffectIsAShortSoftMonoClipWithQuietEdges) {
+TEST_F(GeneratedSounds, EveryEffectIsAShortMonoClipThatStartsAndEndsOnSilence) {
     for (const std::string& name : effectNames()) {
         SCOPED_TRACE(name);
-        const auto clip = AudioClip::load("Sounds/Effects/" + name);
-        ASSERT_TRUE(clip);
+        std::string error;
+        const auto clip = AudioClip::load("Sounds/Effects/" + name, error);
+        ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->channels(), 1);
         EXPECT_TRUE(clip->sampleRate() == 22050 || clip->sampleRate() == 44100);
         EXPECT_GE(clip->length(), 0.15f);
         EXPECT_LE(clip->length(), 0.8f);
-        EXPECT_NEAR(peakOf(*clip), 0.5f, 0.02f);  // −6 dBFS
+        // Room above every clip, so that one sound alone is not bent by the mix's limiter
+        // much and none is cut at full scale.
+        EXPECT_LT(peakOf(*clip), std::pow(10.0f, -2.0f / 20.0f));
         EXPECT_EQ(clip->samples().front(), 0);
         EXPECT_EQ(clip->samples().back(), 0);
+    }
+}
+
+// Measured on the files as they are played: every effect in its loudest 400 ms,
+// every track over the part that repeats.
+TEST_F(GeneratedSounds, EveryClipOfAKindIsEquallyLoud) {
+    for (const std::string& name : effectNames()) {
+        std::string error;
+        const auto clip = AudioClip::load("Sounds/Effects/" + name, error);
+        ASSERT_TRUE(clip) << name << ": " << error;
+        EXPECT_NEAR(soundgen::loudestWindowLufs(soundOf(*clip, 0, clip->frameCount())),
+                    soundgen::kEffectLoudness, kLoudnessTolerance)
+            << name;
+    }
+    for (const char* name : kMusic) {
+        std::string error;
+        const auto clip = AudioClip::load(std::string("Sounds/Music/") + name, error);
+        ASSERT_TRUE(clip) << name << ": " << error;
+        EXPECT_NEAR(soundgen::integratedLufs(soundOf(*clip, clip->loop().start, clip->loop().end)),
+                    soundgen::kMusicLoudness, kLoudnessTolerance)
+            << name;
     }
 }
 
@@ -90,24 +129,36 @@ TEST_F(GeneratedSounds, EveryNameTheCatalogueGivesHasAClip) {
             << type;
 }
 
-TEST_F(GeneratedSounds, MusicLoopsAreLongAndHaveNoStepAtTheSeam) {
-    for (const char* name : {"autumn_back", "autumn_play", "africa_back", "africa_play", "sea_back",
-                             "sea_play", "winter_back", "winter_play"}) {
+TEST_F(GeneratedSounds, MusicFadesInOnceThenLoopsWithNoStepAtTheSeam) {
+    for (const char* name : kMusic) {
         SCOPED_TRACE(name);
-        const auto clip = AudioClip::load(std::string("Sounds/Music/") + name);
-        ASSERT_TRUE(clip);
-        EXPECT_GE(clip->length(), 30.0f);
-        EXPECT_LE(clip->length(), 60.0f);
-        EXPECT_NEAR(peakOf(*clip), 0.5f, 0.02f);
-        // The jump from the last sample back to the first is no bigger than
-        // the steps the music takes anyway.
+        std::string error;
+        const auto clip = AudioClip::load(std::string("Sounds/Music/") + name, error);
+        ASSERT_TRUE(clip) << error;
         const auto& s = clip->samples();
+        const AudioClip::Loop loop = clip->loop();
+        const std::size_t lap = loop.end - loop.start;
+        EXPECT_GE(static_cast<double>(lap) / clip->sampleRate(), 30.0);
+        EXPECT_LE(static_cast<double>(lap) / clip->sampleRate(), 60.0);
+        EXPECT_EQ(loop.end, clip->frameCount());
+        EXPECT_LT(peakOf(*clip), std::pow(10.0f, -3.0f / 20.0f));
+
+        // The opening is the loop's own opening, rising from silence; every
+        // lap after it repeats from past the fade.
+        EXPECT_NEAR(static_cast<double>(loop.start) / clip->sampleRate(), 0.5, 0.01);
+        EXPECT_EQ(s.front(), 0);
+        for (std::size_t i = 0; i < loop.start; ++i)
+            ASSERT_LE(std::abs(s[i]), std::abs(s[i + lap]) + 1) << i;
+        EXPECT_LT(std::abs(s[loop.start / 10]), std::abs(s[loop.start / 10 + lap]) / 2 + 2);
+
+        // The jump from the last sample back to the loop's start is no bigger
+        // than the steps the music takes anyway.
         std::vector<int> steps;
         for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
         std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100),
                          steps.end());
         const int p99 = steps[steps.size() * 99 / 100];
-        EXPECT_LE(std::abs(s.front() - s.back()), p99);
+        EXPECT_LE(std::abs(s[loop.start] - s.back()), p99);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "Effects.h"
 #include "synth/Filter.h"
+#include "synth/Loudness.h"
 #include "synth/Noise.h"
 #include "synth/Oscillator.h"
 #include "synth/Pitch.h"
@@ -15,10 +16,10 @@
 
 namespace soundgen {
 
-// Last step of every effect: short edge fades as a safety net, then the peak.
+// Last step of every effect: short edge fades as a safety net, then the loudness.
 inline Sound finish(Sound s) {
     fadeEdges(s, 0.002, 0.012);
-    normalise(s, kPeakDb);
+    setGain(s, kEffectLoudness - loudestWindowLufs(s));
     return s;
 }
 

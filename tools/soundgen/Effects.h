@@ -1,6 +1,7 @@
 #pragma once
 // The sound effects: one recipe per family, the variants of a family differing
-// in pitch or rhythm. Short (0.15–0.8 s), soft, peaks at −6 dBFS.
+// in pitch or rhythm. Short (0.15–0.8 s), soft, all equally loud, each starting
+// and ending on silence.
 
 #include <vector>
 

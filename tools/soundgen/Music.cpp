@@ -9,12 +9,16 @@
 
 #include "Instruments.h"
 #include "synth/Filter.h"
+#include "synth/Loudness.h"
 #include "synth/Noise.h"
 
 namespace soundgen {
 namespace {
 
 enum class Lead { Marimba, Kalimba, Celesta, Flute };
+
+// A track opens softly instead of at full strength in mid-phrase.
+constexpr double kFadeInSeconds = 0.5;
 
 // A chord as semitones above the key's tonic.
 using Chord = std::array<int, 3>;
@@ -278,8 +282,8 @@ Sound compose(const Style& style) {
     OnePoleLowpass soften(4500, kMusicRate);
     Echo echo(0.75 * beat, 0.3f, 0.28f, kMusicRate);
     processLooped(loop, [&](float x) { return echo.process(soften.process(x)); });
-    normalise(loop, kPeakDb);
-    return loop;
+    setGain(loop, kMusicLoudness - integratedLufs(loop));
+    return withFadeIn(loop, kFadeInSeconds);
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 
 namespace soundgen {
 
-// Every generated sound peaks here (dBFS): loud enough, with room to mix.
-constexpr double kPeakDb = -6.0;
+// Every effect is this loud in its loudest 400 ms (LUFS), so that no family
+// stands out of the others; each keeps its own peak.
+constexpr double kEffectLoudness = -18.0;
+// Every music track is this loud over its whole loop (integrated LUFS).
+constexpr double kMusicLoudness = -20.0;
 
 struct Recipe {
     std::string name;  // file name without extension ("Circle_1", "autumn_back")

@@ -1,8 +1,9 @@
 #pragma once
-// Where the voices of audio sources sound: the SDL_mixer device, or a silent
-// stand-in that keeps the same clock so that clip ends come at the same moments
-// headless. A voice is one clip playing on one channel; it is named by an id
-// that stays unique for the backend's life (0 is no voice).
+// Where the voices of audio sources sound: the audio device, a recording of a
+// headless run (both through the one Mixer), or a silent stand-in that keeps the
+// same clock so that clip ends come at the same moments headless. A voice is one
+// clip playing on one channel; it is named by an id that stays unique for the
+// backend's life (0 is no voice).
 
 #include <cstdint>
 #include <memory>

@@ -1,11 +1,14 @@
 #pragma once
 // A decoded sound: 16-bit samples, channels interleaved, at the clip's own
 // rate, with its exact length. Decoded from WAV (integer PCM of 8, 16, 24 or 32
-// bits, or 32-bit float) or Ogg Vorbis, one to eight channels.
+// bits, or 32-bit float) or Ogg Vorbis, one to eight channels. A WAV may mark
+// the part that repeats when the clip loops (its sampler chunk), so that a
+// track can open with a fade-in that is heard only once.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,13 +18,21 @@ namespace engine {
 
 class AudioClip {
 public:
-    AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
+    // Frames [start, end) that a looping play repeats after playing up to `end`.
+    struct Loop {
+        std::size_t start = 0;
+        std::size_t end = 0;
+    };
+
+    // Without a loop, or with one that does not fit the samples, the whole clip repeats.
+    AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples,
+              std::optional<Loop> loop = std::nullopt);
 
     // The clip at a resource path without extension ("Sounds/Effects/Circle_3"),
-    // ".wav" before ".ogg". Null when there is no such file or it does not decode
-    // (a file that does not decode is logged as an error). Reads and decodes on
-    // every call; AudioService::loadClip keeps what it loaded.
-    static std::shared_ptr<const AudioClip> load(std::string_view path);
+    // ".wav" before ".ogg". Null when there is no such file, it cannot be read
+    // or it does not decode; `error` then says which. Reads and decodes on every
+    // call; AudioService::loadClip keeps what it loaded and logs what did not load.
+    static std::shared_ptr<const AudioClip> load(std::string_view path, std::string& error);
     // Decodes WAV or Ogg Vorbis bytes, told apart by their header. Null when they
     // are neither or are damaged; `error` then says why.
     static std::shared_ptr<const AudioClip> decode(std::span<const std::uint8_t> bytes,
@@ -38,12 +49,14 @@ public:
         return static_cast<float>(static_cast<double>(frameCount()) / sampleRate_);
     }
     const std::vector<std::int16_t>& samples() const { return samples_; }
+    const Loop& loop() const { return loop_; }
 
 private:
     std::string name_;
     int sampleRate_;
     int channels_;
     std::vector<std::int16_t> samples_;
+    Loop loop_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioService.h"
 
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -9,8 +10,12 @@ AudioService::AudioService(std::unique_ptr<AudioBackend> backend)
 
 std::shared_ptr<const AudioClip> AudioService::loadClip(std::string_view path) {
     if (const auto it = clips_.find(path); it != clips_.end()) return it->second;
-    auto clip = AudioClip::load(path);
-    if (clip) clips_.emplace(std::string(path), clip);
+    std::string error;
+    auto clip = AudioClip::load(path, error);
+    // A toy plays the same sounds for hours: a missing one is said once.
+    if (!clip)
+        Log::error(std::string(path) + ": no sound (" + error + "); it stays silent this run");
+    clips_.emplace(std::string(path), clip);
     return clip;
 }
 

@@ -23,13 +23,16 @@ public:
     const AudioBackend& backend() const { return *backend_; }
 
     // The clip at a resource path without extension, decoded on the first request
-    // and shared afterwards. Null when none loads (asked again next time).
+    // and shared afterwards. Null when none loads: the first such request writes
+    // one error line (the path and what went wrong) and the failure is kept, so
+    // later requests neither read the file again nor log again.
     std::shared_ptr<const AudioClip> loadClip(std::string_view path);
 
     void lateUpdate(float deltaTime, float unscaledDeltaTime) override;
 
 private:
     std::unique_ptr<AudioBackend> backend_;
+    // Every path asked for; null for one that did not load.
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
 };
 

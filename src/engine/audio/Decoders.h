@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+
 namespace engine::audio_detail {
 
 struct Decoded {
     int sampleRate = 0;
     int channels = 0;
     std::vector<std::int16_t> samples;  // interleaved
+    std::optional<AudioClip::Loop> loop;
 };
 
 constexpr int kMaxChannels = 8;

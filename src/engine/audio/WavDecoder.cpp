@@ -81,6 +81,19 @@ bool readFormat(const std::uint8_t* p, std::uint32_t size, Format& f, std::strin
     return true;
 }
 
+// The first loop of a sampler chunk: 36 bytes of header, then 24 bytes per loop
+// (id, type, first frame, last frame included, fraction, play count).
+std::optional<AudioClip::Loop> readLoop(const std::uint8_t* p, std::uint32_t size) {
+    constexpr std::uint32_t kHeader = 36;
+    constexpr std::uint32_t kLoop = 24;
+    if (size < kHeader + kLoop || u32(p + 28) == 0) return std::nullopt;
+    const std::uint8_t* first = p + kHeader;
+    const std::uint32_t start = u32(first + 8);
+    const std::uint32_t last = u32(first + 12);
+    if (last < start) return std::nullopt;
+    return AudioClip::Loop{start, std::size_t{last} + 1};
+}
+
 }  // namespace
 
 bool looksLikeWav(std::span<const std::uint8_t> bytes) {
@@ -95,6 +108,9 @@ std::optional<Decoded> decodeWav(std::span<const std::uint8_t> bytes, std::strin
     }
     Format format;
     bool haveFormat = false;
+    std::span<const std::uint8_t> data;
+    bool haveData = false;
+    std::optional<AudioClip::Loop> loop;
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
         const std::uint8_t* chunk = bytes.data() + at;
@@ -106,36 +122,41 @@ std::optional<Decoded> decodeWav(std::span<const std::uint8_t> bytes, std::strin
                 return std::nullopt;
             }
             haveFormat = true;
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
+        } else if (std::memcmp(chunk, "data", 4) == 0 && !haveData) {
             if (!haveFormat) {
                 error = "data before fmt";
                 return std::nullopt;
             }
             // A data chunk longer than the file (cut short, or written while
             // streaming) keeps the whole frames that are there.
-            const std::size_t usable = std::min<std::size_t>(size, available);
-            const auto block = static_cast<std::size_t>(format.blockAlign);
-            const std::size_t frames = usable / block;
-            Decoded out;
-            out.sampleRate = format.sampleRate;
-            out.channels = format.channels;
-            out.samples.resize(frames * static_cast<std::size_t>(format.channels));
-            const std::size_t width = static_cast<std::size_t>(format.bits / 8);
-            const std::uint8_t* p = chunk + 8;
-            if (format.bits == 16 && std::endian::native == std::endian::little &&
-                !out.samples.empty()) {
-                std::memcpy(out.samples.data(), p, out.samples.size() * sizeof(std::int16_t));
-                return out;
-            }
-            for (std::size_t i = 0; i < out.samples.size(); ++i, p += width)
-                out.samples[i] = toInt16(p, format);
-            return out;
+            data = bytes.subspan(at + 8, std::min<std::size_t>(size, available));
+            haveData = true;
+        } else if (std::memcmp(chunk, "smpl", 4) == 0 && size <= available) {
+            loop = readLoop(chunk + 8, size);
         }
         if (size > available) break;
         at += 8 + size + (size & 1u);  // chunks are padded to even sizes
     }
-    error = haveFormat ? "no data chunk" : "no fmt chunk";
-    return std::nullopt;
+    if (!haveData) {
+        error = haveFormat ? "no data chunk" : "no fmt chunk";
+        return std::nullopt;
+    }
+    const auto block = static_cast<std::size_t>(format.blockAlign);
+    const std::size_t frames = data.size() / block;
+    Decoded out;
+    out.sampleRate = format.sampleRate;
+    out.channels = format.channels;
+    out.loop = loop;
+    out.samples.resize(frames * static_cast<std::size_t>(format.channels));
+    const std::size_t width = static_cast<std::size_t>(format.bits / 8);
+    const std::uint8_t* p = data.data();
+    if (format.bits == 16 && std::endian::native == std::endian::little && !out.samples.empty()) {
+        std::memcpy(out.samples.data(), p, out.samples.size() * sizeof(std::int16_t));
+        return out;
+    }
+    for (std::size_t i = 0; i < out.samples.size(); ++i, p += width)
+        out.samples[i] = toInt16(p, format);
+    return out;
 }
 
 }  // namespace engine::audio_detail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/bones/TrackSampling.h"
 #include "engine/core/Scene.h"
@@ -376,6 +377,18 @@ void BoneAnimation::collect(DrawList& out) const {
         q.z = z;
         out.add(q);
     }
+}
+
+Bounds BoneAnimation::localBounds() const {
+    DrawList quads;
+    collect(quads);
+    if (quads.quads().empty()) return {};
+    std::vector<Vec2> corners;
+    corners.reserve(quads.quads().size() * 4);
+    for (const DrawQuad& q : quads.quads())
+        for (Vec2 c : q.corners)
+            corners.push_back(transform().inverseTransformPoint(Vec3{c, 0}).xy());
+    return boxAround(corners, 0);
 }
 
 }  // namespace engine

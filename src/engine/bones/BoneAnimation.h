@@ -162,6 +162,10 @@ public:
     void update() override;
     // Cost: a sort of the bones and one quad per visible bone.
     void collect(DrawList& out) const override;
+    // The box around the drawn bones in the animation object's own space
+    // (before its position, rotation and scale; z 0); a zero box at its origin
+    // when nothing is drawn. Cost: one collect().
+    Bounds localBounds() const;
 
 private:
     struct Replacement {

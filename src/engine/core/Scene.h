@@ -94,6 +94,18 @@ public:
         const std::size_t slot = detail::serviceSlot<S>();
         return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
     }
+    // A component that serves the whole scene (a controller, the cover …), made
+    // findable like a service for as long as it lives; it withdraws itself when
+    // it goes. The scene does not own it.
+    template <class S>
+    void exposeService(S& s) {
+        registerService(detail::serviceSlot<S>(), &s);
+    }
+    template <class S>
+    void withdrawService(const S& s) {
+        const std::size_t slot = detail::serviceSlot<S>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot] == &s) serviceSlots_[slot] = nullptr;
+    }
     // The service of that type; a missing one is a wiring error.
     template <class S>
     S& service() const {

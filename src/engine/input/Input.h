@@ -3,6 +3,11 @@
 // device kind. A backend (the SDL window) or a test fills the next frame;
 // the scene takes it over at the start of the frame (beginFrame), so every
 // reader sees the same state for the whole frame.
+//
+// A press can be claimed (the UI claims the presses that land on it): from
+// then until it ends, the static readers that system code uses no longer see
+// it, so it reaches neither world buttons nor the play scene. frame() keeps
+// every press.
 
 #include <bitset>
 #include <functional>
@@ -84,11 +89,21 @@ public:
 
     void beginFrame() override;
 
-    // Readers for system code: the input of the current scene this frame.
+    // Hides the mouse press of this frame from the static readers until the
+    // frame in which its button goes up (that frame included).
+    void claimMouse();
+    // Hides the touch of `fingerId` from the static readers until it ends.
+    void claimTouch(int fingerId);
+    bool mouseClaimed() const { return mouseClaimed_; }
+    bool touchClaimed(int fingerId) const;
+
+    // Readers for system code: the input of the current scene this frame,
+    // without claimed presses.
     static Vec2 mousePosition();
     static bool getMouseButtonDown();
     static bool getMouseButtonUp();
     static bool getMouseButton();
+    // Touches not claimed; getTouch(0 .. touchCount() - 1) reads them in order.
     static int touchCount();
     static const Touch& getTouch(int index);
     static bool getKey(Key key);
@@ -101,6 +116,8 @@ private:
     InputSource* source_ = nullptr;
     InputFrame next_;
     InputFrame frame_;
+    bool mouseClaimed_ = false;
+    std::vector<int> claimedFingers_;
 };
 
 }  // namespace engine

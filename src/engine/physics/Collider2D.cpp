@@ -83,6 +83,10 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return nullptr;
 }
 
+bool Collider2D::overlapPoint(Vec2 point) const {
+    return world_ && world_->impl_->contains(id_, point);
+}
+
 Bounds Collider2D::bounds() const {
     if (!isActiveAndEnabled()) return {};
     BoundsSink sink(Affine2::toAncestor(transform(), nullptr));

@@ -35,6 +35,11 @@ public:
     // The shape's world bounding box (z: the object's world z, no depth); empty
     // (all zero) while the collider is not active. Computed from the transforms now.
     Bounds bounds() const;
+    // Whether the world point lies in this collider's own shape, whatever other
+    // colliders lie there; false while it is off or holds nothing. Brings the
+    // physics up to date first, as queries do (see Physics2D.h), then costs a
+    // test of this collider's own pieces.
+    bool overlapPoint(Vec2 point) const;
 
     void awake() override;
     void onEnable() override;

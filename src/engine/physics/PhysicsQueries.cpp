@@ -114,17 +114,25 @@ std::optional<RaycastHit2D> PhysicsWorldImpl::hitOf(const Found& f) const {
     return hit;
 }
 
-std::optional<RaycastHit2D> PhysicsWorldImpl::raycast(ColliderId id, Vec2 origin, Vec2 direction) {
+bool PhysicsWorldImpl::contains(ColliderId id, Vec2 point) {
     syncIfChanged();
     const ColliderRecord* r = record(id);
-    if (!r || !r->active || !anchorOf(*r)->IsEnabled()) return std::nullopt;
+    if (!r || !r->active || !anchorOf(*r)->IsEnabled()) return false;
     const b2Transform& xf = anchorOf(*r)->GetTransform();
-    const b2Vec2 p = toBox2D(origin);
+    const b2Vec2 p = toBox2D(point);
     for (const b2Fixture* f : r->fixtures)
-        if (f->TestPoint(p)) return hitOf({id, origin, 0});
+        if (f->TestPoint(p)) return true;
     for (const TriggerPiece& piece : r->triggerPieces)
-        if (piece.shape().TestPoint(xf, p)) return hitOf({id, origin, 0});
+        if (piece.shape().TestPoint(xf, p)) return true;
+    return false;
+}
+
+std::optional<RaycastHit2D> PhysicsWorldImpl::raycast(ColliderId id, Vec2 origin, Vec2 direction) {
+    if (contains(id, origin)) return hitOf({id, origin, 0});
+    const ColliderRecord* r = record(id);
+    if (!r || !r->active || !anchorOf(*r)->IsEnabled()) return std::nullopt;
     if (direction.sqrMagnitude() == 0) return std::nullopt;
+    const b2Transform& xf = anchorOf(*r)->GetTransform();
 
     const b2RayCastInput input = rayFrom(origin, direction);
     std::optional<float> nearest;

@@ -136,6 +136,8 @@ public:
     };
     std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction);
     std::optional<RaycastHit2D> raycast(ColliderId id, Vec2 origin, Vec2 direction);
+    // Whether the point lies in the collider's own pieces (false while it is off).
+    bool contains(ColliderId id, Vec2 point);
     Collider2D* overlapPoint(Vec2 point);
 
     b2World& world() { return world_; }

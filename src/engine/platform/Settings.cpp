@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -24,6 +23,11 @@ struct Settings::Values {
 };
 
 namespace {
+
+// A settings file is a few hundred bytes and one or two levels deep; these
+// leave room for keys of other versions and refuse whatever is not one.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+constexpr int kMaxNesting = 64;
 
 std::unique_ptr<Settings>& sharedStore() {
     static std::unique_ptr<Settings> store;
@@ -80,6 +84,30 @@ bool replaceFile(const std::filesystem::path& file, const std::string& text, std
     return true;
 }
 
+// The whole file when it is a regular file of at most kMaxFileBytes; otherwise
+// what is wrong with it. Reads no more than one byte past the cap, whatever
+// the file's size.
+std::string readBounded(int fd, std::string& text) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return systemError("it cannot be read");
+    if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+    const std::string tooLarge =
+        "it is larger than " + std::to_string(kMaxFileBytes / 1024) + " KiB";
+    if (info.st_size > static_cast<off_t>(kMaxFileBytes)) return tooLarge;
+    text.resize(kMaxFileBytes + 1);
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return systemError("it cannot be read");
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > kMaxFileBytes) return tooLarge;
+    text.resize(got);
+    return {};
+}
+
 std::string utcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -127,15 +155,35 @@ Settings& Settings::open(std::filesystem::path directory) {
 
 void Settings::load() {
     const std::filesystem::path path = file();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, ec) || !in) {
-        setAside("it cannot be read");
+    // Without O_NONBLOCK a FIFO under the name would stall the start until
+    // something writes to it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) setAside(systemError("it cannot be read"));
         return;
     }
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    std::string text;
+    const std::string problem = readBounded(fd, text);
+    ::close(fd);
+    if (!problem.empty()) {
+        setAside(problem);
+        return;
+    }
+    // Nesting is checked while parsing: a value too deep is dropped before it
+    // is built, and writing one back would recurse once per level.
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t limitNesting =
+        [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+            const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                               event == nlohmann::json::parse_event_t::array_start;
+            if (opens && depth >= kMaxNesting) tooDeep = true;
+            return !tooDeep;
+        };
+    nlohmann::json parsed = nlohmann::json::parse(text, limitNesting, false);
+    if (tooDeep) {
+        setAside("it nests deeper than " + std::to_string(kMaxNesting) + " levels");
+        return;
+    }
     if (parsed.is_discarded() || !parsed.is_object()) {
         setAside("it is not a JSON object");
         return;

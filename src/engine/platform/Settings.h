@@ -8,9 +8,10 @@
 // any moment leaves either the old or the new settings, never a torn file.
 // Keys this program does not know are kept as they are.
 //
-// A file that cannot be read or parsed is set aside, kept under the name
-// "settings.json.broken-<UTC time>", logged as an error, and the store starts
-// empty, so every read gives its default.
+// A file that cannot be read or parsed, that is not a regular file, is larger
+// than 64 KiB or nests deeper than 64 levels is set aside, kept under the name
+// "settings.json.broken-<UTC time>", logged as one error line, and the store
+// starts empty, so every read gives its default.
 
 #include <cstdint>
 #include <filesystem>

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenOverlay.h"
 
 namespace engine {
 namespace {
@@ -116,13 +117,21 @@ std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
         s.texelsPerPixel = texelsPerPixel(s);
         out.push_back(s);
     }
+    addOverlays(out);
     return out;
+}
+
+void Graphics::addOverlays(std::vector<ScreenQuad>& quads) const {
+    if (const auto* overlays = scene_->findService<ScreenOverlays>())
+        overlays->collect(quads, backend_->width(), backend_->height());
 }
 
 void Graphics::draw() const {
     const Camera* camera = Camera::main();
     if (!camera) {
-        backend_->render(Color::black(), {});
+        std::vector<ScreenQuad> quads;
+        addOverlays(quads);
+        backend_->render(Color::black(), quads);
         return;
     }
     const std::vector<ScreenQuad> quads = frameQuads(*camera);

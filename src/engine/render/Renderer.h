@@ -8,7 +8,9 @@
 // renderer its own copy on first read (later reads return that copy).
 
 #include <memory>
+#include <span>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -27,6 +29,11 @@ public:
     // Appends this renderer's quads for the present state of the scene.
     virtual void collect(DrawList& out) const = 0;
 
+    // The world box around what this renderer draws now (x and y; z is the
+    // object's world z, no depth); a zero box at the object when it draws
+    // nothing. Rotation and scale are in it. Cost: one collect().
+    Bounds worldBounds() const;
+
 protected:
     // The object's world frame: where its local origin and unit axes land.
     struct Frame {
@@ -36,6 +43,8 @@ protected:
     Frame worldFrame() const { return worldFrame(transform()); }
     // The same for any object's transform (a part this renderer draws).
     static Frame worldFrame(const Transform& t);
+    // The box around `points` (at least one) at depth z.
+    static Bounds boxAround(std::span<const Vec2> points, float z);
 
 private:
     std::shared_ptr<Material> material_;

@@ -1,162 +1,99 @@
 #include "engine/sdl/MixerAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-#include <cstring>
+#include <span>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
+#include "engine/audio/Mixer.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-constexpr int kWantedRate = 44100;
-constexpr int kWantedChannels = 2;
-constexpr int kBufferFrames = 1024;
+constexpr Uint16 kBufferFrames = 1024;
 
-int mixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+// Holds the device's lock, so that the audio thread is not inside the mixer.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    MixerAudioBackend(int rate, Uint16 format, int channels)
-        : rate_(rate), format_(format), channels_(channels), owners_(kChannels, 0) {}
+    MixerAudioBackend() = default;
 
     ~MixerAudioBackend() override {
-        Mix_HaltChannel(-1);
-        for (auto& [clip, converted] : converted_) Mix_FreeChunk(converted.chunk);
-        Mix_CloseAudio();
+        if (device_ != 0) SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
+
+    // Opens the device paused, then lets it run; false (with SDL's error) when none opens.
+    bool open() {
+        SDL_AudioSpec want{};
+        want.freq = Mixer::kRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = Mixer::kOutputChannels;
+        want.samples = kBufferFrames;
+        want.callback = &MixerAudioBackend::fill;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device_ == 0) return false;
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
     }
 
     const char* name() const override { return "mixer"; }
 
     Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override {
-        Mix_Chunk* chunk = chunkFor(clip);
-        if (!chunk) return 0;
-        int channel = freeChannel();
-        if (channel < 0) {
-            channel = oldestChannel();
-            Mix_HaltChannel(channel);
-        }
-        // Volume before start, so the first samples already sound at it.
-        Mix_Volume(channel, mixerVolume(volume));
-        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-            Log::error(std::string("Could not play ") + clip->name() + ": " + Mix_GetError());
-            owners_[static_cast<std::size_t>(channel)] = 0;
-            return 0;
-        }
-        const Voice voice = nextVoice_++;
-        owners_[static_cast<std::size_t>(channel)] = voice;
-        return voice;
+        const DeviceLock lock(device_);
+        return mixer_.play(clip, volume, loop);
     }
 
     void stop(Voice voice) override {
-        if (const int channel = channelOf(voice); channel >= 0) {
-            Mix_HaltChannel(channel);
-            owners_[static_cast<std::size_t>(channel)] = 0;
-        }
+        const DeviceLock lock(device_);
+        mixer_.stop(voice);
     }
 
     void setVolume(Voice voice, float volume) override {
-        if (const int channel = channelOf(voice); channel >= 0)
-            Mix_Volume(channel, mixerVolume(volume));
+        const DeviceLock lock(device_);
+        mixer_.setVolume(voice, volume);
     }
 
-    bool isPlaying(Voice voice) const override { return channelOf(voice) >= 0; }
+    bool isPlaying(Voice voice) const override {
+        const DeviceLock lock(device_);
+        return mixer_.isPlaying(voice);
+    }
 
     float volumeOf(Voice voice) const override {
-        const int channel = channelOf(voice);
-        return channel < 0 ? 0.0f : static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+        const DeviceLock lock(device_);
+        return mixer_.volumeOf(voice);
     }
 
+    // The device keeps its own time.
     void advance(float) override {}
 
 private:
-    struct Converted {
-        std::shared_ptr<const AudioClip> clip;  // keeps the key's address unique
-        std::vector<Uint8> bytes;
-        Mix_Chunk* chunk = nullptr;
-    };
-
-    // The channel the voice still holds and sounds on, else -1.
-    int channelOf(Voice voice) const {
-        if (voice == 0) return -1;
-        for (int c = 0; c < kChannels; ++c)
-            if (owners_[static_cast<std::size_t>(c)] == voice) return Mix_Playing(c) ? c : -1;
-        return -1;
+    // On SDL's audio thread, with the device locked.
+    static void SDLCALL fill(void* self, Uint8* stream, int bytes) {
+        auto* samples = reinterpret_cast<std::int16_t*>(stream);
+        static_cast<MixerAudioBackend*>(self)->mixer_.render(std::span<std::int16_t>(
+            samples, static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
     }
 
-    int freeChannel() const {
-        for (int c = 0; c < kChannels; ++c)
-            if (!Mix_Playing(c)) return c;
-        return -1;
-    }
-
-    // Voices are numbered in start order, so the oldest holds the smallest number.
-    // (Mix_GroupOldest compares millisecond start ticks and picks the newest of a
-    // tie, which is wrong for voices started in the same frame.)
-    int oldestChannel() const {
-        int oldest = 0;
-        for (int c = 1; c < kChannels; ++c)
-            if (owners_[static_cast<std::size_t>(c)] < owners_[static_cast<std::size_t>(oldest)])
-                oldest = c;
-        return oldest;
-    }
-
-    Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip) {
-        if (!clip) return nullptr;
-        if (const auto it = converted_.find(clip.get()); it != converted_.end())
-            return it->second.chunk;
-        SDL_AudioCVT cvt;
-        const int built =
-            SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()),
-                              clip->sampleRate(), format_, static_cast<Uint8>(channels_), rate_);
-        if (built < 0) {
-            Log::error(std::string("Could not convert ") + clip->name() + ": " + SDL_GetError());
-            return nullptr;
-        }
-        const std::size_t length = clip->samples().size() * sizeof(std::int16_t);
-        const auto growth = static_cast<std::size_t>(std::max(cvt.len_mult, 1));
-        if (length == 0 || length > static_cast<std::size_t>(INT_MAX) / growth) return nullptr;
-        Converted c;
-        c.clip = clip;
-        c.bytes.resize(length * growth);
-        std::memcpy(c.bytes.data(), clip->samples().data(), length);
-        std::size_t converted = length;
-        if (built == 1) {
-            cvt.buf = c.bytes.data();
-            cvt.len = static_cast<int>(length);
-            if (SDL_ConvertAudio(&cvt) != 0) {
-                Log::error(std::string("Could not convert ") + clip->name() + ": " +
-                           SDL_GetError());
-                return nullptr;
-            }
-            converted = static_cast<std::size_t>(cvt.len_cvt);
-        }
-        c.bytes.resize(converted);
-        c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(converted));
-        if (!c.chunk) return nullptr;
-        Mix_Chunk* chunk = c.chunk;
-        converted_.emplace(clip.get(), std::move(c));
-        return chunk;
-    }
-
-    int rate_;
-    Uint16 format_;
-    int channels_;
-    std::vector<Voice> owners_;  // the voice each channel was last given
-    Voice nextVoice_ = 1;
-    std::unordered_map<const AudioClip*, Converted> converted_;
+    SDL_AudioDeviceID device_ = 0;
+    Mixer mixer_;
 };
 
 }  // namespace
@@ -166,21 +103,14 @@ std::unique_ptr<AudioBackend> createMixerAudioBackend() {
         Log::error(std::string("No audio: ") + SDL_GetError() + "; sounds stay silent");
         return std::make_unique<SilentAudioBackend>();
     }
-    if (Mix_OpenAudioDevice(kWantedRate, AUDIO_S16SYS, kWantedChannels, kBufferFrames, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
-        0) {
-        Log::error(std::string("No audio device opened: ") + Mix_GetError() +
+    auto backend = std::make_unique<MixerAudioBackend>();
+    if (!backend->open()) {
+        Log::error(std::string("No audio device opened: ") + SDL_GetError() +
                    "; sounds stay silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        backend.reset();
         return std::make_unique<SilentAudioBackend>();
     }
-    Mix_AllocateChannels(AudioBackend::kChannels);
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    return std::make_unique<MixerAudioBackend>(rate, format, channels);
+    return backend;
 }
 
 }  // namespace engine

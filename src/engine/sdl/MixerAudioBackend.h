@@ -1,6 +1,7 @@
 #pragma once
-// The audio device through SDL_mixer: 64 channels, clips converted once to the
-// device's format, volumes mapped to 0..128. SDL types stay in the .cpp.
+// The audio device through SDL: our Mixer fills the device's buffers on SDL's
+// audio thread (44.1 kHz 16-bit stereo; SDL converts when the device wants
+// another format). SDL types stay in the .cpp.
 
 #include <memory>
 

@@ -102,10 +102,17 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Im
         }
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height};
+    if (settings.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Without a window manager (a kiosk session) nothing moves or resizes the
+        // window to fill the display, and SDL reports the display's size all the
+        // same: made at the display's bounds, it covers the screen either way.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(0, &display) == 0) place = display;
+    }
     impl_->window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, flags);
+        SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!impl_->window) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
     if (settings.fullscreen) {
         // SDL holds the grab only while the window has the focus and takes it again on return.

@@ -71,6 +71,18 @@ void Tween::resume(const GameObject& owner) {
     if (TweenSystem* s = findSystem(owner)) s->resume(owner);
 }
 
+void Tween::stop(const GameObject& owner, std::string_view name) {
+    if (TweenSystem* s = findSystem(owner)) s->stop(owner, name);
+}
+
+void Tween::pause(const GameObject& owner, std::string_view name) {
+    if (TweenSystem* s = findSystem(owner)) s->pause(owner, name);
+}
+
+void Tween::resume(const GameObject& owner, std::string_view name) {
+    if (TweenSystem* s = findSystem(owner)) s->resume(owner, name);
+}
+
 std::size_t Tween::count(const GameObject& owner) {
     TweenSystem* s = findSystem(owner);
     return s ? s->count(owner) : 0;

@@ -32,6 +32,9 @@ public:
     static void stopByName(std::string_view name);
     static void pause(const GameObject& owner);
     static void resume(const GameObject& owner);
+    static void stop(const GameObject& owner, std::string_view name);
+    static void pause(const GameObject& owner, std::string_view name);
+    static void resume(const GameObject& owner, std::string_view name);
 
     static std::size_t count(const GameObject& owner);
     static std::size_t count();

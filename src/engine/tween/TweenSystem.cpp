@@ -126,6 +126,24 @@ void TweenSystem::resume(const GameObject& owner) {
     });
 }
 
+void TweenSystem::stop(const GameObject& owner, std::string_view name) {
+    forEachLive([&](Entry& e) {
+        if (e.owner == &owner && e.name == name) end(e);
+    });
+}
+
+void TweenSystem::pause(const GameObject& owner, std::string_view name) {
+    forEachLive([&](Entry& e) {
+        if (e.owner == &owner && e.name == name) e.paused = true;
+    });
+}
+
+void TweenSystem::resume(const GameObject& owner, std::string_view name) {
+    forEachLive([&](Entry& e) {
+        if (e.owner == &owner && e.name == name) e.paused = false;
+    });
+}
+
 std::size_t TweenSystem::count(const GameObject& owner) const {
     auto mine = [&](const Entry& e) { return !e.ended && e.owner == &owner; };
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), mine) +

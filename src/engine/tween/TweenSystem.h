@@ -53,6 +53,11 @@ public:
     // Holds every tween the owner has now (delays included); later ones run.
     void pause(const GameObject& owner);
     void resume(const GameObject& owner);
+    // The same for the owner's tweens of one name only, so that one part of an
+    // object's animation can stop or wait while the rest runs on.
+    void stop(const GameObject& owner, std::string_view name);
+    void pause(const GameObject& owner, std::string_view name);
+    void resume(const GameObject& owner, std::string_view name);
 
     // Tweens not yet ended whose object lives, paused ones included.
     std::size_t count(const GameObject& owner) const;

@@ -80,6 +80,45 @@ TEST(AudioClip, ACutShortDataChunkKeepsItsWholeFrames) {
     EXPECT_EQ(clip->frameCount(), 699u);
 }
 
+TEST(AudioClip, ASamplerChunkMarksWhereALoopRepeats) {
+    // A sampler chunk after the data: 36 bytes of header, then one loop with
+    // its first and last frame (the last one included).
+    const auto withLoop = [](std::vector<std::uint8_t> bytes, std::uint32_t first,
+                             std::uint32_t last) {
+        const auto put = [&](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        };
+        bytes.insert(bytes.end(), {'s', 'm', 'p', 'l'});
+        put(60);
+        for (const std::uint32_t v : {0u, 0u, 22676u, 60u, 0u, 0u, 0u, 1u, 0u, 0u, 0u}) put(v);
+        put(first);
+        put(last);
+        put(0);
+        put(0);
+        return bytes;
+    };
+    struct Case {
+        std::uint32_t first, last;
+        std::size_t start, end;
+    };
+    const WavLayout layout{.frames = 1000};
+    for (const Case c :
+         {Case{250, 999, 250, 1000}, Case{0, 499, 0, 500},
+          Case{100, 1000, 0, 1000} /* past the end: the whole clip */, Case{600, 599, 0, 1000}}) {
+        std::string error;
+        const auto clip =
+            AudioClip::decode(withLoop(wavBytes(layout), c.first, c.last), "x", error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_EQ(clip->frameCount(), 1000u);
+        EXPECT_EQ(clip->loop().start, c.start) << c.first << ".." << c.last;
+        EXPECT_EQ(clip->loop().end, c.end) << c.first << ".." << c.last;
+    }
+    std::string error;
+    const auto plain = AudioClip::decode(wavBytes(layout), "plain", error);
+    EXPECT_EQ(plain->loop().start, 0u);
+    EXPECT_EQ(plain->loop().end, 1000u);
+}
+
 TEST(AudioClip, LoadsByResourcePathWavBeforeOgg) {
     TempDir root;
     std::filesystem::create_directories(root / "Sounds" / "Effects");
@@ -91,24 +130,63 @@ TEST(AudioClip, LoadsByResourcePathWavBeforeOgg) {
     Resources::setRoot(root.path());
     Log::clear();
 
-    const auto wav = AudioClip::load("Sounds/Effects/Both");
-    ASSERT_TRUE(wav);
+    std::string error;
+    const auto wav = AudioClip::load("Sounds/Effects/Both", error);
+    ASSERT_TRUE(wav) << error;
     EXPECT_EQ(wav->name(), "Both");
     EXPECT_FLOAT_EQ(wav->length(), 0.1f);
-    const auto ogg = AudioClip::load("Sounds/Effects/OnlyOgg");
-    ASSERT_TRUE(ogg);
+    const auto ogg = AudioClip::load("Sounds/Effects/OnlyOgg", error);
+    ASSERT_TRUE(ogg) << error;
     EXPECT_FLOAT_EQ(ogg->length(), 0.2f);
-    EXPECT_TRUE(Log::lines().empty());
 
-    EXPECT_FALSE(AudioClip::load("Sounds/Effects/Missing"));
-    EXPECT_FALSE(AudioClip::load("Sounds/Effects/"));
-    EXPECT_TRUE(Log::lines().empty());
-    EXPECT_FALSE(AudioClip::load("Sounds/Effects/Broken"));
-    EXPECT_TRUE(Log::contains("Broken.wav does not decode", Log::Level::Error));
+    const struct {
+        const char* path;
+        std::string error;
+    } failures[] = {
+        {"Sounds/Effects/Missing", "no .wav or .ogg file under " + root.path().string()},
+        {"Sounds/Effects/", "no .wav or .ogg file under"},
+        {"../Sounds/Effects/Both", "outside the resource root"},
+        {"Sounds/Effects/Broken", "Broken.wav does not decode: "},
+    };
+    for (const auto& f : failures) {
+        error.clear();
+        EXPECT_FALSE(AudioClip::load(f.path, error)) << f.path;
+        EXPECT_NE(error.find(f.error), std::string::npos) << f.path << ": " << error;
+    }
+    EXPECT_TRUE(Log::lines().empty());  // the caller decides what to log
+    Resources::setRoot(Resources::defaultRoot());
+}
+
+// A toy left running plays the same few sounds thousands of times: one that
+// does not load is said once, with why, and its file is not looked for again.
+TEST(AudioService, KeepsWhatLoadedAndSaysOnceWhatDidNot) {
+    TempDir root;
+    std::filesystem::create_directories(root / "Sounds" / "Effects");
+    writeBytes(root / "Sounds" / "Effects" / "Both.wav", wavBytes({.frames = 2205}));
+    writeBytes(root / "Sounds" / "Effects" / "Broken.wav", {'R', 'I', 'F', 'F'});
+    Resources::setRoot(root.path());
+    Log::clear();
 
     AudioService audio;
     const auto first = audio.loadClip("Sounds/Effects/Both");
+    ASSERT_TRUE(first);
     EXPECT_EQ(audio.loadClip("Sounds/Effects/Both"), first);
+    EXPECT_TRUE(Log::lines().empty());
+
+    for (int play = 0; play < 3; ++play) {
+        EXPECT_FALSE(audio.loadClip("Sounds/Effects/Missing"));
+        EXPECT_FALSE(audio.loadClip("Sounds/Effects/Broken"));
+    }
+    ASSERT_EQ(Log::lines().size(), 2u);
+    EXPECT_EQ(Log::lines()[0].level, Log::Level::Error);
+    EXPECT_TRUE(Log::lines()[0].text.starts_with("Sounds/Effects/Missing: "));
+    EXPECT_NE(Log::lines()[0].text.find("no .wav or .ogg file"), std::string::npos);
+    EXPECT_TRUE(Log::lines()[1].text.starts_with("Sounds/Effects/Broken: "));
+    EXPECT_NE(Log::lines()[1].text.find("does not decode"), std::string::npos);
+
+    // Remembered, not looked for again: a file that turns up later stays unread.
+    writeBytes(root / "Sounds" / "Effects" / "Missing.wav", wavBytes({.frames = 2205}));
     EXPECT_FALSE(audio.loadClip("Sounds/Effects/Missing"));
+    EXPECT_EQ(Log::lines().size(), 2u);
     Resources::setRoot(Resources::defaultRoot());
 }

@@ -378,3 +378,30 @@ TEST_F(BoneAnimationTest, MaterialsBindToAtlasesByTheirTexturesNames) {
     anim.rebuildMesh();
     EXPECT_TRUE(quadsOf(anim).empty());
 }
+
+TEST_F(BoneAnimationTest, BoundsCoverTheDrawnBonesLocallyAndInTheWorld) {
+    // Bind pose: the second Arm (10 x 5 units at -30), Arm (5 x 5 at 10) and
+    // Hand (5 x 5 centred at 16); Root draws nothing.
+    object.transform().setPosition({100, 50, 2});
+    object.transform().setLocalRotation(90);
+    object.transform().setLocalScale({2, 2, 1});
+
+    const Bounds local = anim.localBounds();
+    EXPECT_NEAR(local.center.x, -8.25f, 1e-4f);
+    EXPECT_NEAR(local.center.y, 0, 1e-4f);
+    EXPECT_NEAR(local.extents.x, 26.75f, 1e-4f);
+    EXPECT_NEAR(local.extents.y, 2.5f, 1e-4f);
+
+    // Turned a quarter and doubled: the long side stands upright, the centre
+    // turns with the object.
+    const Bounds world = anim.worldBounds();
+    EXPECT_NEAR(world.center.x, 100, 1e-3f);
+    EXPECT_NEAR(world.center.y, 50 - 16.5f, 1e-3f);
+    EXPECT_NEAR(world.extents.x, 5, 1e-3f);
+    EXPECT_NEAR(world.extents.y, 53.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(world.center.z, 2);
+
+    anim.setRendererEnabled(false);
+    EXPECT_EQ(anim.localBounds().extents, Vec3{});
+    EXPECT_EQ(anim.worldBounds().center, (Vec3{100, 50, 2}));
+}

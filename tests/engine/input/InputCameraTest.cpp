@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -59,4 +61,28 @@ TEST(Camera, ScreenAndWorldConvertBothWays) {
     cam.setEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
     Screen::setSize(1280, 720);
+}
+
+TEST(Input, ClaimedPressesAreHiddenFromTheReadersUntilTheyEnd) {
+    Scene scene;
+    Input& input = scene.addService<Input>();
+    input.next().touches = {{1, {10, 10}, TouchPhase::Began},
+                            {2, {20, 20}, TouchPhase::Began},
+                            {3, {30, 30}, TouchPhase::Began}};
+    scene.frame(0.02f);
+    input.claimTouch(2);
+    input.claimTouch(7);  // no such finger: nothing to claim
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 1);
+    EXPECT_EQ(Input::getTouch(1).fingerId, 3);
+    EXPECT_THROW(Input::getTouch(2), std::out_of_range);
+    EXPECT_EQ(input.frame().touches.size(), 3u) << "the frame itself keeps every press";
+
+    input.next().touches[1].phase = TouchPhase::Ended;
+    scene.frame(0.02f);
+    EXPECT_EQ(Input::touchCount(), 2) << "hidden in the frame it ends";
+    input.next().touches.push_back({2, {5, 5}, TouchPhase::Began});
+    scene.frame(0.02f);
+    EXPECT_FALSE(input.touchClaimed(2));
+    EXPECT_EQ(Input::touchCount(), 3) << "a new touch of the same finger is seen";
 }

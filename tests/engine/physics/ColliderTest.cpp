@@ -121,3 +121,23 @@ TEST_F(ColliderTest, PolygonKeepsItsPaths) {
     EXPECT_EQ(Physics2D::overlapPoint({390, 10}), nullptr);
     EXPECT_THROW(p.setPath(3, {}), std::out_of_range);
 }
+
+TEST_F(ColliderTest, OverlapPointTestsOnlyItsOwnShape) {
+    // A large backdrop made first lies under a star-shaped trigger made later.
+    Collider2D& backdrop = fixed<BoxCollider2D>({0, 0}, Vec2{400, 400});
+    Collider2D& star = fixed<PolygonCollider2D>({50, 0}, starOutline(40, 15));
+    star.setTrigger(true);
+
+    EXPECT_TRUE(star.overlapPoint({50, 0}));
+    EXPECT_TRUE(backdrop.overlapPoint({50, 0}));
+    // Between two points of the star: inside its box, outside its shape.
+    EXPECT_FALSE(star.overlapPoint({50 + 30, 30}));
+    EXPECT_TRUE(backdrop.overlapPoint({50 + 30, 30}));
+
+    // It follows its object at once, and an object switched off holds nothing.
+    star.transform().setPosition({-100, 0, 0});
+    EXPECT_TRUE(star.overlapPoint({-100, 0}));
+    EXPECT_FALSE(star.overlapPoint({50, 0}));
+    star.gameObject().setActive(false);
+    EXPECT_FALSE(star.overlapPoint({-100, 0}));
+}

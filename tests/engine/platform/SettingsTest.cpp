@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -106,13 +107,66 @@ TEST_F(SettingsTest, AnUnusableFileIsSetAsideKeptAndDefaultsApply) {
     }
 }
 
-TEST_F(SettingsTest, AFileThatCannotBeReadIsSetAsideToo) {
-    std::filesystem::create_directories(dir / "settings.json" / "inside");
-    Settings s(dir.path());
-    EXPECT_EQ(s.getString("currentLanguage", "none"), "none");
-    EXPECT_TRUE(Log::contains("cannot be read", Log::Level::Error));
+TEST_F(SettingsTest, SomethingOtherThanAFileIsSetAsideWithoutWaitingOnIt) {
+    // A FIFO with no writer would block a plain open and read for ever.
+    ASSERT_EQ(::mkfifo((dir / "settings.json").c_str(), 0600), 0);
+    Settings fifo(dir.path());
+    EXPECT_EQ(fifo.getInt("isPlaySfx", 1), 1);
+    EXPECT_TRUE(Log::contains("not a regular file", Log::Level::Error));
     ASSERT_EQ(brokenCopies(dir.path()).size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(brokenCopies(dir.path())[0] / "inside"));
+    EXPECT_TRUE(std::filesystem::is_fifo(brokenCopies(dir.path())[0]));
+
+    TempDir other;
+    std::filesystem::create_directories(other / "settings.json" / "inside");
+    Log::clear();
+    Settings folder(other.path());
+    EXPECT_EQ(folder.getString("currentLanguage", "none"), "none");
+    EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_TRUE(Log::contains("not a regular file", Log::Level::Error));
+    ASSERT_EQ(brokenCopies(other.path()).size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(brokenCopies(other.path())[0] / "inside"));
+}
+
+// A settings file is a few hundred bytes: anything far larger or deeper is not
+// one, and keeping it would make every later write as large (or overflow the
+// writer's stack on the nesting).
+TEST_F(SettingsTest, AnOversizedOrTooDeeplyNestedFileIsSetAside) {
+    const auto nested = [](int levels) {
+        return R"({"isPlaySfx": 0, "deep": )" + std::string(levels - 1, '[') +
+               std::string(levels - 1, ']') + "}";
+    };
+    const std::string padded = R"({"isPlaySfx": 0})" + std::string(64 * 1024, ' ');
+    struct Case {
+        std::string content;
+        bool kept;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {nested(64), true, ""},
+        {nested(65), false, "nests deeper than 64 levels"},
+        {nested(30000), false, "nests deeper than 64 levels"},
+        // Brackets inside strings are text, not nesting.
+        {R"({"isPlaySfx": 0, "s": ")" + std::string(1000, '[') + "\"}", true, ""},
+        {padded.substr(0, 64 * 1024), true, ""},
+        {padded.substr(0, 64 * 1024 + 1), false, "larger than 64 KiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content.substr(0, 40) + "... (" + std::to_string(c.content.size()) +
+                     " bytes)");
+        TempDir d;
+        writeFile(d / "settings.json", c.content);
+        Log::clear();
+        Settings s(d.path());
+        EXPECT_EQ(s.getInt("isPlaySfx", 1), c.kept ? 0 : 1);
+        EXPECT_EQ(brokenCopies(d.path()).size(), c.kept ? 0u : 1u);
+        if (c.kept) {
+            EXPECT_TRUE(Log::lines().empty());
+            continue;
+        }
+        ASSERT_EQ(Log::lines().size(), 1u);
+        EXPECT_NE(Log::lines()[0].text.find(c.reason), std::string::npos) << Log::lines()[0].text;
+        EXPECT_EQ(readFile(brokenCopies(d.path())[0]), c.content);
+    }
 }
 
 TEST_F(SettingsTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {

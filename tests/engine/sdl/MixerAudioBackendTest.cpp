@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -35,20 +36,15 @@ protected:
 
 }  // namespace
 
-TEST_F(MixerTest, PlaysStopsAndMapsVolumesToTheMixerSteps) {
+TEST_F(MixerTest, PlaysStopsAndClampsVolumes) {
     const auto clip = clipOf(22050, 1, 10);
     const AudioBackend::Voice v = backend->play(clip, 0.5f, false);
     ASSERT_NE(v, 0u);
     EXPECT_TRUE(backend->isPlaying(v));
-    EXPECT_FLOAT_EQ(backend->volumeOf(v), 0.5f);  // 64 of 128
-    struct Case {
-        float volume;
-        int steps;
-    };
-    for (const Case c :
-         {Case{0.3f, 38}, Case{1.0f, 128}, Case{0.0f, 0}, Case{2.0f, 128}, Case{-1.0f, 0}}) {
-        backend->setVolume(v, c.volume);
-        EXPECT_FLOAT_EQ(backend->volumeOf(v), c.steps / 128.0f) << c.volume;
+    EXPECT_FLOAT_EQ(backend->volumeOf(v), 0.5f);
+    for (const float volume : {0.3f, 1.0f, 0.0f, 2.0f, -1.0f}) {
+        backend->setVolume(v, volume);
+        EXPECT_FLOAT_EQ(backend->volumeOf(v), std::clamp(volume, 0.0f, 1.0f)) << volume;
     }
     backend->stop(v);
     EXPECT_FALSE(backend->isPlaying(v));

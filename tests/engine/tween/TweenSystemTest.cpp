@@ -280,3 +280,25 @@ TEST_F(TweenTest, DestroyedOwnerDropsTheTweenAndGoneCallbackTargetSkipsCallbacks
     EXPECT_EQ(pattern.transform().localPosition(), (Vec3{4, 0, 0}));
     EXPECT_EQ(completions, 0);
 }
+
+TEST_F(TweenTest, NamedStopPauseAndResumeTouchOnlyThatNameOnThatObject) {
+    GameObject& other = scene.createObject("other");
+    record(obj, {.time = 1, .name = "breath"});
+    record(other, {.time = 1, .name = "breath"});
+    Tween::scaleTo(obj, AxisValues{.x = 2.0f}, {.time = 1, .name = "press"});
+    run(1, 0.25f);
+
+    // The press runs on while the breathing on this object waits.
+    Tween::pause(obj, "breath");
+    run(1, 0.25f);
+    EXPECT_EQ(values, (Floats{0.25f, 0.25f, 0.5f}));
+    EXPECT_FLOAT_EQ(obj.transform().localScale().x, 1.5f);
+
+    Tween::stop(obj, "press");
+    Tween::resume(obj, "breath");
+    run(1, 0.25f);
+    EXPECT_EQ(values, (Floats{0.25f, 0.25f, 0.5f, 0.5f, 0.75f}));
+    EXPECT_FLOAT_EQ(obj.transform().localScale().x, 1.5f);
+    EXPECT_EQ(Tween::count(obj), 1u);
+    EXPECT_EQ(Tween::count(other), 1u);
+}

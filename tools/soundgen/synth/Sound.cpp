@@ -66,11 +66,22 @@ float peak(const Sound& sound) {
     return p;
 }
 
-void normalise(Sound& sound, double peakDb) {
-    const float p = peak(sound);
-    if (p <= 0) return;
-    const auto gain = static_cast<float>(std::pow(10.0, peakDb / 20.0) / p);
+void setGain(Sound& sound, double db) {
+    if (!std::isfinite(db)) return;
+    const auto gain = static_cast<float>(std::pow(10.0, db / 20.0));
     for (float& s : sound.samples) s *= gain;
+}
+
+Sound withFadeIn(const Sound& loop, double seconds) {
+    Sound out = loop;
+    const std::size_t fade = std::min(loop.samples.size(), loop.index(seconds));
+    out.samples.insert(out.samples.end(), loop.samples.begin(),
+                       loop.samples.begin() + static_cast<long>(fade));
+    for (std::size_t i = 0; i < fade; ++i)
+        out.samples[i] *= static_cast<float>(
+            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / fade));
+    out.loopStart = fade;
+    return out;
 }
 
 }  // namespace soundgen

@@ -1,6 +1,6 @@
 #pragma once
 // A mono sound at a sample rate, and the mixer: place sounds into one another,
-// once or wrapped around a loop, then fade the edges and set the peak.
+// once or wrapped around a loop, then fade the edges and set the level.
 
 #include <functional>
 #include <vector>
@@ -10,6 +10,9 @@ namespace soundgen {
 struct Sound {
     int rate = 44100;
     std::vector<float> samples;
+    // Where a looping play goes on after the last sample: a track that opens
+    // with a fade-in repeats from past it.
+    std::size_t loopStart = 0;
 
     static Sound silence(int rate, double seconds);
     double seconds() const { return static_cast<double>(samples.size()) / rate; }
@@ -30,8 +33,12 @@ void processLooped(Sound& loop, const std::function<float(float)>& process);
 void shape(Sound& sound, const std::function<float(double)>& gain);
 // Raised-cosine fades over the first `in` and last `out` seconds.
 void fadeEdges(Sound& sound, double in, double out);
-// Scales so that the largest sample is `peakDb` dBFS (−6 dB ≈ 0.5).
-void normalise(Sound& sound, double peakDb);
+// Multiplies every sample by `db` decibels of gain.
+void setGain(Sound& sound, double db);
 float peak(const Sound& sound);
+// The loop with a raised-cosine fade-in over its first `seconds`, heard once:
+// the loop's opening follows it again unfaded, and a looping play repeats from
+// there, so every later lap is the loop itself.
+Sound withFadeIn(const Sound& loop, double seconds);
 
 }  // namespace soundgen

@@ -1,5 +1,6 @@
 #pragma once
-// Writes a sound as a 16-bit mono PCM WAV file.
+// Writes a sound as a 16-bit mono PCM WAV file; a sound that loops from past
+// its start also gets a sampler chunk that marks where its repeats begin.
 
 #include <filesystem>
 

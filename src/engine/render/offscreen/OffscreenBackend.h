@@ -21,7 +21,8 @@ public:
     const SoftwareRasterizer& image() const { return image_; }
     // The last frame's pixel at (x, y), origin top left, straight alpha.
     Color32 pixel(int x, int y) const;
-    // Writes the last frame; false when the file cannot be written.
+    // Writes the last frame as a PNG; false (with an error line saying why) when
+    // the file cannot be written whole, and then no partial file is left.
     bool writePng(const std::filesystem::path& file) const;
 
 private:

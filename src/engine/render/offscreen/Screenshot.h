@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// False (with an error line) when the file cannot be written.
+// False (with an error line) when the file cannot be written whole; no
+// partial file is left then.
 bool saveScreenshot(Scene& scene, const std::filesystem::path& file, int width, int height);
 
 }  // namespace engine

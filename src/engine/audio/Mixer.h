@@ -1,0 +1,69 @@
+#pragma once
+// The one mixing law of everything that is heard: the device of the window and
+// the recording of a headless run. Voices are resampled to the output rate and
+// summed in float at their volumes; the sum passes the limiter at unity gain
+// (so a single sound keeps its level) and leaves as 16-bit stereo. Volume changes and stops glide
+// over a few milliseconds instead of stepping, so neither clicks. At most
+// AudioBackend::kChannels voices sound; a new one beyond that takes the place
+// of the oldest.
+//
+// Not thread-safe: a backend that renders on the device's thread holds its
+// lock around every call.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Limiter.h"
+
+namespace engine {
+
+class Mixer {
+public:
+    static constexpr int kRate = 44100;
+    static constexpr int kOutputChannels = 2;
+
+    Mixer();
+
+    // The same contracts as AudioBackend's. A one-shot sounds until the mix has
+    // been rendered past its last frame.
+    AudioBackend::Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
+    void stop(AudioBackend::Voice voice);
+    void setVolume(AudioBackend::Voice voice, float volume);
+    bool isPlaying(AudioBackend::Voice voice) const;
+    float volumeOf(AudioBackend::Voice voice) const;
+
+    // Mixes the next out.size() / 2 frames, left and right interleaved. Costs
+    // about the voices times the frames; silence after silence costs nothing.
+    void render(std::span<std::int16_t> out);
+
+private:
+    struct Playing {
+        AudioBackend::Voice voice;
+        std::shared_ptr<const AudioClip> clip;
+        std::uint64_t position;  // in clip frames, 32 bits of fraction
+        std::uint64_t step;      // clip frames per output frame, the same fixed point
+        float volume;            // where the gain is going
+        float gain;              // what it is at now
+        bool loop;
+        bool stopping;  // gliding to silence; no longer a voice anyone can name
+        bool ended;
+    };
+
+    Playing* find(AudioBackend::Voice voice);
+    const Playing* find(AudioBackend::Voice voice) const;
+    // Adds the voice into the first `frames` frames of mix_; false once a
+    // one-shot has ended or a stop has reached silence.
+    bool mixVoice(Playing& p, std::size_t frames);
+
+    std::vector<Playing> voices_;  // start order
+    AudioBackend::Voice nextVoice_ = 1;
+    std::vector<float> mix_;
+    Limiter limiter_;
+};
+
+}  // namespace engine

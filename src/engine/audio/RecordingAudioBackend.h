@@ -1,0 +1,58 @@
+#pragma once
+// The backend of a headless run that someone wants to hear: the window's mixer,
+// rendered by the game clock instead of a device, into a 16-bit stereo WAV file
+// at the mixer's rate. Every sound the run plays is in it at its volumes,
+// fades and start times, and the same run writes the same bytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/Mixer.h"
+
+namespace engine {
+
+class RecordingAudioBackend final : public AudioBackend {
+public:
+    // Creates (or truncates) `file`; null when it cannot be written, `error` then says why.
+    static std::unique_ptr<RecordingAudioBackend> create(const std::filesystem::path& file,
+                                                         std::string& error);
+    // Finishes the file if finish() was not called.
+    ~RecordingAudioBackend() override;
+
+    const char* name() const override { return "recording"; }
+    Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
+    void stop(Voice voice) override;
+    void setVolume(Voice voice, float volume) override;
+    bool isPlaying(Voice voice) const override;
+    float volumeOf(Voice voice) const override;
+    // Mixes `unscaledSeconds` more of the run into the file (frames rounded so
+    // that none is lost or doubled over many calls).
+    void advance(float unscaledSeconds) override;
+
+    // Writes the header's sizes and closes the file. False, with `error`, when a
+    // write failed or the run outgrew what a WAV file can hold (about 6.7 hours);
+    // the file then holds what was written. Later advances write nothing, and
+    // later calls give the same answer.
+    bool finish(std::string& error);
+
+private:
+    RecordingAudioBackend(std::ofstream file, std::filesystem::path path);
+
+    std::filesystem::path path_;
+    std::ofstream file_;
+    Mixer mixer_;
+    double seconds_ = 0;        // of the run so far
+    std::uint64_t frames_ = 0;  // written so far
+    bool tooLong_ = false;
+    bool finished_ = false;
+    std::string failure_;  // why finish() failed
+    std::vector<std::int16_t> block_;
+    std::vector<char> bytes_;
+};
+
+}  // namespace engine

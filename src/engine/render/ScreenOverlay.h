@@ -1,0 +1,32 @@
+#pragma once
+// What is drawn over the world in screen pixels, after the camera's quads (the
+// UI). Overlays register with the scene's ScreenOverlays, so that every
+// drawing of the scene (the window, a screenshot) shows them.
+
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class ScreenOverlay {
+public:
+    virtual ~ScreenOverlay() = default;
+    // Appends this overlay's quads, in drawing order, for a surface of width x
+    // height pixels. Reads the scene and changes nothing in it.
+    virtual void collectOverlay(std::vector<ScreenQuad>& out, int width, int height) const = 0;
+};
+
+// The overlays of one scene, drawn in the order they were added.
+class ScreenOverlays : public Service {
+public:
+    void add(const ScreenOverlay& overlay) { overlays_.push_back(&overlay); }
+    void remove(const ScreenOverlay& overlay);
+    void collect(std::vector<ScreenQuad>& out, int width, int height) const;
+
+private:
+    std::vector<const ScreenOverlay*> overlays_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The size rules of one run: the start size of the first figure, and the two
+// thresholds its first value fixes for the run — figures at or below the
+// smallest size no longer split, and figures at or below half the start size
+// wear the small face.
+
+#include "engine/core/Math.h"
+
+class FigureSizes {
+public:
+    engine::Vec2 start() const { return start_; }
+    // The first value also fixes the thresholds; later ones change only the start size.
+    void setStart(engine::Vec2 value) {
+        start_ = value;
+        if (smallest_.sqrMagnitude() < 1e-10f) {
+            smallest_ = value / 2.828427f;
+            smallFace_ = value / 1.9999999f;
+        }
+    }
+    engine::Vec2 smallest() const { return smallest_; }
+    engine::Vec2 smallFace() const { return smallFace_; }
+
+private:
+    engine::Vec2 start_;
+    engine::Vec2 smallest_;
+    engine::Vec2 smallFace_;
+};
