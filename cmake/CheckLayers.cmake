@@ -12,8 +12,8 @@ include(${LAYERS})
 
 # The library headers that must stay below the game layer, and the target
 # that provides each.
-set(guarded_headers "SDL_mixer\\.h|SDL2/SDL_mixer\\.h" "SDL[^/]*\\.h|SDL2/" "box2d/")
-set(guarded_targets "SDL2_mixer::SDL2_mixer" "SDL2::SDL2" "box2d::box2d")
+set(guarded_headers "SDL[^/]*\\.h|SDL2/" "box2d/")
+set(guarded_targets "SDL2::SDL2" "box2d::box2d")
 
 set(modules "")
 foreach(target ${pj_targets})
