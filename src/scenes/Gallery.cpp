@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "looks/Eyes.h"
 #include "looks/FaceParts.h"
+#include "looks/FigureSprites.h"
 #include "play/EyesPointer.h"
 #include "scenes/SceneArt.h"
 

@@ -1,5 +1,7 @@
 #include "scenes/PlayScene.h"
 
+#include <optional>
+
 #include "assets/TextureService.h"
 #include "audio/AudioController.h"
 #include "common/View.h"
