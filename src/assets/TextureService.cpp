@@ -35,6 +35,13 @@ engine::Renderer* rendererOf(GameObject* obj) {
     return obj ? obj->getComponent<engine::Renderer>() : nullptr;
 }
 
+// The paths to try for an image, in order: the double-size variant on large screens, then the
+// plain.
+std::vector<std::string> variantsOf(const std::string& path) {
+    if (screenSizeMeasure() > kDoubleSizeAbove) return {path + "@2x", path};
+    return {path};
+}
+
 std::string textureNameFromPath(const std::string& texturePath) {
     const auto slash = texturePath.rfind('/');
     return slash == std::string::npos ? texturePath : texturePath.substr(slash + 1);
@@ -49,16 +56,28 @@ std::shared_ptr<Texture> TextureService::loadedTexture(const std::string& name) 
 }
 
 std::shared_ptr<Texture> TextureService::loadTexture(const std::string& atlasName) {
+    std::string fault;
+    return tryLoadTexture(atlasName, fault);
+}
+
+std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlasName,
+                                                        std::string& fault) {
     if (auto loaded = loadedTexture(atlasName)) return loaded;
-    const auto bytes = engine::Resources::loadBytes(atlasName);
+    const auto file = engine::Resources::find(atlasName);
+    const auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
     if (!bytes) {
         engine::Log::debug(atlasName + " Load Error text");
+        fault = file ? "the file " + file->string() + " cannot be read" : "no such resource";
         return nullptr;
     }
     auto texture = Texture::create(4, 4);
     // Bytes that do not decode make no usable texture.
     if (!texture->loadImage(*bytes)) {
         engine::Log::debug("Create Error texture");
+        fault = "the file " + file->string() +
+                (bytes->empty() ? " is empty"
+                                : " does not decode as an image (" + std::to_string(bytes->size()) +
+                                      " bytes)");
         return nullptr;
     }
     texture->apply();
@@ -70,10 +89,18 @@ std::shared_ptr<Texture> TextureService::loadTexture(const std::string& atlasNam
 std::shared_ptr<Texture> TextureService::loadTexture(const std::string& imageName,
                                                      const std::string& imagePath) {
     if (imageName.empty()) return nullptr;
-    const std::string path = imagePath + "/" + imageName;
-    if (screenSizeMeasure() > kDoubleSizeAbove)
-        if (auto large = loadTexture(path + "@2x")) return large;
-    return loadTexture(path);
+    for (const std::string& path : variantsOf(imagePath + "/" + imageName))
+        if (auto texture = loadTexture(path)) return texture;
+    return nullptr;
+}
+
+std::shared_ptr<Texture> TextureService::preloadImage(const std::string& imageName) {
+    for (const std::string& path : variantsOf(std::string(kAtlasFolder) + "/" + imageName)) {
+        std::string fault;
+        if (auto texture = tryLoadTexture(path, fault)) return texture;
+        engine::Log::error("Could not load image " + path + ": " + fault);
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Texture> TextureService::loadTexture(GameObject* object,

@@ -36,6 +36,12 @@ public:
     // imagePath + "/" + imageName, trying "@2x" first on large screens. None for "".
     std::shared_ptr<engine::Texture> loadTexture(const std::string& imageName,
                                                  const std::string& imagePath);
+    // The image `imageName` of "Images/Atlas", loaded as the swaps will load it
+    // ("@2x" first on large screens) so that they find it registered, for a
+    // scene that checks its art before it is shown: every variant tried that
+    // does not load is an error line naming its path and the fault. None when
+    // no variant loads.
+    std::shared_ptr<engine::Texture> preloadImage(const std::string& imageName);
     // The image named like the object's placeholder, from `imagePath`; none when
     // the object's renderer shows no placeholder.
     std::shared_ptr<engine::Texture> loadTexture(engine::GameObject* object,
@@ -82,6 +88,9 @@ public:
 
 private:
     std::shared_ptr<engine::Texture> loadedTexture(const std::string& name) const;
+    // loadTexture(atlasName), with what went wrong in `fault` when there is no texture.
+    std::shared_ptr<engine::Texture> tryLoadTexture(const std::string& atlasName,
+                                                    std::string& fault);
     std::shared_ptr<engine::Material> materialOf(const engine::Texture* texture) const;
     void setMaterialOf(const engine::Texture* texture, std::shared_ptr<engine::Material> material);
     void updateAllTextures();
