@@ -23,6 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceActions.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -37,6 +38,8 @@
 #include "scenes/Gallery.h"
 #include "scenes/PlayInvariants.h"
 #include "scenes/PlayScene.h"
+#include "shell/AppConfig.h"
+#include "shell/LanguageCode.h"
 
 namespace {
 
@@ -238,6 +241,9 @@ int main(int argc, char** argv) {
         }
         // The screen has its size before the scene is built (textures are chosen by it).
         if (options->headless) engine::Screen::setSize(options->width, options->height);
+        // The language follows the device at every start; a stored one is not restored.
+        scene.addService<AppConfig>().setCurrentLanguage(
+            appLanguageCode(engine::deviceLanguage(engine::processEnvironment())));
         PlayController* game = nullptr;
         if (options->faces) {
             if (!buildFaceGallery(scene)) {
