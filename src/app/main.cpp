@@ -24,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceActions.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -38,6 +39,8 @@
 #include "scenes/Gallery.h"
 #include "scenes/PlayInvariants.h"
 #include "scenes/PlayScene.h"
+#include "shell/AppConfig.h"
+#include "shell/LanguageCode.h"
 
 namespace {
 
@@ -249,6 +252,9 @@ int main(int argc, char** argv) {
                                                      ? std::pair{options->width, options->height}
                                                      : engine::SdlWindow::expectedSize(window);
         engine::Screen::setSize(screenWidth, screenHeight);
+        // The language follows the device at every start; a stored one is not restored.
+        scene.addService<AppConfig>().setCurrentLanguage(
+            appLanguageCode(engine::deviceLanguage(engine::processEnvironment())));
         PlayController* game = options->faces || options->gallery ? nullptr : buildPlayScene(scene);
         const bool built = options->faces     ? buildFaceGallery(scene)
                            : options->gallery ? buildGallery(scene)

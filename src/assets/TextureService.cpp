@@ -82,7 +82,7 @@ std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlas
     }
     texture->apply();
     texture->setName(textureNameFromPath(atlasName));
-    records_.push_back({texture, nullptr, atlasName});
+    records_.push_back({texture, nullptr, atlasName, 0});
     return texture;
 }
 
@@ -197,6 +197,24 @@ void TextureService::removeTexture(const Texture* texture) {
     records_.erase(it);
 }
 
+TextureRecord* TextureService::recordOf(const Texture* texture) {
+    const auto it = std::find_if(records_.begin(), records_.end(),
+                                 [texture](const auto& r) { return r.texture.get() == texture; });
+    return it == records_.end() ? nullptr : &*it;
+}
+
+void TextureService::holdTexture(const Texture* texture) {
+    if (!texture) return;
+    if (TextureRecord* record = recordOf(texture)) ++record->holders;
+}
+
+void TextureService::releaseTexture(const Texture* texture) {
+    TextureRecord* record = texture ? recordOf(texture) : nullptr;
+    if (!record) return;
+    if (--record->holders > 0) return;
+    removeTexture(texture);
+}
+
 void TextureService::removeAllTextures() {
     for (std::size_t i = records_.size(); i-- > 0;) {
         const std::string& name = records_[i].name;
@@ -218,7 +236,10 @@ void TextureService::updateAllTextures() {
     removeAllTextures();
     std::vector<TextureRecord> rebuilt;
     for (auto& record : snapshot) {
-        rebuilt.push_back({loadTexture(record.name), nullptr, record.name});
+        auto texture = loadTexture(record.name);
+        // Claims hold on to a texture the clear kept; a texture decoded anew has no holders yet.
+        const int holders = texture == record.texture ? record.holders : 0;
+        rebuilt.push_back({std::move(texture), nullptr, record.name, holders});
         record.texture = nullptr;
     }
     records_ = std::move(rebuilt);

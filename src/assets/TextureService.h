@@ -65,6 +65,13 @@ public:
 
     // Destroys one registered texture and its material, for every holder.
     void removeTexture(const engine::Texture* texture);
+    // Claims a registered texture for one more holder; nothing for a texture the
+    // registry does not hold.
+    void holdTexture(const engine::Texture* texture);
+    // Gives up one holder's claim; the last claim's release destroys the texture
+    // as removeTexture does, while other holders keep it alive. A registered
+    // texture that nobody claimed is destroyed at once.
+    void releaseTexture(const engine::Texture* texture);
     // Destroys every record not exempted by exemptFromUnloading.
     void removeAllTextures();
     // Rebuilds the registry, then points every renderer at the registered image
@@ -91,6 +98,7 @@ private:
     // loadTexture(atlasName), with what went wrong in `fault` when there is no texture.
     std::shared_ptr<engine::Texture> tryLoadTexture(const std::string& atlasName,
                                                     std::string& fault);
+    TextureRecord* recordOf(const engine::Texture* texture);
     std::shared_ptr<engine::Material> materialOf(const engine::Texture* texture) const;
     void setMaterialOf(const engine::Texture* texture, std::shared_ptr<engine::Material> material);
     void updateAllTextures();

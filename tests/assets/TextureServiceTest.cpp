@@ -354,3 +354,32 @@ TEST_F(TextureServiceTest, MemoryReportCountsWholeMegabytesPerRecordAndInTotal) 
     EXPECT_EQ(lines, (std::vector<std::string>{"2", "Images/Atlas/small = 0Mb",
                                                "Images/Atlas/large = 4Mb", "size = 4Mb"}));
 }
+
+TEST_F(TextureServiceTest,
+       ClaimedTexturesAreDestroyedWithTheLastClaimAndKeepTheirClaimsInARebuild) {
+    image("Images/a", 40, 40);
+    image("Images/b", 40, 40);
+    const auto a = textures.loadTexture("Images/a");
+    const auto b = textures.loadTexture("Images/b");
+    textures.holdTexture(a.get());
+    textures.holdTexture(a.get());
+
+    textures.refreshTexturesInScene();  // the empty fragment keeps both textures
+    ASSERT_EQ(textures.records()[0].texture, a);
+    EXPECT_EQ(textures.records()[0].holders, 2);
+
+    textures.releaseTexture(a.get());
+    EXPECT_TRUE(a->alive());
+    textures.releaseTexture(a.get());
+    EXPECT_FALSE(a->alive());
+
+    // Nobody claimed b: its release destroys it at once, as removeTexture does.
+    textures.releaseTexture(b.get());
+    EXPECT_FALSE(b->alive());
+    EXPECT_TRUE(textures.records().empty());
+
+    auto stranger = Texture::create(40, 40);
+    textures.holdTexture(stranger.get());
+    textures.releaseTexture(stranger.get());
+    EXPECT_TRUE(stranger->alive());
+}
