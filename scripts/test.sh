@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test through CTest, and checks that
-# the optimised app and benchmarks build.
+# UndefinedBehaviorSanitizer and runs the tests through CTest, then builds the
+# optimised app and benchmarks and runs the app's long runs on that build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPEBBLEJAR_SANITIZE=ON -DPEBBLEJAR_WERROR=ON -DPEBBLEJAR_BENCH=OFF
 cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEBBLEJAR_TESTS=OFF
-cmake --build build/release -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs" -LE optimised
+# Of the test programs only what the tests labelled "optimised" run is built here.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEBBLEJAR_TESTS=ON -DPEBBLEJAR_BENCH=ON
+cmake --build build/release -j "$jobs" --target pebblejar pj_benchmarks pj_optimised_checks
+ctest --test-dir build/release --output-on-failure -j "$jobs" -L optimised --no-tests=error

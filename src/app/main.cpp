@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/Autoplay.h"
 #include "app/ExitGesture.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceActions.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -38,6 +40,8 @@
 #include "scenes/MenuScene.h"
 #include "scenes/PlayInvariants.h"
 #include "scenes/PlayScene.h"
+#include "shell/AppConfig.h"
+#include "shell/LanguageCode.h"
 
 namespace {
 
@@ -116,11 +120,16 @@ Summary runHeadless(engine::Scene& scene, PlayController* game, const Options& o
     return s;
 }
 
-Summary runWindow(engine::Scene& scene, engine::Input& input, const Options& options) {
+engine::WindowSettings windowSettings(const Options& options) {
     engine::WindowSettings settings;
     settings.fullscreen = !options.windowed;
     settings.width = options.width;
     settings.height = options.height;
+    return settings;
+}
+
+Summary runWindow(engine::Scene& scene, engine::Input& input,
+                  const engine::WindowSettings& settings, const Options& options) {
     engine::SdlWindow window(settings);
     input.setSource(&window);
     // The play scene reads touches on a touch screen, the mouse elsewhere.
@@ -237,36 +246,33 @@ int main(int argc, char** argv) {
             scene.addService<engine::AudioService>(engine::createMixerAudioBackend());
             engine::DeviceActions::install(std::make_unique<engine::SdlDeviceActions>());
         }
-        // The screen has its size before the scene is built (textures are chosen by it).
-        if (options->headless) engine::Screen::setSize(options->width, options->height);
-        PlayController* game = nullptr;
-        if (options->faces) {
-            if (!buildFaceGallery(scene)) {
-                std::fprintf(stderr, "pebblejar: the figure or face art is missing under %s\n",
-                             engine::Resources::root().c_str());
-                return 1;
-            }
-        } else if (options->start == StartScene::Menu) {
-            if (!buildMenuScene(scene, error).navigation) {
-                std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
-                return 1;
-            }
-        } else if (!options->gallery) {
-            game = buildPlayScene(scene);
-            if (!game) {
-                std::fprintf(stderr,
-                             "pebblejar: the figure art or face animation is missing under %s\n",
-                             engine::Resources::root().c_str());
-                return 1;
-            }
-        } else if (!buildGallery(scene)) {
-            std::fprintf(stderr, "pebblejar: the figure art is missing under %s\n",
+        // The screen has its size before the scene is built: the scene loads and
+        // checks its art before the window opens, in the size the screen picks.
+        const engine::WindowSettings window = windowSettings(*options);
+        const auto [screenWidth, screenHeight] = options->headless
+                                                     ? std::pair{options->width, options->height}
+                                                     : engine::SdlWindow::expectedSize(window);
+        engine::Screen::setSize(screenWidth, screenHeight);
+        // The language follows the device at every start; a stored one is not restored.
+        scene.addService<AppConfig>().setCurrentLanguage(
+            appLanguageCode(engine::deviceLanguage(engine::processEnvironment())));
+        const bool menu = options->start == StartScene::Menu;
+        std::string artError;
+        PlayController* game =
+            options->faces || options->gallery || menu ? nullptr : buildPlayScene(scene);
+        const bool built = options->faces     ? buildFaceGallery(scene)
+                           : options->gallery ? buildGallery(scene)
+                           : menu ? buildMenuScene(scene, artError).navigation != nullptr
+                                  : game != nullptr;
+        if (!built) {
+            if (!artError.empty()) std::fprintf(stderr, "pebblejar: %s\n", artError.c_str());
+            std::fprintf(stderr, "pebblejar: cannot start without the art named above (under %s)\n",
                          engine::Resources::root().c_str());
             return 1;
         }
         const Summary s = options->headless ? runHeadless(scene, game, *options, seed,
                                                           script ? &*script : nullptr)
-                                            : runWindow(scene, input, *options);
+                                            : runWindow(scene, input, window, *options);
         if (!s.scriptError.empty()) {
             std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(),
                          s.scriptError.c_str());

@@ -35,6 +35,13 @@ engine::Renderer* rendererOf(GameObject* obj) {
     return obj ? obj->getComponent<engine::Renderer>() : nullptr;
 }
 
+// The paths to try for an image, in order: the double-size variant on large screens, then the
+// plain.
+std::vector<std::string> variantsOf(const std::string& path) {
+    if (screenSizeMeasure() > kDoubleSizeAbove) return {path + "@2x", path};
+    return {path};
+}
+
 std::string textureNameFromPath(const std::string& texturePath) {
     const auto slash = texturePath.rfind('/');
     return slash == std::string::npos ? texturePath : texturePath.substr(slash + 1);
@@ -49,31 +56,51 @@ std::shared_ptr<Texture> TextureService::loadedTexture(const std::string& name) 
 }
 
 std::shared_ptr<Texture> TextureService::loadTexture(const std::string& atlasName) {
+    std::string fault;
+    return tryLoadTexture(atlasName, fault);
+}
+
+std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlasName,
+                                                        std::string& fault) {
     if (auto loaded = loadedTexture(atlasName)) return loaded;
-    const auto bytes = engine::Resources::loadBytes(atlasName);
+    const auto file = engine::Resources::find(atlasName);
+    const auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
     if (!bytes) {
         engine::Log::debug(atlasName + " Load Error text");
+        fault = file ? "the file " + file->string() + " cannot be read" : "no such resource";
         return nullptr;
     }
     auto texture = Texture::create(4, 4);
     // Bytes that do not decode make no usable texture.
     if (!texture->loadImage(*bytes)) {
         engine::Log::debug("Create Error texture");
+        fault = "the file " + file->string() +
+                (bytes->empty() ? " is empty"
+                                : " does not decode as an image (" + std::to_string(bytes->size()) +
+                                      " bytes)");
         return nullptr;
     }
     texture->apply();
     texture->setName(textureNameFromPath(atlasName));
-    records_.push_back({texture, nullptr, atlasName});
+    records_.push_back({texture, nullptr, atlasName, 0});
     return texture;
 }
 
 std::shared_ptr<Texture> TextureService::loadTexture(const std::string& imageName,
                                                      const std::string& imagePath) {
     if (imageName.empty()) return nullptr;
-    const std::string path = imagePath + "/" + imageName;
-    if (screenSizeMeasure() > kDoubleSizeAbove)
-        if (auto large = loadTexture(path + "@2x")) return large;
-    return loadTexture(path);
+    for (const std::string& path : variantsOf(imagePath + "/" + imageName))
+        if (auto texture = loadTexture(path)) return texture;
+    return nullptr;
+}
+
+std::shared_ptr<Texture> TextureService::preloadImage(const std::string& imageName) {
+    for (const std::string& path : variantsOf(std::string(kAtlasFolder) + "/" + imageName)) {
+        std::string fault;
+        if (auto texture = tryLoadTexture(path, fault)) return texture;
+        engine::Log::error("Could not load image " + path + ": " + fault);
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Texture> TextureService::loadTexture(GameObject* object,
@@ -170,6 +197,24 @@ void TextureService::removeTexture(const Texture* texture) {
     records_.erase(it);
 }
 
+TextureRecord* TextureService::recordOf(const Texture* texture) {
+    const auto it = std::find_if(records_.begin(), records_.end(),
+                                 [texture](const auto& r) { return r.texture.get() == texture; });
+    return it == records_.end() ? nullptr : &*it;
+}
+
+void TextureService::holdTexture(const Texture* texture) {
+    if (!texture) return;
+    if (TextureRecord* record = recordOf(texture)) ++record->holders;
+}
+
+void TextureService::releaseTexture(const Texture* texture) {
+    TextureRecord* record = texture ? recordOf(texture) : nullptr;
+    if (!record) return;
+    if (--record->holders > 0) return;
+    removeTexture(texture);
+}
+
 void TextureService::removeAllTextures() {
     for (std::size_t i = records_.size(); i-- > 0;) {
         const std::string& name = records_[i].name;
@@ -191,7 +236,10 @@ void TextureService::updateAllTextures() {
     removeAllTextures();
     std::vector<TextureRecord> rebuilt;
     for (auto& record : snapshot) {
-        rebuilt.push_back({loadTexture(record.name), nullptr, record.name});
+        auto texture = loadTexture(record.name);
+        // Claims hold on to a texture the clear kept; a texture decoded anew has no holders yet.
+        const int holders = texture == record.texture ? record.holders : 0;
+        rebuilt.push_back({std::move(texture), nullptr, record.name, holders});
         record.texture = nullptr;
     }
     records_ = std::move(rebuilt);

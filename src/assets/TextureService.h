@@ -36,6 +36,12 @@ public:
     // imagePath + "/" + imageName, trying "@2x" first on large screens. None for "".
     std::shared_ptr<engine::Texture> loadTexture(const std::string& imageName,
                                                  const std::string& imagePath);
+    // The image `imageName` of "Images/Atlas", loaded as the swaps will load it
+    // ("@2x" first on large screens) so that they find it registered, for a
+    // scene that checks its art before it is shown: every variant tried that
+    // does not load is an error line naming its path and the fault. None when
+    // no variant loads.
+    std::shared_ptr<engine::Texture> preloadImage(const std::string& imageName);
     // The image named like the object's placeholder, from `imagePath`; none when
     // the object's renderer shows no placeholder.
     std::shared_ptr<engine::Texture> loadTexture(engine::GameObject* object,
@@ -59,6 +65,13 @@ public:
 
     // Destroys one registered texture and its material, for every holder.
     void removeTexture(const engine::Texture* texture);
+    // Claims a registered texture for one more holder; nothing for a texture the
+    // registry does not hold.
+    void holdTexture(const engine::Texture* texture);
+    // Gives up one holder's claim; the last claim's release destroys the texture
+    // as removeTexture does, while other holders keep it alive. A registered
+    // texture that nobody claimed is destroyed at once.
+    void releaseTexture(const engine::Texture* texture);
     // Destroys every record not exempted by exemptFromUnloading.
     void removeAllTextures();
     // Rebuilds the registry, then points every renderer at the registered image
@@ -82,6 +95,10 @@ public:
 
 private:
     std::shared_ptr<engine::Texture> loadedTexture(const std::string& name) const;
+    // loadTexture(atlasName), with what went wrong in `fault` when there is no texture.
+    std::shared_ptr<engine::Texture> tryLoadTexture(const std::string& atlasName,
+                                                    std::string& fault);
+    TextureRecord* recordOf(const engine::Texture* texture);
     std::shared_ptr<engine::Material> materialOf(const engine::Texture* texture) const;
     void setMaterialOf(const engine::Texture* texture, std::shared_ptr<engine::Material> material);
     void updateAllTextures();

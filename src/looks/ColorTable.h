@@ -7,6 +7,7 @@
 // resource "Data/ItemColors".
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     // has no such figure.
     static std::optional<std::vector<ColorEntry>> parse(std::string_view json,
                                                         std::string_view figureName);
-    // The same from the resource; none (with an error line) when it is missing.
-    static std::optional<std::vector<ColorEntry>> load(std::string_view figureName);
+    // The tables of `figureNames`, in that order, from the resource; none, with
+    // one error line naming the resource and what is wrong, when it is missing or
+    // malformed or a figure has no colours in it.
+    static std::optional<std::vector<std::vector<ColorEntry>>> loadAll(
+        std::span<const std::string_view> figureNames);
 };

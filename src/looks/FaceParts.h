@@ -11,8 +11,9 @@
 
 inline constexpr const char* kFaceAnimationPath = "Animations/face";
 
-// The face animation's data, read once per call; none (with an error line)
-// when it or its atlas data is missing.
+// The face animation's data, read once per call; none, with an error line
+// naming what is wrong, when it or its atlas data is missing or malformed or it
+// lacks a bone or clip that faces play.
 std::shared_ptr<const engine::BoneAnimationData> loadFaceAnimation();
 
 // Adds to `face` a bone animation of `animation` with its drawing off, a

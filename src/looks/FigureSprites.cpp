@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr const char* kFigureAtlas = "figures";
+constexpr const char* kBodySuffix = "_body";
+constexpr const char* kSpotSuffix = "_spot";
+constexpr const char* kBorderSuffix = "_border";
 // Placeholders are tiny: the texture service recognises and replaces them.
 constexpr int kPlaceholderSide = 4;
 // Depth steps between a figure's sprites: far below the 0.001 between figures.
@@ -41,17 +43,26 @@ std::optional<FigureArt> FigureArt::load() {
                      engine::Material::create(engine::kSpriteShader, std::move(placeholder))};
 }
 
+std::vector<std::string> figureTextureNames(FigureType type) {
+    const std::string name(figureArtName(type));
+    std::vector<std::string> names{name + kBodySuffix, name + kSpotSuffix, name + kBorderSuffix};
+    for (std::int32_t pattern = 1; pattern <= FigurePaint::kMaxPatternCount; ++pattern)
+        names.push_back(FigurePaint::patternTextureName(static_cast<std::int32_t>(type), pattern));
+    return names;
+}
+
 FigurePaint& buildFigureSprites(engine::GameObject& figure, FigureType type, const FigureArt& art,
                                 std::vector<ColorEntry> colors) {
     const std::string name(figureArtName(type));
     const engine::Color white = engine::Color::white(), clear{1, 1, 1, 0};
     auto& c = figure.addComponent<FigurePaint>();
-    c.bodySprite = &addSprite(figure, art, "Body", name + "_body", kBodySpriteScale, 0, white);
-    c.spotSprite = &addSprite(figure, art, "Spot", name + "_spot", kSpotSpriteScale, 1, white);
-    c.patternSprite =
-        &addSprite(figure, art, "Pattern", name + "_pattern_1", kPatternSpriteScale, 2, clear);
+    c.bodySprite = &addSprite(figure, art, "Body", name + kBodySuffix, kBodySpriteScale, 0, white);
+    c.spotSprite = &addSprite(figure, art, "Spot", name + kSpotSuffix, kSpotSpriteScale, 1, white);
+    c.patternSprite = &addSprite(
+        figure, art, "Pattern", FigurePaint::patternTextureName(static_cast<std::int32_t>(type), 1),
+        kPatternSpriteScale, 2, clear);
     c.borderSprite =
-        &addSprite(figure, art, "Border", name + "_border", kBorderSpriteScale, 3, white);
+        &addSprite(figure, art, "Border", name + kBorderSuffix, kBorderSpriteScale, 3, white);
     c.colors = std::move(colors);
     return c;
 }

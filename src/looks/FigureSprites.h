@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/FigureType.h"
@@ -25,6 +26,9 @@ inline constexpr float kSpotSpriteScale = 4;
 inline constexpr float kPatternSpriteScale = 2;
 inline constexpr float kBorderSpriteScale = 1;
 
+// The figure atlas: its data is "Atlases/figures", its image "figures".
+inline constexpr const char* kFigureAtlas = "figures";
+
 // The atlas data and the placeholder material that all figure sprites share
 // until the texture service swaps in the image.
 struct FigureArt {
@@ -34,6 +38,10 @@ struct FigureArt {
     // From "Atlases/figures"; none (with an error line) when it is missing.
     static std::optional<FigureArt> load();
 };
+
+// The atlas textures a figure of `type` shows: its body, spot, border and
+// every pattern.
+std::vector<std::string> figureTextureNames(FigureType type);
 
 // Adds to `figure` its body, spot, pattern and border sprites (children, back
 // to front, each at its multiple of size 1) and an FigurePaint that owns

@@ -43,7 +43,7 @@ engine::TemplateRef fogTemplate() {
                           .drag = 2.5f,
                           .sizeOverLifetime = {{{0, 0.6f}, {1, 1.5f}}},
                           .alphaOverLifetime = {{{0, 0}, {0.15f, 0.85f}, {1, 0}}},
-                          .texture = placeholder("particle_puff")});
+                          .texture = placeholder(kPuffImage)});
 }
 
 engine::TemplateRef shapeChangeTemplate() {
@@ -59,7 +59,7 @@ engine::TemplateRef shapeChangeTemplate() {
                                    .drag = 2.0f,
                                    .sizeOverLifetime = {{{0, 1}, {1, 0.2f}}},
                                    .alphaOverLifetime = kFadeOut,
-                                   .texture = placeholder("particle_sparkle")});
+                                   .texture = placeholder(kSparkleImage)});
 }
 
 engine::TemplateRef explosionTemplate() {
@@ -73,7 +73,7 @@ engine::TemplateRef explosionTemplate() {
                                 .drag = 3.0f,
                                 .sizeOverLifetime = {{{0, 0.7f}, {1, 1.3f}}},
                                 .alphaOverLifetime = kFadeOut,
-                                .texture = placeholder("particle_burst")});
+                                .texture = placeholder(kBurstImage)});
 }
 
 std::vector<engine::TemplateRef> pointerTemplates() {
@@ -92,6 +92,6 @@ std::vector<engine::TemplateRef> pointerTemplates() {
                                               .shapeRadius = 8,
                                               .sizeOverLifetime = {{{0, 1}, {1, 0}}},
                                               .alphaOverLifetime = kFadeInOut,
-                                              .texture = placeholder("particle_sparkle")}));
+                                              .texture = placeholder(kSparkleImage)}));
     return pointers;
 }

@@ -7,9 +7,16 @@
 // pointer does so once its looping is switched off and its cycle has played out.
 // Each effect's image is swapped in by the texture service before its first frame.
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Template.h"
+
+// The effects' images, by name under "Images/Atlas".
+inline constexpr const char* kPuffImage = "particle_puff";
+inline constexpr const char* kSparkleImage = "particle_sparkle";
+inline constexpr const char* kBurstImage = "particle_burst";
+inline constexpr std::array kEffectImages{kPuffImage, kSparkleImage, kBurstImage};
 
 engine::TemplateRef fogTemplate();
 engine::TemplateRef shapeChangeTemplate();

@@ -5,11 +5,11 @@
 #include "common/FigureType.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "looks/ColorTable.h"
 #include "looks/Eyes.h"
 #include "looks/FaceParts.h"
 #include "looks/FigureSprites.h"
 #include "play/EyesPointer.h"
+#include "scenes/SceneArt.h"
 
 namespace {
 
@@ -109,23 +109,28 @@ Face& addFace(engine::GameObject& figure,
     return face;
 }
 
+TextureService& textureService(engine::Scene& scene) {
+    auto* textures = scene.findService<TextureService>();
+    return textures ? *textures : scene.addService<TextureService>(scene);
+}
+
 }  // namespace
 
 bool buildGallery(engine::Scene& scene) {
-    if (!scene.findService<TextureService>()) scene.addService<TextureService>(scene);
+    TextureService& textures = textureService(scene);
     engine::Camera& camera = addCamera(scene);
 
-    const auto art = FigureArt::load();
-    if (!art) return false;
+    const auto figureLooks = loadFigureLooks(textures);
+    if (!figureLooks) return false;
     // The faces are a bonus: the figures show without them.
-    const auto animation = loadFaceAnimation();
+    const auto animation = loadFaceLooks(textures);
     auto& follow = scene.createObject("FollowThePointer").addComponent<FollowThePointer>();
     const float height = 2 * camera.orthographicSize(), width = height * camera.aspect();
     const float columnWidth = width / static_cast<float>(kFigureTypes.size());
     const float rowHeight = height / static_cast<float>(kRows);
     for (std::size_t column = 0; column < kFigureTypes.size(); ++column) {
         const FigureType type = kFigureTypes[column];
-        auto colors = ColorTable::load(figureArtName(type)).value_or(std::vector<ColorEntry>{});
+        const std::vector<ColorEntry>& colors = figureLooks->colorsOf(type);
         for (int row = 0; row < kRows; ++row) {
             engine::GameObject& figure = scene.createObject(std::string(figureArtName(type)));
             const float x = -width / 2 + columnWidth * (static_cast<float>(column) + 0.5f);
@@ -137,10 +142,9 @@ bool buildGallery(engine::Scene& scene) {
             const bool miniRow = row == 0 && kRowFaces[column].mini;
             const float size = miniRow ? kMiniRowSize : kFigureSize;
             figure.transform().setLocalScale({size, size, 1});
-            FigurePaint& looks = buildFigureSprites(figure, type, *art, colors);
-            if (!colors.empty())
-                looks.setColorIndex(static_cast<std::int32_t>(
-                    (column + static_cast<std::size_t>(row) * 2) % colors.size()));
+            FigurePaint& looks = buildFigureSprites(figure, type, figureLooks->art, colors);
+            looks.setColorIndex(static_cast<std::int32_t>(
+                (column + static_cast<std::size_t>(row) * 2) % colors.size()));
             if (row == 0 && animation)
                 follow.eyes.push_back(
                     addFace(figure, animation, kRowFaces[column].sample, kRowFaces[column].mini)
@@ -156,11 +160,11 @@ bool buildGallery(engine::Scene& scene) {
 }
 
 bool buildFaceGallery(engine::Scene& scene) {
-    if (!scene.findService<TextureService>()) scene.addService<TextureService>(scene);
+    TextureService& textures = textureService(scene);
     engine::Camera& camera = addCamera(scene);
-    const auto art = FigureArt::load();
-    const auto animation = loadFaceAnimation();
-    if (!art || !animation) return false;
+    const auto figureLooks = loadFigureLooks(textures);
+    const auto animation = loadFaceLooks(textures);
+    if (!figureLooks || !animation) return false;
     auto& follow = scene.createObject("FollowThePointer").addComponent<FollowThePointer>();
     const float height = 2 * camera.orthographicSize(), width = height * camera.aspect();
     const float columnWidth = width / static_cast<float>(std::size(kFaceSamples));
@@ -175,11 +179,10 @@ bool buildFaceGallery(engine::Scene& scene) {
             const float x = -width / 2 + columnWidth * (static_cast<float>(column) + 0.5f);
             figure.transform().setPosition({x, y, -0.001f * static_cast<float>(placed++)});
             figure.transform().setLocalScale({size, size, 1});
-            auto colors =
-                ColorTable::load(figureArtName(sample.figure)).value_or(std::vector<ColorEntry>{});
-            FigurePaint& looks = buildFigureSprites(figure, sample.figure, *art, colors);
-            if (!colors.empty())
-                looks.setColorIndex(static_cast<std::int32_t>((column * 3 + mini) % colors.size()));
+            const std::vector<ColorEntry>& colors = figureLooks->colorsOf(sample.figure);
+            FigurePaint& looks =
+                buildFigureSprites(figure, sample.figure, figureLooks->art, colors);
+            looks.setColorIndex(static_cast<std::int32_t>((column * 3 + mini) % colors.size()));
 
             follow.eyes.push_back(addFace(figure, animation, sample, mini).eyes);
         }

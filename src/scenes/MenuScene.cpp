@@ -5,7 +5,6 @@
 
 #include "common/MenuShapes.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -208,10 +207,8 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
     if (!font) return {};
     MenuArt art{engine::Sprite::load(kMenuDiscImage), engine::Sprite::load(kMenuRoundedImage),
                 engine::Sprite::load(kMenuPlayImage), engine::Sprite::load(kMenuBackImage)};
-    if (!art.disc || !art.rounded || !art.play || !art.back) {
-        error = "the menu's images are missing under " + engine::Resources::root().string();
-        return {};
-    }
+    // Each image that is missing has said so in an error line.
+    if (!art.disc || !art.rounded || !art.play || !art.back) return {};
 
     auto* ui = scene.findService<engine::UiSystem>();
     if (!ui) ui = &scene.addService<engine::UiSystem>(scene);

@@ -39,7 +39,9 @@ struct MenuScene {
     engine::UiText* question = nullptr;
 };
 
-// Builds the menu into `scene`, which must have its Input. Nothing is built
-// when the rounded font or the menu's images are missing: the result's
-// navigation is then null and `error` says what is missing.
+// Builds the menu into `scene`, which must have its Input; its art is loaded
+// and checked first. Nothing is built when the rounded font or one of the
+// menu's images is missing: the result's navigation is then null, and `error`
+// says which font is missing, while each missing image has said so in an
+// error line of its own.
 MenuScene buildMenuScene(engine::Scene& scene, std::string& error);

@@ -1,5 +1,7 @@
 #include "scenes/PlayScene.h"
 
+#include <optional>
+
 #include "assets/TextureService.h"
 #include "audio/AudioController.h"
 #include "common/View.h"
@@ -15,6 +17,7 @@
 #include "play/Walls.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/PlayTemplates.h"
+#include "scenes/SceneArt.h"
 #include "shell/AppConfig.h"
 
 namespace {
@@ -38,16 +41,21 @@ engine::BoxCollider2D* addWall(engine::GameObject& border, const char* name, int
 }  // namespace
 
 PlayController* buildPlayScene(engine::Scene& scene) {
-    const engine::TemplateRef face = faceTemplate();
-    std::vector<engine::TemplateRef> figures = figureTemplates(face, explosionTemplate());
-    if (!face || figures.size() < 2) return nullptr;
+    auto* textures = scene.findService<TextureService>();
+    if (!textures) textures = &scene.addService<TextureService>(scene);
+    // All of it is checked before anything is built, so that one start names all that is broken.
+    const std::optional<FigureLooks> figureLooks = loadFigureLooks(*textures);
+    const auto faceAnimation = loadFaceLooks(*textures);
+    loadEffectImages(*textures);
+    if (!figureLooks || !faceAnimation) return nullptr;
+    std::vector<engine::TemplateRef> figures =
+        figureTemplates(*figureLooks, faceTemplate(faceAnimation), explosionTemplate());
 
     if (!scene.findService<engine::TweenSystem>()) scene.addService<engine::TweenSystem>();
     if (!scene.findService<engine::PhysicsWorld>())
         scene.addService<engine::PhysicsWorld>(engine::PhysicsWorldDef{.gravity = {0, 0}});
     if (!scene.findService<AppConfig>()) scene.addService<AppConfig>();
     if (!scene.findService<View>()) scene.addService<View>();
-    if (!scene.findService<TextureService>()) scene.addService<TextureService>(scene);
 
     engine::GameObject& cameraObject = scene.createObject("Main Camera");
     cameraObject.transform().setPosition({0, 0, -10});

@@ -9,6 +9,8 @@ class Scene;
 }
 class PlayController;
 
-// The scene's play controller; null (with nothing built) when the figure art or
-// the face animation is missing.
+// The scene's play controller; null, with an error line for each broken part
+// and nothing built but the texture service, when art the play cannot do
+// without is missing or broken (see SceneArt.h). The images are chosen by the
+// screen's size, which must be set before.
 PlayController* buildPlayScene(engine::Scene& scene);

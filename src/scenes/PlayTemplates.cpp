@@ -6,7 +6,6 @@
 #include "engine/geometry/ConvexHull.h"
 #include "engine/geometry/InnerOutline.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "looks/ColorTable.h"
 #include "looks/FaceParts.h"
 #include "looks/FigureSprites.h"
 #include "play/Figure.h"
@@ -36,26 +35,26 @@ engine::PolygonCollider2D& addCollider(engine::GameObject& figure, const char* n
 
 }  // namespace
 
-engine::TemplateRef faceTemplate() {
-    auto data = loadFaceAnimation();
-    if (!data) return nullptr;
+engine::TemplateRef faceTemplate(std::shared_ptr<const engine::BoneAnimationData> animation) {
     return engine::makeTemplate("Face",
-                                [data](engine::GameObject& face) { buildFace(face, data); });
+                                [animation = std::move(animation)](engine::GameObject& face) {
+                                    buildFace(face, animation);
+                                });
 }
 
-std::vector<engine::TemplateRef> figureTemplates(const engine::TemplateRef& face,
+std::vector<engine::TemplateRef> figureTemplates(const FigureLooks& figureLooks,
+                                                 const engine::TemplateRef& face,
                                                  const engine::TemplateRef& explosion) {
-    const auto art = FigureArt::load();
-    if (!art) return {};
+    const FigureArt& art = figureLooks.art;
     std::vector<engine::TemplateRef> templates;
     for (const FigureType type : kFigureTypes) {
         const std::string name(figureArtName(type));
-        auto colors = ColorTable::load(name).value_or(std::vector<ColorEntry>{});
+        const std::vector<ColorEntry>& colors = figureLooks.colorsOf(type);
         const std::vector<engine::Vec2> triggerOutline = triggerPath(type);
         const std::vector<engine::Vec2> solidOutline = solidPath(triggerOutline);
         templates.push_back(engine::makeTemplate("Figure_" + name, [=](engine::GameObject& root) {
             auto& body = root.addComponent<engine::Rigidbody2D>(kFigureBody);
-            FigurePaint& looks = buildFigureSprites(root, type, *art, colors);
+            FigurePaint& looks = buildFigureSprites(root, type, art, colors);
             auto& solid = addCollider(root, "Collider", solidOutline, false);
             auto& trigger = addCollider(root, "Trigger", triggerOutline, true);
             auto& item = root.addComponent<Figure>();

@@ -2,12 +2,15 @@
 // The templates of the play scene: the seven figures (one per FigureType),
 // their face, and the settings that make them float and tumble.
 
+#include <memory>
 #include <vector>
 
 #include "common/FigureType.h"
+#include "engine/bones/BoneAnimationData.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "scenes/SceneArt.h"
 
 // How a figure moves: no gravity (it floats), a little drag so that pushes die
 // away, a bouncy surface so that it tumbles off walls and other figures.
@@ -30,8 +33,10 @@ inline const std::vector<engine::Color> kBackgroundColors{
     {0.88f, 0.86f, 0.98f, 1},  // lilac
 };
 
-// The face of a figure: its bone animation with the eyes and the face controller.
-engine::TemplateRef faceTemplate();
-// One figure of each shape, in FigureType order; empty when the figure art is missing.
-std::vector<engine::TemplateRef> figureTemplates(const engine::TemplateRef& face,
+// The face of a figure: a bone animation of `animation` with the eyes and the
+// face controller.
+engine::TemplateRef faceTemplate(std::shared_ptr<const engine::BoneAnimationData> animation);
+// One figure of each shape, in FigureType order, drawn with `figureLooks`.
+std::vector<engine::TemplateRef> figureTemplates(const FigureLooks& figureLooks,
+                                                 const engine::TemplateRef& face,
                                                  const engine::TemplateRef& explosion);

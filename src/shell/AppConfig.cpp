@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kAppId = "com.lumowick.pebblejar";
 constexpr const char* kStoreLink = "market://details?id=";
+constexpr const char* kLanguageKey = "currentLanguage";
 
 }  // namespace
 
@@ -55,7 +56,10 @@ const std::string& AppConfig::currentLanguage() {
 
 void AppConfig::setCurrentLanguage(std::string value) {
     currentLanguage_ = std::move(value);
-    setString("currentLanguage", currentLanguage_);
+    // The app sets the language at every start: a store that holds it already is not written.
+    const engine::Settings& store = engine::Settings::shared();
+    if (store.hasKey(kLanguageKey) && store.getString(kLanguageKey, "") == currentLanguage_) return;
+    setString(kLanguageKey, currentLanguage_);
 }
 
 AppLanguage AppConfig::languageEnum() {

@@ -30,6 +30,7 @@ public:
     void setPlaySfx(bool value);
 
     const std::string& currentLanguage();
+    // Stores the language under "currentLanguage" too, unless the store holds it already.
     void setCurrentLanguage(std::string value);
     // Russian for exactly "ru" (case-sensitive, whole string), English for anything else;
     // never None.

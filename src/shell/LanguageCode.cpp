@@ -17,3 +17,7 @@ bool isPlainLanguageCode(std::string_view code) {
         if (!isPlainChar(c)) return false;
     return true;
 }
+
+std::string appLanguageCode(engine::SystemLanguage device) {
+    return device == engine::SystemLanguage::Russian ? "ru" : "en";
+}

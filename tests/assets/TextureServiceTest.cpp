@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "assets/TextureService.h"
 #include "assets/TextureSwapOnStart.h"
@@ -104,6 +107,57 @@ TEST_F(TextureServiceTest, DoubleSizeImagesAreTriedFirstOnlyAboveAScreenMeasureO
     EXPECT_EQ(textures.records().size(), 2u) << "plain and @2x are separate keys";
 
     EXPECT_EQ(textures.loadTexture("", "Images/Atlas"), nullptr);
+}
+
+TEST_F(TextureServiceTest, PreloadingRegistersTheImageForTheSwapsAndReportsEveryVariantThatFails) {
+    std::vector<std::string> errors;
+    const auto errorLines = [&errors] {
+        errors.clear();
+        for (const Log::Line& l : Log::lines())
+            if (l.level == Log::Level::Error) errors.push_back(l.text);
+    };
+
+    // On a large screen a broken "@2x" is one error line and the plain image serves.
+    Screen::setSize(1366, 769);
+    res.write("Images/Atlas/figures@2x.png", std::vector<std::uint8_t>{});
+    image("Images/Atlas/figures", 64, 64);
+    const auto figures = textures.preloadImage("figures");
+    ASSERT_NE(figures, nullptr);
+    EXPECT_EQ(figures->width(), 64);
+    errorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Could not load image Images/Atlas/figures@2x: the file " +
+                             (res.root() / "Images/Atlas/figures@2x.png").string() + " is empty");
+    EXPECT_TRUE(Log::contains("Create Error texture", Log::Level::Debug));
+    // The swap finds the registered image and writes no error line of its own.
+    std::filesystem::remove(res.root() / "Images/Atlas/figures.png");
+    GameObject& figure = withPlaceholder("figure", "figures");
+    textures.swapTextures(&figure);
+    EXPECT_EQ(shownTexture(figure), figures);
+    errorLines();
+    EXPECT_EQ(errors.size(), 1u);
+
+    Screen::setSize(1024, 768);
+    struct Case {
+        std::optional<std::vector<std::uint8_t>> bytes;  // none: no file
+        std::string fault;
+        std::string debugLine;  // the service's own line stays
+    };
+    const std::string file = (res.root() / "Images/Atlas/face.png").string();
+    for (const Case& c :
+         {Case{std::nullopt, "no such resource", "Images/Atlas/face Load Error text"},
+          Case{std::vector<std::uint8_t>{1, 2, 3},
+               "the file " + file + " does not decode as an image (3 bytes)",
+               "Create Error texture"}}) {
+        Log::clear();
+        if (c.bytes) res.write("Images/Atlas/face.png", *c.bytes);
+        EXPECT_EQ(textures.preloadImage("face"), nullptr);
+        errorLines();
+        EXPECT_EQ(errors,
+                  std::vector<std::string>{"Could not load image Images/Atlas/face: " + c.fault});
+        EXPECT_TRUE(Log::contains(c.debugLine, Log::Level::Debug)) << c.fault;
+    }
+    EXPECT_EQ(textures.records().size(), 1u);
 }
 
 TEST_F(TextureServiceTest, OnlyPlaceholdersOf32PixelsOrLessOnASideAreReplaced) {
@@ -299,4 +353,33 @@ TEST_F(TextureServiceTest, MemoryReportCountsWholeMegabytesPerRecordAndInTotal) 
     for (const auto& l : Log::lines()) lines.push_back(l.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"2", "Images/Atlas/small = 0Mb",
                                                "Images/Atlas/large = 4Mb", "size = 4Mb"}));
+}
+
+TEST_F(TextureServiceTest,
+       ClaimedTexturesAreDestroyedWithTheLastClaimAndKeepTheirClaimsInARebuild) {
+    image("Images/a", 40, 40);
+    image("Images/b", 40, 40);
+    const auto a = textures.loadTexture("Images/a");
+    const auto b = textures.loadTexture("Images/b");
+    textures.holdTexture(a.get());
+    textures.holdTexture(a.get());
+
+    textures.refreshTexturesInScene();  // the empty fragment keeps both textures
+    ASSERT_EQ(textures.records()[0].texture, a);
+    EXPECT_EQ(textures.records()[0].holders, 2);
+
+    textures.releaseTexture(a.get());
+    EXPECT_TRUE(a->alive());
+    textures.releaseTexture(a.get());
+    EXPECT_FALSE(a->alive());
+
+    // Nobody claimed b: its release destroys it at once, as removeTexture does.
+    textures.releaseTexture(b.get());
+    EXPECT_FALSE(b->alive());
+    EXPECT_TRUE(textures.records().empty());
+
+    auto stranger = Texture::create(40, 40);
+    textures.holdTexture(stranger.get());
+    textures.releaseTexture(stranger.get());
+    EXPECT_TRUE(stranger->alive());
 }

@@ -165,7 +165,7 @@ TEST_F(CatalogueTest, NumberedVoicesDrawFromTheirGroupInTheLanguage) {
     }
 }
 
-TEST_F(CatalogueTest, TrueAndFalseNeverRepeatTheirPreviousVariant) {
+TEST_F(CatalogueTest, RightAndWrongNeverRepeatTheirPreviousVariant) {
     language = "ru";
     for (const VoiceId type : {VoiceId::Right, VoiceId::Wrong}) {
         std::string last = voices.voiceName(type, language);

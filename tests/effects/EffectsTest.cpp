@@ -173,8 +173,12 @@ TEST_F(EffectsTest, AnIndexOutsideTheTableFadesToTheFirstEntry) {
 
 TEST_F(EffectsTest, AnEmptyTableNeverFails) {
     BackgroundColor& bg = scene.createObject("Bg").addComponent<BackgroundColor>();
+    const Color shown{0.2f, 0.3f, 0.4f, 1};
+    camera->setBackgroundColor(shown);
     frames(1);
     for (int i = 0; i < 3; ++i) bg.pickRandomColor();
-    frames(5);
-    SUCCEED();
+    bg.setColorIndex(7);
+    frames(15);
+    // With nothing to fade to, the picture keeps the colour it had.
+    EXPECT_EQ(camera->backgroundColor(), shown);
 }

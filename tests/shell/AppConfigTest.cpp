@@ -106,6 +106,21 @@ TEST_F(AppConfigTest, TheLanguageIsStoredButNotRestored) {
     EXPECT_EQ(config->getString("currentLanguage", "none"), "ru");
 }
 
+TEST_F(AppConfigTest, SettingTheLanguageTheStoreHoldsWritesNothing) {
+    config->setCurrentLanguage("");
+    EXPECT_EQ(Settings(dir.path()).getString("currentLanguage", "absent"), "")
+        << "absent is not \"\"";
+    config->setCurrentLanguage("ru");
+    restart();
+    // Another writer's value in the file shows whether this one wrote again.
+    Settings(dir.path()).setString("currentLanguage", "en");
+    config->setCurrentLanguage("ru");
+    EXPECT_EQ(config->currentLanguage(), "ru");
+    EXPECT_EQ(Settings(dir.path()).getString("currentLanguage", ""), "en");
+    config->setCurrentLanguage("de");
+    EXPECT_EQ(Settings(dir.path()).getString("currentLanguage", ""), "de");
+}
+
 TEST_F(AppConfigTest, StoredSettingsByKeyFlushAtOnce) {
     EXPECT_EQ(config->getInt("level", 42), 42);
     EXPECT_EQ(config->getString("name", "none"), "none");

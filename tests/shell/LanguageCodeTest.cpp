@@ -23,3 +23,11 @@ TEST(LanguageCode, OnlyPlainTagsPass) {
                                    "%2e%2e"};
     for (const std::string& code : refused) EXPECT_FALSE(isPlainLanguageCode(code)) << code;
 }
+
+TEST(LanguageCode, TheAppSpeaksRussianOnRussianDevicesAndEnglishOnEveryOther) {
+    using engine::SystemLanguage;
+    EXPECT_EQ(appLanguageCode(SystemLanguage::Russian), "ru");
+    for (const SystemLanguage other : {SystemLanguage::English, SystemLanguage::Ukrainian,
+                                       SystemLanguage::Belarusian, SystemLanguage::Unknown})
+        EXPECT_EQ(appLanguageCode(other), "en") << engine::languageName(other);
+}

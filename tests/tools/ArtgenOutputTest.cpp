@@ -252,3 +252,34 @@ TEST(SingleImages, EmptyIsOpaqueWhite) {
         for (int x = 0; x < empty.width(); ++x)
             ASSERT_EQ(empty.pixel(x, y), 0xffffffffu) << x << "," << y;
 }
+
+TEST(MenuPictures, TitlesAreTransparentAroundTheNameAndBackgroundsFillTheScreen) {
+    struct Case {
+        std::string name;
+        int width, height;
+        bool opaque;
+    };
+    for (const Case& c :
+         {Case{"menu_title-en", 2400, 1000, false}, Case{"menu_title-ru", 2400, 1000, false},
+          Case{"menu_bg_1", 3840, 2160, true}, Case{"menu_bg_2", 3840, 2160, true},
+          Case{"menu_bg_3", 3840, 2160, true}}) {
+        SCOPED_TRACE(c.name);
+        const Png png(kResources / "Images" / (c.name + ".png"));
+        ASSERT_TRUE(png.ok());
+        EXPECT_EQ(png.width(), c.width);
+        EXPECT_EQ(png.height(), c.height);
+        // Only plain paths are loaded for these: no "@2x".
+        EXPECT_FALSE(std::filesystem::exists(kResources / "Images" / (c.name + "@2x.png")));
+        long opaque = 0;
+        for (int y = 0; y < png.height(); y += 8)
+            for (int x = 0; x < png.width(); x += 8) opaque += png.alpha(x, y) == 255;
+        const long samples = static_cast<long>((png.width() / 8) * (png.height() / 8));
+        if (c.opaque) {
+            EXPECT_EQ(opaque, samples);
+        } else {
+            EXPECT_EQ(png.alpha(0, 0), 0);
+            EXPECT_EQ(png.alpha(png.width() - 1, png.height() - 1), 0);
+            EXPECT_GT(opaque, samples / 8) << "the name is lettered large";
+        }
+    }
+}

@@ -1,37 +1,13 @@
 #include "AppImages.h"
 
-#include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
+#include "Compose.h"
 #include "FaceArt.h"
 #include "FigureArt.h"
 
 namespace artgen {
 namespace {
-
-const Image& named(const std::vector<Image>& images, std::string_view name) {
-    const auto it =
-        std::find_if(images.begin(), images.end(), [&](const Image& i) { return i.name == name; });
-    if (it == images.end()) throw std::runtime_error("no image " + std::string(name));
-    return *it;
-}
-
-// Draws `image` tinted, centred on `centre`, at `scale` times its plain size.
-void paintTinted(cairo_t* cr, const Image& image, engine::Vec2 centre, double scale,
-                 engine::Color color) {
-    constexpr int kDetail = 2;  // drawn finer than needed, then scaled down
-    const Surface surface = render(image, kDetail);
-    tint(surface.get(), color);
-    cairo_save(cr);
-    cairo_translate(cr, centre.x, centre.y);
-    cairo_scale(cr, scale / kDetail, scale / kDetail);
-    cairo_set_source_surface(cr, surface.get(), -image.width * kDetail / 2.0,
-                             -image.height * kDetail / 2.0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
 
 void tile(cairo_t* cr) {
     const double side = kIconSide, r = 52;
@@ -55,15 +31,15 @@ void icon(cairo_t* cr) {
     const std::vector<Image> face = faceImages();
     const engine::Vec2 middle(kIconSide / 2.0f, kIconSide / 2.0f + 4);
     const double size = 0.92;
-    paintTinted(cr, named(figures, "circle_body"), middle, size * 0.98, {1.0f, 0.76f, 0.18f});
-    paintTinted(cr, named(figures, "circle_spot"), middle, size, {1.0f, 0.9f, 0.5f});
-    paintTinted(cr, named(figures, "circle_border"), middle, size, {0.95f, 0.48f, 0.1f});
+    paintTinted(cr, namedImage(figures, "circle_body"), middle, size * 0.98, {1.0f, 0.76f, 0.18f});
+    paintTinted(cr, namedImage(figures, "circle_spot"), middle, size, {1.0f, 0.9f, 0.5f});
+    paintTinted(cr, namedImage(figures, "circle_border"), middle, size, {0.95f, 0.48f, 0.1f});
     for (float side : {-1.0f, 1.0f}) {
         const engine::Vec2 eye = middle + engine::Vec2(side * 34, -18);
-        paintTinted(cr, named(face, "white_eye_small"), eye, 0.9, kWhite);
-        paintTinted(cr, named(face, "pupil_1"), eye + engine::Vec2(4, 5), 0.9, kWhite);
+        paintTinted(cr, namedImage(face, "white_eye_small"), eye, 0.9, kWhite);
+        paintTinted(cr, namedImage(face, "pupil_1"), eye + engine::Vec2(4, 5), 0.9, kWhite);
     }
-    paintTinted(cr, named(face, "happy_2"), middle + engine::Vec2(0, 38), 0.95, kWhite);
+    paintTinted(cr, namedImage(face, "happy_2"), middle + engine::Vec2(0, 38), 0.95, kWhite);
 }
 
 void empty(cairo_t* cr) {

@@ -9,6 +9,7 @@
 #include "Atlas.h"
 #include "FaceArt.h"
 #include "FigureArt.h"
+#include "MenuArt.h"
 #include "MenuShapeArt.h"
 #include "ParticleArt.h"
 
@@ -26,6 +27,12 @@ void generate(const std::filesystem::path& resources) {
         writeImage(particle, resources / "Images" / "Atlas" / particle.name, true);
     writeImage(emptyImage(), resources / "Empty", false);
     writeImage(iconImage(), resources / "Images" / "icon", false);
+    for (const char* language : {"en", "ru"}) {
+        const Image title = titleImage(language);
+        writeImage(title, resources / "Images" / title.name, false);
+    }
+    for (const Image& background : backgroundImages())
+        writeImage(background, resources / "Images" / background.name, false);
     for (const Image& shape : menuShapeImages())
         writeImage(shape, resources / "Images" / "Menu" / shape.name, false);
 }

@@ -66,8 +66,12 @@ std::optional<std::filesystem::path> Resources::resolve(
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> Resources::find(std::string_view path) {
+    return resolve(path, usualExtensions());
+}
+
 std::optional<std::vector<std::uint8_t>> Resources::loadBytes(std::string_view path) {
-    const auto file = resolve(path, usualExtensions());
+    const auto file = find(path);
     if (!file) return std::nullopt;
     return readFile(*file);
 }

@@ -24,7 +24,10 @@ public:
     // path is refused or no such file exists.
     static std::optional<std::filesystem::path> resolve(std::string_view path,
                                                         const std::vector<std::string>& extensions);
-    // The bytes of the first file found for `path` among the usual extensions.
+    // The first file found for `path` among the usual extensions; none when the
+    // path is refused or no such file exists.
+    static std::optional<std::filesystem::path> find(std::string_view path);
+    // The bytes of find(path).
     static std::optional<std::vector<std::uint8_t>> loadBytes(std::string_view path);
     // The bytes of a file already found; none when it cannot be opened.
     static std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& file);

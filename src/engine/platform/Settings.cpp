@@ -55,13 +55,17 @@ bool writeAll(int fd, const std::string& text) {
 
 // Temporary file, fsync, rename over, fsync of the folder: the rename is the
 // single moment the new settings appear, and both fsyncs make it survive power loss.
+// The temporary file is new and this writer's own, so that toys starting side by
+// side (headless runs) never write into one file and rename it while half written.
 bool replaceFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string pattern = file.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         error = systemError("open");
         return false;
     }
+    const std::filesystem::path temporary = pattern;
+    ::fchmod(fd, 0644);
     const bool written = writeAll(fd, text);
     if (!written) error = systemError("write");
     const bool synced = written && ::fsync(fd) == 0;

@@ -27,6 +27,7 @@ public:
     Material(std::string shaderName, std::shared_ptr<Texture> mainTexture);
 
     const std::string& shaderName() const { return shaderName_; }
+    void setShaderName(std::string name) { shaderName_ = std::move(name); }
     // None when unset or destroyed.
     std::shared_ptr<Texture> mainTexture() const;
     void setMainTexture(std::shared_ptr<Texture> texture) { mainTexture_ = std::move(texture); }

@@ -12,7 +12,9 @@ std::shared_ptr<const TextureAtlas> TextureAtlas::load(std::string_view name) {
     const std::string path = "Atlases/" + std::string(name);
     const auto text = Resources::loadText(path);
     auto atlas = text ? parse(*text) : nullptr;
-    if (!atlas) Log::error("Could not load atlas " + path);
+    if (!atlas)
+        Log::error("Could not load atlas " + path + ": " +
+                   (text ? "malformed atlas data" : "no such resource"));
     return atlas;
 }
 

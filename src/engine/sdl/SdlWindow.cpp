@@ -127,6 +127,17 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Im
     Screen::setSize(w, h);
 }
 
+std::pair<int, int> SdlWindow::expectedSize(const WindowSettings& settings) {
+    std::pair<int, int> size{settings.width, settings.height};
+    if (!settings.fullscreen) return size;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return size;
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(0, &display) == 0) size = {display.w, display.h};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return size;
+}
+
 SdlWindow::~SdlWindow() {
     if (impl_->accelerometer) SDL_SensorClose(impl_->accelerometer);
     SDL_ShowCursor(SDL_ENABLE);

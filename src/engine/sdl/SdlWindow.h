@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,10 @@ class SdlWindow : public InputSource {
 public:
     // Throws std::runtime_error with SDL's message when no window can be opened.
     explicit SdlWindow(const WindowSettings& settings);
+    // The size in pixels that a window opened with `settings` is expected to have
+    // (the display's for full screen, the asked size otherwise), found without
+    // opening one; the asked size when the display cannot be asked.
+    static std::pair<int, int> expectedSize(const WindowSettings& settings);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
@@ -52,7 +55,11 @@ TEST_F(SettingsTest, ValuesSurviveARestartFromTheFile) {
     EXPECT_EQ(again.getInt("isPlaySfx", 1), 0);
     EXPECT_EQ(again.getInt("big", 0), -2147483647 - 1);
     EXPECT_EQ(again.getString("currentLanguage", ""), "ru");
-    EXPECT_FALSE(std::filesystem::exists(dir / "nested" / "settings.json.tmp"));
+    // No temporary file is left beside the settings.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "nested"))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"settings.json"});
     EXPECT_TRUE(Log::lines().empty());
 }
 

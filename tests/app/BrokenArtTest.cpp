@@ -1,0 +1,197 @@
+// The app started on a copy of the built resources with one file emptied,
+// garbled or removed: art the play scene cannot do without stops the start
+// with a line naming the resource and the fault; art it can do without is one
+// error line, and the toy plays.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string textOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> errorLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("error: ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+struct Outcome {
+    int exitCode = -1;
+    std::string err;
+};
+
+// The app beside a Resources folder of its own whose files link to the built
+// ones, so that one of them can be replaced without touching the build.
+class AppCopy {
+public:
+    AppCopy() {
+        std::error_code ec;
+        fs::create_hard_link(PJ_PEBBLEJAR, app(), ec);
+        if (ec) fs::copy_file(PJ_PEBBLEJAR, app());
+        const fs::path built = PJ_RESOURCES_DIR;
+        fs::create_directory(resources());
+        for (const auto& entry : fs::recursive_directory_iterator(built)) {
+            const fs::path target = resources() / fs::relative(entry.path(), built);
+            if (entry.is_directory())
+                fs::create_directories(target);
+            else
+                fs::create_symlink(entry.path(), target);
+        }
+    }
+
+    fs::path app() const { return dir_ / "pebblejar"; }
+    fs::path resources() const { return dir_ / "Resources"; }
+
+    // Replaces the resource file `file` (with its extension) by `bytes`.
+    void replace(const std::string& file, const std::string& bytes) const {
+        fs::remove(resources() / file);
+        std::ofstream(resources() / file, std::ios::binary) << bytes;
+    }
+    std::string builtText(const std::string& file) const {
+        return textOf(fs::path(PJ_RESOURCES_DIR) / file);
+    }
+
+    Outcome run(const std::string& arguments) const {
+        const std::string command = quoted(app().string()) + " " + arguments + " --data-dir " +
+                                    quoted((dir_ / "settings").string()) + " > " +
+                                    quoted((dir_ / "out.txt").string()) + " 2> " +
+                                    quoted((dir_ / "err.txt").string());
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, textOf(dir_ / "err.txt")};
+    }
+
+private:
+    TempDir dir_;
+};
+
+enum class Damage { Empty, CutShort, Removed, Replaced };
+
+struct Broken {
+    const char* file;
+    Damage damage;
+    const char* replacement;  // for Replaced
+    const char* resource;     // named by the error line
+    const char* fault;        // what the line says is wrong
+};
+
+void damage(const AppCopy& copy, const Broken& b) {
+    switch (b.damage) {
+        case Damage::Empty:
+            copy.replace(b.file, "");
+            break;
+        case Damage::CutShort: {
+            const std::string whole = copy.builtText(b.file);
+            copy.replace(b.file, whole.substr(0, whole.size() / 2));
+            break;
+        }
+        case Damage::Removed:
+            fs::remove(copy.resources() / b.file);
+            break;
+        case Damage::Replaced:
+            copy.replace(b.file, b.replacement);
+            break;
+    }
+}
+
+constexpr const char* kHeadless = "--headless --frames 2 --seed 1";
+
+}  // namespace
+
+TEST(BrokenArt, ArtThePlaySceneCannotDoWithoutStopsTheStartNamingTheResourceAndTheFault) {
+    const Broken cases[] = {
+        {"Images/Atlas/figures.png", Damage::Empty, nullptr, "Images/Atlas/figures", "is empty"},
+        {"Images/Atlas/figures.png", Damage::CutShort, nullptr, "Images/Atlas/figures",
+         "does not decode as an image"},
+        {"Images/Atlas/face.png", Damage::Removed, nullptr, "Images/Atlas/face",
+         "no such resource"},
+        {"Atlases/figures.json", Damage::CutShort, nullptr, "Atlases/figures",
+         "malformed atlas data"},
+        {"Atlases/figures.json", Damage::Replaced,
+         R"({"name": "figures", "width": 1320, "height": 1848, "textures": []})", "Atlases/figures",
+         "no textures circle_body"},
+        {"Atlases/face.json", Damage::Removed, nullptr, "Atlases/face", "no such resource"},
+        {"Animations/face.json", Damage::Replaced, R"({"materials": ["face"]})", "Animations/face",
+         "no bones EyeL, EyeR, PupilL, PupilR, Mouth"},
+        {"Data/ItemColors.json", Damage::CutShort, nullptr, "Data/ItemColors", "not valid JSON"},
+        {"Data/ItemColors.json", Damage::Replaced, R"({"circle": []})", "Data/ItemColors",
+         "no colours for circle"},
+    };
+    for (const Broken& b : cases) {
+        SCOPED_TRACE(std::string(b.file) + " " + b.fault);
+        AppCopy copy;
+        damage(copy, b);
+        const Outcome run = copy.run(kHeadless);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        bool named = false;
+        for (const std::string& line : errorLines(run.err))
+            named |= line.find(b.resource) != std::string::npos &&
+                     line.find(b.fault) != std::string::npos;
+        EXPECT_TRUE(named) << run.err;
+    }
+}
+
+TEST(BrokenArt, TheWindowIsNotOpenedWhenTheFigureImageIsBroken) {
+    AppCopy copy;
+    copy.replace("Images/Atlas/figures.png", "");
+    const Outcome run = copy.run("--windowed --size 320x240 --frames 2 --verbose");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("Images/Atlas/figures"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("first frame drawn"), std::string::npos) << run.err;
+}
+
+TEST(BrokenArt, ArtThePlaySceneCanDoWithoutIsOneErrorLineAndTheToyPlays) {
+    struct Optional {
+        Broken broken;
+        const char* arguments;
+    };
+    const Optional cases[] = {
+        // Every touch draws sparkles: the monkey asks for the image again and again.
+        {{"Images/Atlas/particle_sparkle.png", Damage::CutShort, nullptr,
+          "Images/Atlas/particle_sparkle", "does not decode as an image"},
+         "--headless --seed 3 --monkey --frames 300"},
+        // A large screen falls back to the plain image.
+        {{"Images/Atlas/figures@2x.png", Damage::Empty, nullptr, "Images/Atlas/figures@2x",
+          "is empty"},
+         "--headless --frames 2 --seed 1 --size 1920x1080"},
+    };
+    {
+        AppCopy intact;
+        const Outcome run = intact.run("--headless --frames 2 --seed 1 --size 1920x1080");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(errorLines(run.err).empty()) << run.err;
+    }
+    for (const Optional& c : cases) {
+        SCOPED_TRACE(c.broken.file);
+        AppCopy copy;
+        damage(copy, c.broken);
+        const Outcome run = copy.run(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> errors = errorLines(run.err);
+        ASSERT_EQ(errors.size(), 1u) << run.err;
+        EXPECT_NE(errors[0].find(c.broken.resource), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.broken.fault), std::string::npos) << errors[0];
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The main screen's pictures, single images under "Images/" sized for a 4K
+// screen (they are loaded by their own paths, so no "@2x" variant is used):
+// the toy's name lettered in each language and three soft backgrounds with
+// figures scattered near their edges, the middle left calm for the menu.
+
+#include <string_view>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace artgen {
+
+inline constexpr int kTitleWidth = 2400, kTitleHeight = 1000;
+inline constexpr int kBackgroundWidth = 3840, kBackgroundHeight = 2160;
+
+// "menu_title-<language>" for "en" ("Pebble Jar") and "ru" ("Баночка
+// камушков"), on a transparent ground.
+Image titleImage(std::string_view language);
+// "menu_bg_1" … "menu_bg_3": sky, meadow and sunset.
+std::vector<Image> backgroundImages();
+
+}  // namespace artgen
