@@ -21,7 +21,10 @@ std::shared_ptr<Sprite> Sprite::load(std::string_view path, float pixelsPerUnit)
     const auto bytes = Resources::loadBytes(path);
     auto texture = Texture::create(1, 1);
     if (!bytes || !texture->loadImage(*bytes)) {
-        Log::error("Could not load sprite " + std::string(path));
+        const char* fault = !bytes           ? "no such resource"
+                            : bytes->empty() ? "the resource is empty"
+                                             : "does not decode as an image";
+        Log::error("Could not load sprite " + std::string(path) + ": " + fault);
         return nullptr;
     }
     texture->setName(std::string(path.substr(path.rfind('/') + 1)));

@@ -23,8 +23,8 @@ struct Sprite {
     // The whole texture as a sprite.
     static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture,
                                           float pixelsPerUnit = 100);
-    // The image resource at `path` as a sprite; none (with an error line) when
-    // it is missing or does not decode.
+    // The image resource at `path` as a sprite; none when it is missing or
+    // does not decode, with an error line naming the path and the fault.
     static std::shared_ptr<Sprite> load(std::string_view path, float pixelsPerUnit = 100);
 };
 
