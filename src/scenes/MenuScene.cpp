@@ -52,11 +52,11 @@ void buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
                           .pivot = {0.5f, 1},
                           .position = {0, -50},
                           .size = {860, 200}};
-    const CaptionWords name{"Pebble Jar", "Банка камушков"};
+    const CaptionWords name{"Pebble Jar", "Баночка камушков"};
     UiRectDef shadow = title;
     shadow.position += Vec2{6, -8};
-    parts.caption(screen, "TitleShadow", shadow, name, {.size = 88, .color = kShadow});
-    parts.caption(screen, "Title", title, name, {.size = 88, .color = kWhite});
+    parts.caption(screen, "TitleShadow", shadow, name, {.size = 80, .color = kShadow});
+    parts.caption(screen, "Title", title, name, {.size = 80, .color = kWhite});
 
     GameObject& play = parts.element(screen, "Play", {.position = {0, -50}, .size = {390, 390}});
     parts.disc(play, kOrange);
