@@ -18,6 +18,10 @@ namespace {
 // Below this aspect (width / height) the whole field shrinks with the screen.
 constexpr float kNarrowestAspect = 0.5621951f;
 
+float fieldScale(float aspect) {
+    return aspect < kNarrowestAspect ? aspect / kNarrowestAspect : 1.0f;
+}
+
 void moveToParking(Figure* item, engine::Vec3 at) {
     item->freeze();
     item->transform().setPosition(at);
@@ -43,10 +47,9 @@ float PlayController::viewHeight() const {
 void PlayController::start() {
     const engine::Camera* camera = engine::Camera::main();
     const float aspect = camera ? camera->aspect() : 1.0f;
-    if (aspect < kNarrowestAspect) {
-        const float a = aspect / kNarrowestAspect;
-        transform().setLocalScale({a, a, 1});
-    }
+    const float a = fieldScale(aspect);
+    transform().setLocalScale({a, a, 1});
+    scene().service<View>().addResizeListener(*this, [this](engine::Vec2) { followView(); });
     ScreenCover::of(scene()).fadeOut();
     modeCycle.onModeChange = [this] { onModeChange(); };
     fillPool(10);
@@ -61,6 +64,25 @@ void PlayController::update() {
     readTilt();
     readArrowKeys();
     guideEyes();
+}
+
+void PlayController::followView() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const float a = fieldScale(camera->aspect());
+    if (transform().localScale() != engine::Vec3{a, a, 1}) {
+        transform().setLocalScale({a, a, 1});
+        // The parked figures hang from this transform too.
+        for (const std::vector<Figure*>& parked : pool.parkedLists())
+            for (Figure* f : parked) f->transform().setPosition(parkingPlace);
+    }
+    for (const RosterEntry& e : roster) {
+        engine::Transform& t = e.figure->transform();
+        // One being swallowed rides on its swallower, which is brought in itself.
+        if (t.parent() != &transform()) continue;
+        const engine::Vec3 inside = clampToField(t.position(), e.figure);
+        if (inside != t.position()) t.setPosition(inside);
+    }
 }
 
 Figure* PlayController::placeStartFigure() {
