@@ -76,12 +76,22 @@ void PlayController::followView() {
         for (const std::vector<Figure*>& parked : pool.parkedLists())
             for (Figure* f : parked) f->transform().setPosition(parkingPlace);
     }
+    const engine::Vec2 half = scene().service<View>().size() * 0.5f;
     for (const RosterEntry& e : roster) {
         engine::Transform& t = e.figure->transform();
         // One being swallowed rides on its swallower, which is brought in itself.
         if (t.parent() != &transform()) continue;
-        const engine::Vec3 inside = clampToField(t.position(), e.figure);
-        if (inside != t.position()) t.setPosition(inside);
+        // By the outline's own box, which a turned figure need not centre on its
+        // position: a figure left touching a wall that has just been built would
+        // start the next step inside it, and a fast one would go on into it.
+        const engine::Bounds b = e.figure->trigger->bounds();
+        const engine::Vec3 lo = b.min(), hi = b.max();
+        engine::Vec2 shift;
+        if (lo.x < -half.x) shift.x = -half.x - lo.x;
+        else if (hi.x > half.x) shift.x = half.x - hi.x;
+        if (hi.y > half.y) shift.y = half.y - hi.y;
+        else if (lo.y < -half.y) shift.y = -half.y - lo.y;
+        if (shift.sqrMagnitude() > 0) t.setPosition(t.position() + engine::Vec3{shift, 0});
     }
 }
 
