@@ -53,7 +53,8 @@ void PlayController::start() {
     ScreenCover::of(scene()).fadeOut();
     modeCycle.onModeChange = [this] { onModeChange(); };
     fillPool(10);
-    sizes.setStart(engine::Vec2{0.5f, 0.5f} * std::min(aspect * 4 / 3, 1.0f));
+    sizes.setStart(engine::Vec2{kWidestStartSize, kWidestStartSize} *
+                   std::min(aspect * 4 / 3, 1.0f));
     Figure* first = placeStartFigure();
     previousTilt = engine::Input::acceleration().xy();
     if (first) first->addImpulse({1, 1});
@@ -87,10 +88,14 @@ void PlayController::followView() {
         const engine::Bounds b = e.figure->trigger->bounds();
         const engine::Vec3 lo = b.min(), hi = b.max();
         engine::Vec2 shift;
-        if (lo.x < -half.x) shift.x = -half.x - lo.x;
-        else if (hi.x > half.x) shift.x = half.x - hi.x;
-        if (hi.y > half.y) shift.y = half.y - hi.y;
-        else if (lo.y < -half.y) shift.y = -half.y - lo.y;
+        if (lo.x < -half.x)
+            shift.x = -half.x - lo.x;
+        else if (hi.x > half.x)
+            shift.x = half.x - hi.x;
+        if (hi.y > half.y)
+            shift.y = half.y - hi.y;
+        else if (lo.y < -half.y)
+            shift.y = -half.y - lo.y;
         if (shift.sqrMagnitude() > 0) t.setPosition(t.position() + engine::Vec3{shift, 0});
     }
 }
