@@ -28,7 +28,6 @@ public:
     void setBlinking(bool flag);
     // While held (the face laughs with its eyes shut) no blink plays: a blink
     // under way stops, and those that come due are skipped, their chains going on.
-    bool blinksHeld() const { return blinksHeld_; }
     void setBlinksHeld(bool held);
 
     // Turns both pupils towards a world point, unless it lies on one of them.

@@ -2,8 +2,8 @@
 // What a figure's face shows: one of four emotions (a clip of the face's bone
 // animation and a mouth picture drawn at random), a laugh with its sound that
 // ends in the emotion it interrupted, the normal or the small one-eyed face,
-// and shown or hidden. The eyes (Eyes) blink while the face is shown and does
-// not laugh.
+// and shown or hidden. The eyes (Eyes) blink while the face is shown and not
+// laughing.
 
 #include <string>
 

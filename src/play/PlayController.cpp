@@ -83,8 +83,8 @@ void PlayController::followView() {
         // One being swallowed rides on its swallower, which is brought in itself.
         if (t.parent() != &transform()) continue;
         // By the outline's own box, which a turned figure need not centre on its
-        // position: a figure left touching a wall that has just been built would
-        // start the next step inside it, and a fast one would go on into it.
+        // position: one left reaching into a wall just laid would start the next
+        // step inside it, where nothing stops a fast figure going deeper.
         const engine::Bounds b = e.figure->trigger->bounds();
         const engine::Vec3 lo = b.min(), hi = b.max();
         engine::Vec2 shift;
