@@ -28,7 +28,7 @@ struct PlayOptions {
     bool queued = false;  // waits for the channel's earlier entries
     bool loop = false;    // repeats until faded out (sound effects; voices never loop)
     // Once the entry has played or faded out (not when dropped before it began).
-    std::function<void()> onComplete;
+    std::function<void()> onComplete{};
 };
 
 // A service of its scene while it lives (found with scene.findService<AudioController>()).
