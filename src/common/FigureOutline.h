@@ -1,8 +1,8 @@
 #pragma once
 // The outline of every figure: the one definition of the seven shapes. The
 // figure's trigger polygon takes a coarse loop of it, the image generator draws
-// a fine one, so what is drawn is what touches; the solid collider is a convex
-// polygon around the trigger polygon.
+// a fine one and the solid collider is cut from one, so what is drawn is what
+// touches.
 
 #include <vector>
 
@@ -11,12 +11,12 @@
 
 // Points of the outline used for a figure's trigger polygon.
 inline constexpr int kFigureColliderDetail = 40;
-// Corners of the solid collider, the convex hull of the trigger polygon cut
-// down to the most one convex physics shape may have.
+// Corners of a small figure's solid collider, one convex piece: the hull of
+// the trigger polygon cut down to the most one convex physics shape may have.
 inline constexpr int kFigureSolidCorners = 8;
 
 // Every figure image is a square; the outline's unit box spans this fraction of
-// its side, centred, and the rest is room for the border ring.
+// its side, centred, and the rest stays clear.
 inline constexpr float kFigureImageOutlineFraction = 0.86f;
 
 // `detail` points (at least 3) on the outline of `type`: a closed

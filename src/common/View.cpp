@@ -4,14 +4,34 @@
 
 #include "engine/render/Camera.h"
 
+engine::Vec2 View::measure() {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return {};
+    const float height = 2 * cam->orthographicSize();
+    return {height * cam->aspect(), height};
+}
+
 engine::Vec2 View::size() {
-    if (size_.sqrMagnitude() < 1e-10f) {
-        if (const engine::Camera* cam = engine::Camera::main()) {
-            const float height = 2 * cam->orthographicSize();
-            size_ = {height * cam->aspect(), height};
-        }
-    }
+    if (size_.sqrMagnitude() < 1e-10f) size_ = measure();
     return size_;
+}
+
+void View::addResizeListener(const engine::Component& owner, ResizeListener listener) {
+    listeners_.push_back({engine::Ref<const engine::Component>(&owner), std::move(listener)});
+}
+
+void View::lateUpdate(float, float) {
+    const engine::Vec2 now = measure();
+    // Without a camera there is nothing to follow.
+    if (now.sqrMagnitude() < 1e-10f || now == size_) return;
+    const bool firstMeasure = size_.sqrMagnitude() < 1e-10f;
+    size_ = now;
+    if (firstMeasure) return;
+    std::erase_if(listeners_, [](const Listener& l) { return !l.owner; });
+    // A listener may add listeners: call the ones there were.
+    const std::vector<Listener> listeners = listeners_;
+    for (const Listener& l : listeners)
+        if (l.owner) l.call(size_);
 }
 
 float directionAngle(engine::Vec3 from, engine::Vec3 to) {

@@ -1,21 +1,39 @@
 #include "effects/ScreenCover.h"
 
+#include "common/View.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+
+namespace {
+
+// Beyond the view on every side, so that no edge of the screen shows through.
+constexpr float kViewMargin = 1.05f;
+
+}  // namespace
 
 ScreenCover& ScreenCover::of(engine::Scene& scene) {
     if (ScreenCover* cover = scene.findService<ScreenCover>()) return *cover;
     engine::GameObject& object = scene.createObject("CameraFadeController");
     ScreenCover& cover = object.addComponent<ScreenCover>();
-    object.transform().setLocalScale({2000, 1000, 1});
-    object.transform().setPosition({0, 0, -49});
+    cover.coverView();
     scene.keepAcrossLoads(object);
     return cover;
 }
 
 void ScreenCover::awake() {
     scene().exposeService(*this);
+    if (View* view = scene().findService<View>())
+        view->addResizeListener(*this, [this](engine::Vec2) { coverView(); });
+}
+
+void ScreenCover::coverView() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Vec3 eye = camera->transform().position();
+    const engine::Vec2 view = View::measure() * kViewMargin;
+    transform().setPosition({eye.x, eye.y, eye.z + 1});
+    transform().setLocalScale({view.x, view.y, 1});
 }
 
 void ScreenCover::onDestroy() {
@@ -36,6 +54,7 @@ engine::SpriteRenderer& ScreenCover::spriteRenderer() {
 
 void ScreenCover::fade(float to, float delay, engine::GameObject* completionTarget,
                        const std::string& completionMessage) {
+    coverView();
     engine::Tween::stop(gameObject());
     engine::TweenParams params{.time = fadeTime, .delay = delay};
     if (completionTarget) {
@@ -55,9 +74,6 @@ void ScreenCover::fadeIn(float delay, engine::GameObject* completionTarget,
 
 void ScreenCover::fadeOut(float delay, engine::GameObject* completionTarget,
                           const std::string& completionMessage) {
-    const float cameraZ =
-        engine::Camera::main() ? engine::Camera::main()->transform().position().z : 0;
-    transform().setPosition({0, 0, cameraZ + 1});
     fade(0, delay, completionTarget, completionMessage);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The black cover in front of the camera: fades in (the picture goes black) or
 // out (the picture comes into view). Made on first use, kept across scene loads,
-// and found through its scene like a service.
+// and found through its scene like a service. Every fade puts it just in front
+// of the main camera, a little larger than the camera's view whatever its
+// aspect, and where the scene has a View it follows the view's resizes.
 
 #include <string>
 
@@ -22,8 +24,9 @@ public:
     void awake() override;
     void onDestroy() override;
 
-    // Fades the cover to opaque. When a target is given, `completionMessage` is sent
-    // by name on it at the end.
+    // Fades the cover to opaque (the first fade starts opaque: the screen goes black
+    // at once). When a target is given, `completionMessage` is sent by name on it at
+    // the end.
     void fadeIn(float delay, engine::GameObject* completionTarget,
                 const std::string& completionMessage);
     void fadeIn() { fadeIn(0, nullptr, {}); }
@@ -31,7 +34,7 @@ public:
     void fadeIn(engine::GameObject* completionTarget, const std::string& completionMessage) {
         fadeIn(0, completionTarget, completionMessage);
     }
-    // Moves the cover in front of the main camera and fades it to clear.
+    // Fades the cover to clear (the first fade starts from opaque).
     void fadeOut(float delay, engine::GameObject* completionTarget,
                  const std::string& completionMessage);
     void fadeOut() { fadeOut(0, nullptr, {}); }
@@ -47,6 +50,8 @@ public:
 
 private:
     engine::SpriteRenderer& spriteRenderer();
+    // In front of the main camera, over all of its view; nothing without a camera.
+    void coverView();
     void fade(float to, float delay, engine::GameObject* completionTarget,
               const std::string& completionMessage);
 

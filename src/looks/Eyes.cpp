@@ -15,6 +15,8 @@ constexpr float kPupilOffset = 16;       // local distance of a looking pupil fr
 constexpr float kRotationOffset = -130;  // degrees added to the looking angle
 constexpr float kReturnSpeed = 150;      // units per second back to rest
 constexpr const char* kEyeClipCall = "EyeClip";
+constexpr const char* kBlinkClip = "Eye_Clip";
+constexpr const char* kSmallFaceBlinkClip = "OneEye_Clip";
 
 }  // namespace
 
@@ -25,13 +27,23 @@ void Eyes::setBlinking(bool flag) {
         cancelInvoke(kEyeClipCall);
 }
 
+void Eyes::setBlinksHeld(bool held) {
+    blinksHeld_ = held;
+    if (!held) return;
+    if (engine::BoneAnimation* anim = animation.get()) {
+        anim->stop(kBlinkClip);
+        anim->stop(kSmallFaceBlinkClip);
+    }
+}
+
 void Eyes::blink() {
     setBlinking(true);
+    if (blinksHeld_) return;
     if (engine::BoneAnimation* anim = animation.get()) BoneAnimationOps::play(*anim, blinkClip());
 }
 
 std::string Eyes::blinkClip() const {
-    return faceKind_ == FaceKind::Small ? "OneEye_Clip" : "Eye_Clip";
+    return faceKind_ == FaceKind::Small ? kSmallFaceBlinkClip : kBlinkClip;
 }
 
 void Eyes::pickRandomEyes() {

@@ -26,6 +26,9 @@ public:
     // true: one more blink chain, the first blink 2 to 5 s from now; false:
     // cancels every pending blink.
     void setBlinking(bool flag);
+    // While held (the face laughs with its eyes shut) no blink plays: a blink
+    // under way stops, and those that come due are skipped, their chains going on.
+    void setBlinksHeld(bool held);
 
     // Turns both pupils towards a world point, unless it lies on one of them.
     void lookAt(engine::Vec3 world);
@@ -42,4 +45,5 @@ private:
     std::pair<engine::Bone*, engine::Bone*> pupils() const;
 
     FaceKind faceKind_ = FaceKind::Normal;
+    bool blinksHeld_ = false;
 };

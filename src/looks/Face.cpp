@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* kMouthBone = "Mouth";
 constexpr const char* kLaughClip = "Laught";
+// Over the small face's layout, which holds its eye open otherwise: the laugh's
+// shut eye, played alongside the laugh.
+constexpr const char* kSmallFaceLaughClip = "OneEye_Laught";
 constexpr const char* kMiniFaceClip = "OneEye";
 constexpr const char* kAuthoredEmotionMouth = "happy_1";
 constexpr const char* kAuthoredLaughMouth = "eat_2";
@@ -66,17 +69,21 @@ void Face::setEmotion(Emotion emotionType) {
     if (engine::BoneAnimation* anim = animation.get()) {
         anim->restoreTextures(kMouthBone);
         anim->stop(kLaughClip);
+        anim->stop(kSmallFaceLaughClip);
         anim->play(clip);
         if (!mouth.empty())
             BoneAnimationOps::swapImages(*anim, kMouthBone, kAuthoredEmotionMouth, mouth);
     }
+    if (Eyes* e = eyes.get()) e->setBlinksHeld(false);
     previousEmotion = emotionType;
 }
 
 void Face::laugh() {
     engine::BoneAnimation* anim = animation.get();
     if (!anim || isLaughing()) return;
+    if (Eyes* e = eyes.get()) e->setBlinksHeld(true);
     anim->play(kLaughClip);
+    if (faceKind_ == FaceKind::Small) playSmallFaceLaugh(*anim);
     anim->restoreTextures(kMouthBone);
     static constexpr std::array<const char*, 3> kLaughMouths{"eat_2", "happy_2", "happy_4"};
     BoneAnimationOps::swapImages(
@@ -97,7 +104,10 @@ void Face::setFaceKind(FaceKind value) {
     engine::BoneAnimation* anim = animation.get();
     switch (value) {
         case FaceKind::Small:
-            if (anim) anim->play(kMiniFaceClip);
+            if (anim) {
+                anim->play(kMiniFaceClip);
+                if (isLaughing()) playSmallFaceLaugh(*anim);
+            }
             break;
         case FaceKind::Normal:
             if (anim) {
@@ -111,6 +121,14 @@ void Face::setFaceKind(FaceKind value) {
             break;
     }
     if (Eyes* e = eyes.get()) e->setFaceKind(value);
+}
+
+void Face::playSmallFaceLaugh(engine::BoneAnimation& anim) {
+    const engine::ClipState* laugh = anim.state(kLaughClip);
+    engine::ClipState* shutEye = anim.state(kSmallFaceLaughClip);
+    if (!laugh || !shutEye) return;
+    shutEye->frame = laugh->frame;
+    anim.play(kSmallFaceLaughClip);
 }
 
 void Face::onAnimationTrigger(const engine::UserTriggerEvent& event) {

@@ -2,7 +2,8 @@
 // What a figure's face shows: one of four emotions (a clip of the face's bone
 // animation and a mouth picture drawn at random), a laugh with its sound that
 // ends in the emotion it interrupted, the normal or the small one-eyed face,
-// and shown or hidden. The eyes (Eyes) blink while the face is shown.
+// and shown or hidden. The eyes (Eyes) blink while the face is shown and not
+// laughing.
 
 #include <string>
 
@@ -46,5 +47,7 @@ public:
 
 private:
     void setEmotion(Emotion emotionType);
+    // The small face's shut eye, from the frame the laugh has reached.
+    void playSmallFaceLaugh(engine::BoneAnimation& anim);
     void onAnimationTrigger(const engine::UserTriggerEvent& event);
 };

@@ -64,9 +64,30 @@ void Figure::applySize(engine::Vec2 val) {
     const engine::Vec3 local{val.x, val.y, 1};
     if (face) face->transform().setLocalScale(local);
     solidCollider->transform().setLocalScale(local);
+    fitSolidDetail(val.x);
     trigger->transform().setLocalScale(local);
     body->setMass(2 * val.x * kBodySpriteScale);
     updateFaceKind();
+}
+
+// By the size in the field's units: the narrow-screen scale only makes the
+// figure smaller on the screen, and its collider stray less.
+void Figure::fitSolidDetail(float size) {
+    if (!solidDetails || solidDetails->empty()) return;
+    const std::vector<SolidDetail>& levels = *solidDetails;
+    std::size_t level = levels.size() - 1;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].strays * std::abs(size) <= kSolidStrayLimit) {
+            level = i;
+            break;
+        }
+    if (level == solidLevel_) return;
+    auto* polygon = dynamic_cast<engine::PolygonCollider2D*>(solidCollider);
+    if (!polygon) return;
+    solidLevel_ = level;
+    const auto& pieces = levels[level].pieces;
+    polygon->setPathCount(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) polygon->setPath(i, pieces[i]);
 }
 
 void Figure::animateToSize() {

@@ -5,7 +5,10 @@
 // reactions to contacts, swallowing another figure, and the gentle separation
 // from figures it was placed on top of.
 
+#include <cstddef>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "audio/SoundCatalogue.h"
@@ -18,6 +21,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "play/FigureSizes.h"
 #include "play/Overlap.h"
+#include "play/SolidDetail.h"
 
 class FigurePaint;
 class Face;
@@ -32,6 +36,9 @@ public:
 
     engine::Rigidbody2D* body = nullptr;
     engine::Collider2D* solidCollider = nullptr;
+    // The solid collider's levels of detail, coarsest first, when it is a polygon
+    // collider; none: its shape is right at every size (a circle).
+    std::shared_ptr<const std::vector<SolidDetail>> solidDetails;
     engine::PolygonCollider2D* trigger = nullptr;
     FigurePaint* paint = nullptr;
     Face* face = nullptr;
@@ -47,7 +54,8 @@ public:
     engine::Vec2 size() const { return size_; }
     void setSizeAtOnce(engine::Vec2 value) { size_ = value; }
 
-    // Applies a size to the sprites, the face, both colliders and the mass at once.
+    // Applies a size to the sprites, the face, both colliders and the mass at
+    // once; the solid collider takes the level of detail the size asks for.
     void applySize(engine::Vec2 val);
     void setSize(engine::Vec2 size);
     // Grows by the other figure's area.
@@ -85,9 +93,11 @@ private:
     void onSizeReached();
     void updateFaceKind();
     bool ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag);
+    void fitSolidDetail(float size);
     void onSwallowed(Figure* swallowed);
 
     engine::Vec2 size_;
+    std::size_t solidLevel_ = std::numeric_limits<std::size_t>::max();  // none set yet
     std::vector<Overlap> overlaps_;
     bool canSwallow_ = false;
 };

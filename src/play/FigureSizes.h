@@ -6,6 +6,9 @@
 
 #include "engine/core/Math.h"
 
+// The start size on a screen at least as wide as 4:3, the largest a figure has.
+inline constexpr float kWidestStartSize = 0.5f;
+
 class FigureSizes {
 public:
     engine::Vec2 start() const { return start_; }

@@ -18,6 +18,10 @@ namespace {
 // Below this aspect (width / height) the whole field shrinks with the screen.
 constexpr float kNarrowestAspect = 0.5621951f;
 
+float fieldScale(float aspect) {
+    return aspect < kNarrowestAspect ? aspect / kNarrowestAspect : 1.0f;
+}
+
 void moveToParking(Figure* item, engine::Vec3 at) {
     item->freeze();
     item->transform().setPosition(at);
@@ -43,14 +47,14 @@ float PlayController::viewHeight() const {
 void PlayController::start() {
     const engine::Camera* camera = engine::Camera::main();
     const float aspect = camera ? camera->aspect() : 1.0f;
-    if (aspect < kNarrowestAspect) {
-        const float a = aspect / kNarrowestAspect;
-        transform().setLocalScale({a, a, 1});
-    }
+    const float a = fieldScale(aspect);
+    transform().setLocalScale({a, a, 1});
+    scene().service<View>().addResizeListener(*this, [this](engine::Vec2) { followView(); });
     ScreenCover::of(scene()).fadeOut();
     modeCycle.onModeChange = [this] { onModeChange(); };
     fillPool(10);
-    sizes.setStart(engine::Vec2{0.5f, 0.5f} * std::min(aspect * 4 / 3, 1.0f));
+    sizes.setStart(engine::Vec2{kWidestStartSize, kWidestStartSize} *
+                   std::min(aspect * 4 / 3, 1.0f));
     Figure* first = placeStartFigure();
     previousTilt = engine::Input::acceleration().xy();
     if (first) first->addImpulse({1, 1});
@@ -61,6 +65,39 @@ void PlayController::update() {
     readTilt();
     readArrowKeys();
     guideEyes();
+}
+
+void PlayController::followView() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const float a = fieldScale(camera->aspect());
+    if (transform().localScale() != engine::Vec3{a, a, 1}) {
+        transform().setLocalScale({a, a, 1});
+        // The parked figures hang from this transform too.
+        for (const std::vector<Figure*>& parked : pool.parkedLists())
+            for (Figure* f : parked) f->transform().setPosition(parkingPlace);
+    }
+    const engine::Vec2 half = scene().service<View>().size() * 0.5f;
+    for (const RosterEntry& e : roster) {
+        engine::Transform& t = e.figure->transform();
+        // One being swallowed rides on its swallower, which is brought in itself.
+        if (t.parent() != &transform()) continue;
+        // By the outline's own box, which a turned figure need not centre on its
+        // position: one left reaching into a wall just laid would start the next
+        // step inside it, where nothing stops a fast figure going deeper.
+        const engine::Bounds b = e.figure->trigger->bounds();
+        const engine::Vec3 lo = b.min(), hi = b.max();
+        engine::Vec2 shift;
+        if (lo.x < -half.x)
+            shift.x = -half.x - lo.x;
+        else if (hi.x > half.x)
+            shift.x = half.x - hi.x;
+        if (hi.y > half.y)
+            shift.y = half.y - hi.y;
+        else if (lo.y < -half.y)
+            shift.y = -half.y - lo.y;
+        if (shift.sqrMagnitude() > 0) t.setPosition(t.position() + engine::Vec3{shift, 0});
+    }
 }
 
 Figure* PlayController::placeStartFigure() {

@@ -89,6 +89,9 @@ private:
     void applyEmptySpaceAction();
     // Puts one figure of the start size into play at the centre.
     Figure* placeStartFigure();
+    // After a resize: the field's scale for the new screen, every figure in play
+    // inside the new view, the parked ones at the parking place.
+    void followView();
     void playSound(SoundId type);
     bool isInPlay(const Figure* item) const;
     int templateCount() const { return static_cast<int>(pool.templates.size()); }

@@ -5,7 +5,12 @@
 #include "engine/core/Transform.h"
 
 void Walls::start() {
-    const engine::Vec2 view = scene().service<View>().size();
+    View& view = scene().service<View>();
+    fitTo(view.size());
+    view.addResizeListener(*this, [this](engine::Vec2 size) { fitTo(size); });
+}
+
+void Walls::fitTo(engine::Vec2 view) {
     const float w = view.x, h = view.y;
     // Each wall sits half its own thickness beyond the view's edge.
     if (up) {

@@ -1,9 +1,11 @@
 #pragma once
 // The four walls just outside the view: unit boxes scaled to 100 units thick and
 // as long as the view's side, placed so that they touch its edges from outside.
-// Set once before the first frame; nothing happens per frame.
+// Laid out before the first frame and again whenever the view changes size;
+// nothing happens per frame.
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/physics/BoxCollider2D.h"
 
 class Walls : public engine::Component {
@@ -15,4 +17,7 @@ public:
     engine::BoxCollider2D* right = nullptr;
 
     void start() override;
+
+private:
+    void fitTo(engine::Vec2 view);
 };

@@ -8,7 +8,8 @@
 
 namespace {
 
-// A figure may dent a wall in a hard hit; its centre never gets past one.
+// A figure may dent a wall in a hard hit: its outline may reach this far past
+// the view's edge, never farther.
 constexpr float kWallTolerance = 40;
 
 std::string describe(const Figure* f) {
@@ -16,9 +17,12 @@ std::string describe(const Figure* f) {
            std::to_string(f->transform().position().y);
 }
 
-bool outside(engine::Vec3 p, engine::Vec2 view) {
-    return std::abs(p.x) > view.x / 2 + kWallTolerance ||
-           std::abs(p.y) > view.y / 2 + kWallTolerance;
+// Against the view the camera shows now, whatever the field was laid out for.
+bool outside(const Figure* f, engine::Vec2 view) {
+    const engine::Bounds b = f->trigger->bounds();
+    const engine::Vec3 lo = b.min(), hi = b.max();
+    return lo.x < -view.x / 2 - kWallTolerance || hi.x > view.x / 2 + kWallTolerance ||
+           lo.y < -view.y / 2 - kWallTolerance || hi.y > view.y / 2 + kWallTolerance;
 }
 
 // A figure being swallowed rides on its swallower, turning with it, on its way
@@ -46,7 +50,7 @@ std::vector<std::string> checkPlayInvariants(const PlayController& game) {
                 broken.push_back("parked away from the parking place: " + describe(f));
         }
     }
-    const engine::Vec2 view = game.scene().service<View>().size();
+    const engine::Vec2 view = View::measure();
     for (std::size_t i = 0; i < roster.size(); ++i) {
         const Figure* f = roster[i].figure;
         for (std::size_t j = i + 1; j < roster.size(); ++j)
@@ -55,8 +59,8 @@ std::vector<std::string> checkPlayInvariants(const PlayController& game) {
         if (!engine::isFinite(p) || !engine::isFinite(f->body->velocity()) ||
             !std::isfinite(f->size().x))
             broken.push_back("not a finite number: " + describe(f));
-        else if (outside(p, view) && !beingSwallowed(f, game))
-            broken.push_back("outside the walls: " + describe(f));
+        else if (outside(f, view) && !beingSwallowed(f, game))
+            broken.push_back("outside the view: " + describe(f));
     }
     return broken;
 }

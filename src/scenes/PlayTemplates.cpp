@@ -3,12 +3,12 @@
 #include "common/FigureOutline.h"
 #include "effects/RemoveWhenPaused.h"
 #include "engine/core/Scene.h"
-#include "engine/geometry/ConvexHull.h"
-#include "engine/geometry/InnerOutline.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "looks/FaceParts.h"
 #include "looks/FigureSprites.h"
 #include "play/Figure.h"
+#include "scenes/FigureSolids.h"
 
 namespace {
 
@@ -18,18 +18,23 @@ std::vector<engine::Vec2> triggerPath(FigureType type) {
     return path;
 }
 
-// One convex piece around the trigger polygon: the physics pairs up one shape
-// per figure instead of every piece of a hollow outline with every piece of its
-// neighbours', which with many small figures cost most of a frame.
-std::vector<engine::Vec2> solidPath(const std::vector<engine::Vec2>& trigger) {
-    return engine::innerOutline(engine::convexHull(trigger), kFigureSolidCorners);
+engine::PolygonCollider2D& addTrigger(engine::GameObject& figure,
+                                      const std::vector<engine::Vec2>& path) {
+    engine::GameObject& o = figure.scene().createObject("Trigger", &figure.transform());
+    auto& collider = o.addComponent<engine::PolygonCollider2D>(path);
+    collider.setTrigger(true);
+    return collider;
 }
 
-engine::PolygonCollider2D& addCollider(engine::GameObject& figure, const char* name,
-                                       const std::vector<engine::Vec2>& path, bool trigger) {
-    engine::GameObject& o = figure.scene().createObject(name, &figure.transform());
-    auto& collider = o.addComponent<engine::PolygonCollider2D>(path);
-    collider.setTrigger(trigger);
+// A circle for the circle, exact at every size; the other shapes start with
+// their finest pieces until the figure's size picks its level of detail.
+engine::Collider2D& addSolid(engine::GameObject& figure, const std::vector<SolidDetail>* details) {
+    engine::GameObject& o = figure.scene().createObject("Collider", &figure.transform());
+    if (!details || details->empty())
+        return o.addComponent<engine::CircleCollider2D>(kFigureOutlineSize / 2);
+    auto& collider = o.addComponent<engine::PolygonCollider2D>();
+    const auto& pieces = details->back().pieces;
+    for (std::size_t i = 0; i < pieces.size(); ++i) collider.setPath(i, pieces[i]);
     return collider;
 }
 
@@ -51,15 +56,19 @@ std::vector<engine::TemplateRef> figureTemplates(const FigureLooks& figureLooks,
         const std::string name(figureArtName(type));
         const std::vector<ColorEntry>& colors = figureLooks.colorsOf(type);
         const std::vector<engine::Vec2> triggerOutline = triggerPath(type);
-        const std::vector<engine::Vec2> solidOutline = solidPath(triggerOutline);
+        const std::shared_ptr<const std::vector<SolidDetail>> solidDetails =
+            type == FigureType::Circle ? nullptr
+                                       : std::make_shared<const std::vector<SolidDetail>>(
+                                             figureSolidDetails(type, triggerOutline));
         templates.push_back(engine::makeTemplate("Figure_" + name, [=](engine::GameObject& root) {
             auto& body = root.addComponent<engine::Rigidbody2D>(kFigureBody);
             FigurePaint& looks = buildFigureSprites(root, type, art, colors);
-            auto& solid = addCollider(root, "Collider", solidOutline, false);
-            auto& trigger = addCollider(root, "Trigger", triggerOutline, true);
+            auto& solid = addSolid(root, solidDetails.get());
+            auto& trigger = addTrigger(root, triggerOutline);
             auto& item = root.addComponent<Figure>();
             item.body = &body;
             item.solidCollider = &solid;
+            item.solidDetails = solidDetails;
             item.trigger = &trigger;
             item.paint = &looks;
             item.type = type;

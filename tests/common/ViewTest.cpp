@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/View.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -17,14 +19,33 @@ TEST(View, DirectionAngleIsCounterClockwiseFromUp) {
     EXPECT_EQ(directionAngle({7, -2, 1}, {7, -2, 1}), 0);
 }
 
-TEST(View, SizeIsComputedOnceFromTheMainCamera) {
+TEST(View, SizeFollowsTheCameraAfterTheFramesUpdatesAndTellsTheListeners) {
     Scene scene;
-    View view;
+    View& view = scene.addService<View>();
     EXPECT_EQ(view.size(), (Vec2{0, 0}));  // no camera yet: measured later
     Camera& cam = scene.createObject("Main Camera").addComponent<Camera>();
     cam.setOrthographicSize(384);
     cam.setAspect(1.5f);
     EXPECT_EQ(view.size(), (Vec2{1152, 768}));
+
+    struct Listener : Component {};
+    Listener& listener = scene.createObject("listener").addComponent<Listener>();
+    std::vector<Vec2> heard;
+    view.addResizeListener(listener, [&](Vec2 size) { heard.push_back(size); });
+    scene.frame(0.02f);
+    EXPECT_TRUE(heard.empty());  // nothing changed
+
+    cam.setAspect(0.5f);                        // the window turned to portrait
+    EXPECT_EQ(view.size(), (Vec2{1152, 768}));  // until the frame's updates are done
+    scene.frame(0.02f);
+    EXPECT_EQ(view.size(), (Vec2{384, 768}));
+    EXPECT_EQ(heard, (std::vector<Vec2>{{384, 768}}));
+    scene.frame(0.02f);
+    EXPECT_EQ(heard.size(), 1u);
+
+    scene.destroy(listener.gameObject());
     cam.setOrthographicSize(100);
-    EXPECT_EQ(view.size(), (Vec2{1152, 768}));
+    scene.frame(0.02f);
+    EXPECT_EQ(view.size(), (Vec2{100, 200}));
+    EXPECT_EQ(heard.size(), 1u);  // its owner is gone
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioController.h"
+#include "common/View.h"
 #include "effects/BackgroundColor.h"
 #include "effects/RemoveWhenPaused.h"
 #include "effects/ScreenCover.h"
@@ -10,6 +11,8 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/offscreen/OffscreenBackend.h"
 #include "engine/tween/TweenSystem.h"
 #include "shell/AppConfig.h"
 #include "support/TempDir.h"
@@ -62,11 +65,67 @@ struct DoneListener : Component {
 TEST_F(EffectsTest, CoverIsMadeOnceAndSurvivesASceneLoad) {
     ScreenCover& cover = ScreenCover::of(scene);
     EXPECT_EQ(cover.gameObject().name(), "CameraFadeController");
-    EXPECT_EQ(cover.transform().localScale(), (Vec3{2000, 1000, 1}));
-    EXPECT_EQ(cover.transform().position(), (Vec3{0, 0, -49}));
+    EXPECT_EQ(cover.transform().position(), (Vec3{0, 0, -9}));  // just in front of the camera
     EXPECT_EQ(cover.coverRenderer(), nullptr);  // draws nothing before its first fade
     scene.load([](Scene&) {});
     EXPECT_EQ(&ScreenCover::of(scene), &cover);
+}
+
+// Drawn offscreen on screens of every shape: every pixel is the cover's.
+class CoverOnScreenTest : public EffectsTest {
+protected:
+    void SetUp() override {
+        EffectsTest::SetUp();
+        camera->setOrthographicSize(384);
+        camera->setBackgroundColor(Color::white());
+        scene.addService<View>();
+        graphics = &scene.addService<Graphics>(scene, std::make_unique<OffscreenBackend>(640, 180));
+    }
+    void resize(int width, int height) {
+        graphics->setBackend(std::make_unique<OffscreenBackend>(width, height));
+    }
+    // Pixels of the last frame, on its edges and centre lines, unlike its centre.
+    int unevenPixels() const {
+        const auto& image = static_cast<const OffscreenBackend&>(graphics->backend());
+        const int w = image.width(), h = image.height();
+        const Color32 centre = image.pixel(w / 2, h / 2);
+        int count = 0;
+        for (int x = 0; x < w; ++x)
+            for (int y : {0, h / 2, h - 1}) count += image.pixel(x, y) != centre;
+        for (int y = 0; y < h; ++y)
+            for (int x : {0, w / 2, w - 1}) count += image.pixel(x, y) != centre;
+        return count;
+    }
+    Color32 centre() const {
+        const auto& image = static_cast<const OffscreenBackend&>(graphics->backend());
+        return image.pixel(image.width() / 2, image.height() / 2);
+    }
+
+    Graphics* graphics = nullptr;
+};
+
+TEST_F(CoverOnScreenTest, AFirstFadeInIsBlackAtOnceOnAnyScreenAndFollowsAResize) {
+    ScreenCover::of(scene).fadeIn();  // 32:9
+    frames(1);
+    EXPECT_EQ(centre(), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(unevenPixels(), 0);
+    for (auto [w, h] : {std::pair{180, 640}, std::pair{1000, 100}, std::pair{300, 300}}) {
+        SCOPED_TRACE(w);
+        resize(w, h);
+        frames(1);
+        EXPECT_EQ(centre(), (Color32{0, 0, 0, 255}));
+        EXPECT_EQ(unevenPixels(), 0);
+    }
+}
+
+TEST_F(CoverOnScreenTest, TheStartFadeCoversAWideScreenEvenlyWhileItLasts) {
+    ScreenCover::of(scene).fadeOut();
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame == 10) resize(1000, 100);
+        frames(1);
+        EXPECT_EQ(unevenPixels(), 0) << frame;
+    }
+    EXPECT_EQ(centre(), (Color32{255, 255, 255, 255}));
 }
 
 TEST_F(EffectsTest, FadeOutBringsThePictureOutOfBlackOnGameTime) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +14,21 @@ std::string shippedTable() {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double luminance(engine::Color32 c) {
+    const auto linear = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+// From 1 (the same lightness) to 21 (black on white).
+double contrastRatio(engine::Color32 a, engine::Color32 b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace
@@ -47,5 +64,18 @@ TEST(ColorTable, TheShippedTableGivesEveryFigureAtLeastSixOpaqueEntries) {
             EXPECT_EQ(e.borderColor.a, 255) << figure << " " << e.label;
             EXPECT_NE(e.bodyColor, e.patternColor) << figure << " " << e.label;
         }
+    }
+}
+
+// The pattern is drawn over the spot: a child must see it there.
+TEST(ColorTable, EveryShippedPatternReadsOnItsSpot) {
+    EXPECT_NEAR(contrastRatio({0, 0, 0, 255}, {255, 255, 255, 255}), 21, 1e-9);
+    EXPECT_NEAR(contrastRatio({215, 170, 240, 255}, {255, 200, 240, 255}), 1.36, 0.01);
+    const std::string json = shippedTable();
+    for (const char* figure : {"circle", "heart", "triangle", "square", "star", "bean", "flower"}) {
+        const auto table = ColorTable::parse(json, figure);
+        ASSERT_TRUE(table) << figure;
+        for (const ColorEntry& e : *table)
+            EXPECT_GE(contrastRatio(e.patternColor, e.spotColor), 1.5) << figure << " " << e.label;
     }
 }

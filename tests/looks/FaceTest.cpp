@@ -193,11 +193,15 @@ TEST_F(FaceTest, TheSmallFaceHoldsItsLayoutUntilTheNormalFaceComesBack) {
     for (const AnimationClip& c : f.anim->data()->clips) EXPECT_FALSE(f.anim->isPlaying(c.name));
 }
 
-TEST(AuthoredFace, LaughsAndReturnsToTheEmotionBefore) {
+std::string authoredFace() {
     std::ifstream in(PJ_DATA_DIR "/Animations/face.json");
     std::stringstream text;
     text << in.rdbuf();
-    fixture::FaceScene f(text.str());
+    return text.str();
+}
+
+TEST(AuthoredFace, LaughsAndReturnsToTheEmotionBefore) {
+    fixture::FaceScene f(authoredFace());
     ASSERT_NE(f.anim->data(), nullptr);
     for (const char* clip :
          {"Normal", "Sad", "Agly", "Think", "Laught", "OneEye", "Eye_Clip", "OneEye_Clip"})
@@ -226,4 +230,43 @@ TEST(AuthoredFace, LaughsAndReturnsToTheEmotionBefore) {
     EXPECT_TRUE(f.anim->isPlaying(clip));
     f.run(0.02f);  // the emotion's pose comes with the next frame
     EXPECT_TRUE(kMouths.at(clip).count(f.shown("Mouth"))) << f.shown("Mouth");
+}
+
+// Laughs at random moments of the blink chain, on the normal face, on the small
+// one and on a face that turns small halfway through its laugh.
+TEST(AuthoredFace, ALaughShutsTheEyesItsOwnWayAndNoBlinkOpensThem) {
+    fixture::FaceScene f(authoredFace());
+    Random::seed(11);
+    f.run(0.02f);
+    f.controller->show(true);
+    for (int laugh = 0; laugh < 15; ++laugh) {
+        SCOPED_TRACE(laugh);
+        if (laugh == 6) f.controller->setFaceKind(FaceKind::Small);
+        if (laugh == 12) f.controller->setFaceKind(FaceKind::Normal);
+        f.run(Random::range(0.5f, 3.0f));
+        f.controller->laugh();
+        for (float t = 0; f.controller->isLaughing() && t < 3; t += 0.02f) {
+            if (laugh >= 12 && t > 0.3f) f.controller->setFaceKind(FaceKind::Small);
+            f.run(0.02f);
+            if (!f.controller->isLaughing()) break;
+            EXPECT_FALSE(f.anim->isPlaying("Eye_Clip"));
+            EXPECT_FALSE(f.anim->isPlaying("OneEye_Clip"));
+            const float frame = f.anim->state("Laught")->frame;
+            if (frame < 3 || frame > 31) continue;
+            // Shut upside down, the laugh's way, not the blink's.
+            EXPECT_EQ(f.shown("EyeL").rfind("eye_close", 0), 0u) << f.shown("EyeL");
+            EXPECT_LT(f.bone("EyeL").localScale().y, 0) << frame;
+            if (f.controller->faceKind() == FaceKind::Small) {
+                EXPECT_EQ(f.bone("EyeR").localScale().x, 0);
+                EXPECT_EQ(f.bone("EyeL").localPosition().x, 0);
+            }
+        }
+    }
+    // The blinks go on after the laughs.
+    bool blinked = false;
+    for (float t = 0; t < 6 && !blinked; t += 0.02f) {
+        f.run(0.02f);
+        blinked = f.anim->isPlaying("OneEye_Clip");
+    }
+    EXPECT_TRUE(blinked);
 }

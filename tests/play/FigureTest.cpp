@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "PlaySceneFixture.h"
+#include "common/FigureOutline.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "looks/FigureSprites.h"
 
 using engine::Vec2;
 
@@ -147,5 +149,48 @@ TEST_F(FigureTest, SoundsFollowTheShape) {
     for (const auto& [type, sound] : cases) {
         f()->type = type;
         EXPECT_EQ(f()->sound(), sound);
+    }
+}
+
+// What is drawn is what touches: the drawn outline of every shape, the touch
+// area (either collider) and the solid collider alone agree within 3 units, at
+// the start size and at the sizes the figure takes on its way down.
+TEST_F(FigureTest, TouchAndCollidersFollowTheDrawnOutlineOfEveryShape) {
+    constexpr float kAgree = 3;
+    Figure* first = f();
+    game->removeFromRoster(first);
+    game->park(first);
+    for (const FigureType type : kFigureTypes) {
+        SCOPED_TRACE(std::string(figureArtName(type)));
+        Figure* shape = game->takeFigure(static_cast<int>(type));
+        ASSERT_EQ(shape->type, type);
+        shape->transform().setPosition({0, 0, 0});
+        shape->transform().setEulerAngles({0, 0, 30});
+        for (const float size : {0.5f, 0.35355f, 0.25f, 0.17678f, 0.05f}) {
+            SCOPED_TRACE(size);
+            shape->setSizeAtOnce({size, size});
+            shape->applySize({size, size});
+            frames(1, false);
+            const std::vector<Vec2> outline = figureOutline(type, 720);
+            const std::size_t n = outline.size();
+            int touchedOutside = 0, solidOutside = 0, missedInside = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const Vec2 along = outline[(i + 1) % n] - outline[(i + n - 1) % n];
+                const Vec2 out = Vec2{along.y, -along.x} / along.magnitude();
+                const auto world = [&](float offset) {
+                    const Vec2 local = outline[i] * kFigureOutlineSize * size + out * offset;
+                    return shape->transform().transformPoint({local.x, local.y, 0}).xy();
+                };
+                const Vec2 outside = world(kAgree), inside = world(-kAgree);
+                touchedOutside += shape->hitDistance(screenOf({outside.x, outside.y, 0})) == 0;
+                solidOutside += engine::Physics2D::overlapPoint(outside) == shape->solidCollider;
+                missedInside += shape->hitDistance(screenOf({inside.x, inside.y, 0})) != 0;
+            }
+            EXPECT_EQ(touchedOutside, 0);
+            EXPECT_EQ(solidOutside, 0);
+            EXPECT_EQ(missedInside, 0);
+        }
+        game->removeFromRoster(shape);
+        game->park(shape);
     }
 }

@@ -132,6 +132,36 @@ TEST_F(NarrowScreenTest, TheFieldAndTheFirstFigureShrinkWithTheScreen) {
     EXPECT_NEAR(game->sizes.start().x, 0.5f * 0.45f * 4 / 3, 1e-5f);
 }
 
+// Every frame checks the play rules, among them that each figure in play lies
+// inside the view the camera shows.
+TEST_F(PlaySceneTest, AResizedWindowTakesTheFieldAlongAtOnce) {
+    Figure* f = figure(0);
+    f->transform().setPosition({500, 0, 0});  // by the right wall of the wide window
+    frames(1);
+    struct Case {
+        int width, height;
+        float fieldScale;
+    };
+    const Case cases[] = {{600, 900, 1}, {400, 900, (400.0f / 900) / 0.5621951f}, {1280, 720, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        engine::Screen::setSize(c.width, c.height);
+        frames(1);
+        const Vec2 view = scene.service<View>().size();
+        EXPECT_FLOAT_EQ(view.x,
+                        768.0f * static_cast<float>(c.width) / static_cast<float>(c.height));
+        EXPECT_NEAR(game->transform().localScale().x, c.fieldScale, 1e-5f);
+        // The walls' inner faces lie on the new view's edges.
+        EXPECT_EQ(engine::Physics2D::overlapPoint({view.x / 2 - 2, 360}), nullptr);
+        ASSERT_NE(engine::Physics2D::overlapPoint({view.x / 2 + 2, 360}), nullptr);
+        EXPECT_EQ(engine::Physics2D::overlapPoint({view.x / 2 + 2, 360})->gameObject().layer(),
+                  scene.layerFromName("Border"));
+        const engine::Bounds b = f->trigger->bounds();
+        EXPECT_LE(b.max().x, view.x / 2 + 1e-3f);
+    }
+    frames(120);  // and it stays in: every frame checks the rules
+}
+
 // --- the play modes -------------------------------------------------------
 
 TEST_F(PlaySceneTest, TouchesOnEmptySpaceChangeTheBackgroundOnlyInTheColourModes) {

@@ -25,9 +25,9 @@ class WallsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scene.addService<View>();
-        Camera& cam = scene.createObject("Main Camera").addComponent<Camera>();
-        cam.setOrthographicSize(384);
-        cam.setAspect(1.5f);  // W = 1152, H = 768
+        cam = &scene.createObject("Main Camera").addComponent<Camera>();
+        cam->setOrthographicSize(384);
+        cam->setAspect(1.5f);  // W = 1152, H = 768
         border = &scene.createObject("Border").addComponent<Walls>();
         const int layer = scene.layerFromName("Border");
         BoxCollider2D** walls[] = {&border->up, &border->down, &border->left, &border->right};
@@ -38,6 +38,7 @@ protected:
         }
     }
 
+    Camera* cam = nullptr;
     Scene scene;
     PhysicsWorld& world = scene.addService<PhysicsWorld>(PhysicsWorldDef{.gravity = {0, 0}});
     Walls* border = nullptr;
@@ -65,6 +66,17 @@ TEST_F(WallsTest, WallsTouchTheViewFromOutside) {
     EXPECT_EQ(Physics2D::overlapPoint({575, 0}), nullptr);
     EXPECT_EQ(Physics2D::overlapPoint({577, 0}), border->right);
     EXPECT_EQ(Physics2D::overlapPoint({0, -385}), border->down);
+}
+
+TEST_F(WallsTest, WallsFollowTheViewWhenItChangesSize) {
+    scene.frame(0.02f);
+    cam->setAspect(0.5f);  // W = 384
+    scene.frame(0.02f);
+    EXPECT_EQ(border->up->transform().localScale(), (Vec3{384, 100, 0}));
+    EXPECT_EQ(border->left->transform().position(), (Vec3{-242, 0, 0}));
+    EXPECT_EQ(border->right->transform().position(), (Vec3{242, 0, 0}));
+    EXPECT_EQ(Physics2D::overlapPoint({191, 0}), nullptr);
+    EXPECT_EQ(Physics2D::overlapPoint({193, 0}), border->right);
 }
 
 TEST_F(WallsTest, ABodyPushedAtAWallBouncesBackInside) {

@@ -3,11 +3,14 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "common/FigureOutline.h"
 
 namespace {
 
@@ -202,6 +205,41 @@ TEST(FigureAtlas, AFiguresImagesShareOneCanvas) {
         const std::uint32_t middle = png.pixel(body.x + body.w / 2, body.y + body.h / 2);
         EXPECT_EQ(middle >> 24, 255u);
         EXPECT_GT(middle & 0xff, 220u);
+    }
+}
+
+// Where the colliders end and a touch misses, nothing of a figure is drawn: 3
+// world units beyond the outline at the start size (its box 320 units across)
+// every image is clear, and the ring reaches to within 3 units of it.
+TEST(FigureAtlas, NothingIsDrawnBeyondTheOutline) {
+    const Atlas atlas = readAtlas("figures");
+    const Png png(kResources / "Images" / "Atlas" / "figures@2x.png");
+    ASSERT_TRUE(png.ok());
+    const double pixelsPerBox = 2 * 256 * kFigureImageOutlineFraction;
+    const double agree = 3.0 / 320;  // in units of the outline's box
+    for (const FigureType type : kFigureTypes) {
+        const std::string f(figureArtName(type));
+        SCOPED_TRACE(f);
+        const std::vector<engine::Vec2> outline = figureOutline(type, 720);
+        const std::size_t n = outline.size();
+        // The pixel of image `part` over the point `offset` out from outline point i.
+        const auto alphaAt = [&](const std::string& part, std::size_t i, double offset) {
+            const engine::Vec2 along = outline[(i + 1) % n] - outline[(i + n - 1) % n];
+            const double length = along.magnitude();
+            const double x = outline[i].x + offset * along.y / length;
+            const double y = outline[i].y - offset * along.x / length;
+            const Rect& r = atlas.rect(f + part);
+            return png.alpha(2 * r.x + static_cast<int>(std::floor(256 + x * pixelsPerBox)),
+                             2 * r.y + static_cast<int>(std::floor(256 - y * pixelsPerBox)));
+        };
+        for (const char* part : {"_body", "_spot", "_border", "_pattern_1", "_pattern_2"}) {
+            int drawnBeyond = 0;
+            for (std::size_t i = 0; i < n; ++i) drawnBeyond += alphaAt(part, i, agree) != 0;
+            EXPECT_EQ(drawnBeyond, 0) << part;
+        }
+        int ringMissing = 0;
+        for (std::size_t i = 0; i < n; ++i) ringMissing += alphaAt("_border", i, -agree) < 250;
+        EXPECT_EQ(ringMissing, 0);
     }
 }
 

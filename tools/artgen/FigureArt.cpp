@@ -38,10 +38,13 @@ void drawSpot(cairo_t* cr, const Loop& outline) {
     softBlob(cr, outline, 0.74, 0.46, 0.95, 24);
 }
 
+// A stroke twice as wide as the ring, clipped to the outline: its inner half.
 void drawBorder(cairo_t* cr, const Loop& outline) {
     addLoop(cr, outline);
+    cairo_clip(cr);
+    addLoop(cr, outline);
     setColor(cr, kWhite);
-    cairo_set_line_width(cr, kBorderWidth);
+    cairo_set_line_width(cr, 2 * kBorderWidth);
     cairo_stroke(cr);
 }
 
@@ -56,7 +59,7 @@ void drawPatternImage(cairo_t* cr, const Loop& outline, FigureType type, int num
     cairo_reset_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     addLoop(cr, outline);
-    cairo_set_line_width(cr, kPatternEdge);
+    cairo_set_line_width(cr, 2 * kPatternEdge);
     cairo_stroke(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);

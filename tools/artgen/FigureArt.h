@@ -15,13 +15,14 @@ inline constexpr int kFigureCell = 256;
 // Points of the outline the images are drawn from.
 inline constexpr int kFigureDrawDetail = 720;
 
-// Width of the border ring, in units of the outline's box; the ring is
-// centred on the outline.
+// Width of the border ring, in units of the outline's box. The ring lies
+// inside the outline, so that nothing is drawn beyond what the colliders and
+// the touch hold.
 inline constexpr double kBorderWidth = 0.05;
 
-// Width of the band along the outline that patterns leave clear: the border
+// Width of the band inside the outline that patterns leave clear: the border
 // ring and a gap inside it.
-inline constexpr double kPatternEdge = kBorderWidth + 0.05;
+inline constexpr double kPatternEdge = kBorderWidth + 0.025;
 
 // "<figure>_body", "_spot", "_border", "_pattern_1", "_pattern_2" for every
 // figure in FigureType order.

@@ -44,7 +44,7 @@ std::vector<engine::Vec2> lattice(const Loop& outline, double spacing, double ra
         for (int i = -columns; i <= columns; ++i) {
             const engine::Vec2 c(static_cast<float>(i * spacing + shift),
                                  static_cast<float>(j * rowStep));
-            if (signedDistance(outline, c) >= radius + kPatternEdge / 2) centres.push_back(c);
+            if (signedDistance(outline, c) >= radius + kPatternEdge) centres.push_back(c);
         }
     }
     return centres;
@@ -166,7 +166,7 @@ void drawPattern(cairo_t* cr, FigureType type, int number) {
             break;
         case FigureType::Square:
             if (first)
-                checks(cr, (1 - kPatternEdge) / 7, 0);  // edges meet the band: no slivers
+                checks(cr, (1 - 2 * kPatternEdge) / 7, 0);  // edges meet the band: no slivers
             else
                 checks(cr, 0.15, 45);
             break;
