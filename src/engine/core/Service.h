@@ -16,6 +16,9 @@ public:
     virtual void lateUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
     // 5. After deferred destroys: draw or present.
     virtual void endFrame() {}
+    // A scene load has destroyed the objects not kept across loads and is about
+    // to build the new scene: forget what was measured of or held for the old one.
+    virtual void sceneLoading() {}
 };
 
 }  // namespace engine
