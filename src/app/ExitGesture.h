@@ -4,7 +4,7 @@
 // on each top corner of the screen with no other finger, for three seconds of
 // real time. While it is held the screen darkens through the black cover; let
 // go and it clears again; held to the end the screen is black and the gesture
-// is complete (the app then quits).
+// is complete (the app then leaves the play scene or quits).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -33,13 +33,18 @@ public:
     float advance(const engine::InputFrame& frame, engine::Vec2 screen, float seconds);
     // 0 when not held, rising to 1 over the hold time.
     float progress() const;
-    // Stays true once the hold has lasted the whole hold time.
+    // Stays true once the hold has lasted the whole hold time, until rearm().
     bool complete() const { return complete_; }
+    // Makes a completed gesture ready for the next hold, which begins only once
+    // the completed one has been let go: hands still on the keys after it do
+    // not count towards it.
+    void rearm();
 
 private:
     ExitGestureDef def_;
     float heldSeconds_ = 0;
     bool complete_ = false;
+    bool awaitingRelease_ = false;
 };
 
 // Reads the scene's input every frame on the real-time clock and shows the hold
@@ -51,6 +56,8 @@ public:
 
     bool complete() const { return gesture_.complete(); }
     float progress() const { return gesture_.progress(); }
+    // For the next hold; the cover is left as the completed hold left it.
+    void rearm() { gesture_.rearm(); }
 
     void update() override;
 
