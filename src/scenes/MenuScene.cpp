@@ -232,16 +232,12 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
     out.navigation = &root.addComponent<MenuNavigation>(
         MenuNavigationDef{.showParameter = kScreenShownParameter, .initialScreen = out.mainScreen});
     const engine::Ref<MenuNavigation> navigation(out.navigation);
-    const engine::Ref<GameObject> parents(out.parentsScreen), lock(out.lockScreen);
+    const engine::Ref<GameObject> parents(out.parentsScreen);
     out.parents->addClickHandler([navigation, parents] {
         if (navigation) navigation->goToMenu(parents.get());
     });
-    out.rate->addClickHandler([navigation, lock] {
-        if (navigation) navigation->goToMenu(lock.get());
+    out.parentsBack->addClickHandler([navigation] {
+        if (navigation) navigation->goBack();
     });
-    for (MenuButton* back : {out.parentsBack, out.lockBack})
-        back->addClickHandler([navigation] {
-            if (navigation) navigation->goBack();
-        });
     return out;
 }

@@ -6,9 +6,10 @@
 //   Parents  switches for music, voices and sound effects, "Rate the app", Back
 //   Lock     the question, answer buttons 1 to 9, Back
 // Every caption has an English and a Russian text, chosen by the device
-// language. Parents opens the parents' screen, "Rate the app" the lock screen
-// and Back goes back; Play, the switches and the answers have no action yet:
-// their owners give them one through the buttons returned here.
+// language. Parents opens the parents' screen and its Back goes back; Play,
+// the switches, "Rate the app", the answers and the lock's Back get their
+// actions from wireMenuControls (MenuControls.h) through the buttons returned
+// here.
 
 #include <array>
 #include <string>

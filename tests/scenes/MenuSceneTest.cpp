@@ -2,77 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/core/Scene.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Resources.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Graphics.h"
+#include "MenuSceneFixture.h"
 #include "engine/render/offscreen/OffscreenBackend.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "scenes/MenuControls.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 
-using namespace engine;
-
-namespace {
-
-// The app's menu, headless, on a screen of the chosen size; frames of 1/60 s.
-class Menu {
-public:
-    Menu(int width, int height) : width_(width), height_(height) {
-        Screen::setSize(width, height);
-        Resources::setRoot(PJ_RESOURCES_DIR);
-        input_ = &scene.addService<Input>();
-        graphics_ =
-            &scene.addService<Graphics>(scene, std::make_unique<NullBackend>(width, height));
-        std::string error;
-        built = buildMenuScene(scene, error);
-        EXPECT_TRUE(built.navigation) << error;
-        ui_ = scene.findService<UiSystem>();
-    }
-    ~Menu() { Screen::setSize(1280, 720); }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) scene.frame(1.0f / 60);
-    }
-    std::optional<Bounds2D> rectOf(const GameObject& o) const { return ui_->screenRect(o); }
-    // A press and a release on the middle of the button, then time for the screens to change.
-    void tap(const MenuButton& button) {
-        const auto rect = rectOf(button.gameObject());
-        ASSERT_TRUE(rect) << button.gameObject().name() << " is not on the screen";
-        for (const bool down : {true, false}) {
-            InputFrame& next = input_->next();
-            next.mousePosition = rect->center();
-            next.mouseDown = down;
-            next.mouseUp = !down;
-            next.mouseHeld = down;
-            frames(1);
-        }
-        frames(40);
-    }
-    GameObject* front() const { return built.navigation->front(); }
-    // The frame as it is now, drawn offscreen.
-    const OffscreenBackend& draw() {
-        graphics_->setBackend(std::make_unique<OffscreenBackend>(width_, height_));
-        graphics_->draw();
-        return static_cast<const OffscreenBackend&>(graphics_->backend());
-    }
-
-    Scene scene;
-    MenuScene built;
-
-private:
-    int width_, height_;
-    Input* input_ = nullptr;
-    Graphics* graphics_ = nullptr;
-    UiSystem* ui_ = nullptr;
-};
-
-}  // namespace
+using namespace menu_scene_test;
 
 TEST(MenuScene, EveryButtonOfEveryScreenLiesInsideTheScreen) {
     for (const auto& [width, height] : {std::pair{600, 900}, {1280, 720}, {3840, 2160}}) {
@@ -108,7 +47,8 @@ TEST(MenuScene, TheButtonsLeadFromScreenToScreenAndHiddenScreensStepAside) {
     MenuScene& m = menu.built;
     menu.frames(40);
     menu.tap(*m.play);
-    EXPECT_EQ(menu.front(), m.mainScreen) << "Play has no action here";
+    EXPECT_EQ(menu.front(), m.mainScreen) << "Play is the app's to follow";
+    EXPECT_EQ(menu.plays, 1);
 
     menu.tap(*m.parents);
     EXPECT_EQ(menu.front(), m.parentsScreen);
@@ -116,8 +56,6 @@ TEST(MenuScene, TheButtonsLeadFromScreenToScreenAndHiddenScreensStepAside) {
     menu.tap(*m.rate);
     EXPECT_EQ(menu.front(), m.lockScreen);
     EXPECT_TRUE(m.question->isActiveAndEnabled());
-    menu.tap(*m.answers[4]);
-    EXPECT_EQ(menu.front(), m.lockScreen) << "the answers have no action here";
     menu.tap(*m.lockBack);
     EXPECT_EQ(menu.front(), m.parentsScreen);
     EXPECT_FALSE(m.lockScreen->activeSelf());
