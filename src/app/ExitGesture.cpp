@@ -55,8 +55,7 @@ float ExitGesture::advance(const engine::InputFrame& frame, engine::Vec2 screen,
     return progress();
 }
 
-void ExitGesture::rearm() {
-    if (!complete_) return;
+void ExitGesture::restart() {
     complete_ = false;
     heldSeconds_ = 0;
     awaitingRelease_ = true;

@@ -33,12 +33,12 @@ public:
     float advance(const engine::InputFrame& frame, engine::Vec2 screen, float seconds);
     // 0 when not held, rising to 1 over the hold time.
     float progress() const;
-    // Stays true once the hold has lasted the whole hold time, until rearm().
+    // Stays true once the hold has lasted the whole hold time, until restart().
     bool complete() const { return complete_; }
-    // Makes a completed gesture ready for the next hold, which begins only once
-    // the completed one has been let go: hands still on the keys after it do
-    // not count towards it.
-    void rearm();
+    // Ends the hold, completed or under way: complete() is false again, and the
+    // next hold begins only once this one has been let go, so that hands still
+    // on the keys after it do not count towards it.
+    void restart();
 
 private:
     ExitGestureDef def_;
@@ -56,8 +56,9 @@ public:
 
     bool complete() const { return gesture_.complete(); }
     float progress() const { return gesture_.progress(); }
-    // For the next hold; the cover is left as the completed hold left it.
-    void rearm() { gesture_.rearm(); }
+    // Ends the hold as ExitGesture::restart does; the cover is left as the hold
+    // left it, for whatever takes it over.
+    void restart() { gesture_.restart(); }
 
     void update() override;
 

@@ -91,12 +91,12 @@ TEST(ExitGesture, CompletesAfterThreeSecondsHeldAndStartsAgainWhenLetGo) {
     EXPECT_TRUE(gesture.complete());
 }
 
-TEST(ExitGesture, ARearmedGestureWaitsForTheHandsToLetGoBeforeTheNextHoldCounts) {
+TEST(ExitGesture, ARestartedGestureWaitsForTheHandsToLetGoBeforeTheNextHoldCounts) {
     ExitGesture gesture;
     const InputFrame held = keys({Key::LeftCtrl, Key::Q});
     for (int i = 0; i < 180; ++i) gesture.advance(held, kScreen, 1.0f / 60);
     ASSERT_TRUE(gesture.complete());
-    gesture.rearm();
+    gesture.restart();
     EXPECT_FALSE(gesture.complete());
     // Still held after the scene it left is gone: no new hold grows from it.
     for (int i = 0; i < 400; ++i) gesture.advance(held, kScreen, 1.0f / 60);
