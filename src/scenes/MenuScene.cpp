@@ -147,6 +147,17 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
     parts.caption(rate, "Caption", UiRectDef::stretch(), {"Rate the app", "Оценить приложение"},
                   {.size = 42, .color = kWhite});
     out.rate = &parts.tapButton(rate);
+
+    // How a grown-up leaves, in one line under the panel.
+    parts.caption(panel, "Leave",
+                  {.anchorMin = {0.5f, 0},
+                   .anchorMax = {0.5f, 0},
+                   .pivot = {0.5f, 1},
+                   .position = {0, -16},
+                   .size = {880, 44}},
+                  {"Hold Ctrl+Q or both top corners 3 s: play goes to the menu, the menu quits",
+                   "Держите Ctrl+Q или оба верхних угла 3 с: из игры — в меню, из меню — выход"},
+                  {.size = 20});
 }
 
 void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {

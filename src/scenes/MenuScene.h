@@ -3,7 +3,8 @@
 // three screens under one root canvas ("Menu") laid out against a 900 x 900
 // square that fits any screen, from 600 x 900 portrait to 3840 x 2160:
 //   Main     the toy's name, a big breathing Play button, a small Parents button
-//   Parents  switches for music, voices and sound effects, "Rate the app", Back
+//   Parents  switches for music, voices and sound effects, "Rate the app",
+//            Back, and a line on how a grown-up leaves
 //   Lock     the question, answer buttons 1 to 9, Back
 // Every caption has an English and a Russian text, chosen by the device
 // language. Parents opens the parents' screen and its Back goes back; Play,

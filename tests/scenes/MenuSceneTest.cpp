@@ -8,6 +8,7 @@
 #include "engine/render/offscreen/OffscreenBackend.h"
 #include "engine/ui/UiText.h"
 #include "scenes/MenuControls.h"
+#include "shell/LocalizedText.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 
@@ -87,4 +88,31 @@ TEST(MenuScene, TheMainScreenDrawsTheToysNameInItsCaption) {
     EXPECT_GT(whitePixels(), static_cast<int>(size.x * size.y / 40));
     title->getComponent<UiText>()->setText("");
     EXPECT_EQ(whitePixels(), 0) << "nothing else in the caption's place is white";
+}
+
+TEST(MenuScene, TheParentsScreenSaysInOneLineHowAGrownUpLeaves) {
+    for (const auto& [width, height] : {std::pair{600, 900}, {1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Menu menu(width, height);
+        menu.frames(40);
+        menu.tap(*menu.built.parents);
+        GameObject* leave = nullptr;
+        for (LocalizedText* t : menu.built.parentsScreen->getComponentsInChildren<LocalizedText>())
+            if (t->gameObject().name() == "Leave") leave = &t->gameObject();
+        ASSERT_NE(leave, nullptr);
+        const auto rect = menu.rectOf(*leave);
+        ASSERT_TRUE(rect);
+        const auto& text = *leave->getComponent<UiText>();
+        const auto& words = *leave->getComponent<LocalizedText>();
+        const float pixelSize = text.fontSize() * rect->size().x / 880;
+        const auto font = menu.scene.service<UiSystem>().defaultFont();
+        const int oneLine = font->render("Hold", {.pixelSize = pixelSize})->height();
+        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+            const std::string said = words.textFor(language);
+            EXPECT_NE(said.find("Ctrl+Q"), std::string::npos) << said;
+            const auto set =
+                font->render(said, {.pixelSize = pixelSize, .wrapWidth = rect->size().x});
+            EXPECT_LT(set->height(), oneLine * 3 / 2) << said;
+        }
+    }
 }
