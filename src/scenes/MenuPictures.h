@@ -1,0 +1,24 @@
+#pragma once
+// The main screen's pictures: one of the three menu backgrounds, drawn at
+// random, covering the screen, and the toy's lettered title in the app's
+// language (English where there is none in it), as planes in the world
+// behind the menu's UI that fit the screen at any size and show, fade and
+// hide with it.
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+class ScreenPicture;
+
+struct MenuPictures {
+    ScreenPicture* background = nullptr;
+    ScreenPicture* title = nullptr;
+};
+
+// Builds the pictures of `screen` into `scene`, the title as large as fits
+// inside `titleArea` (an element of the screen); the scene's texture service
+// is added when it has none. An image that does not load leaves its picture
+// undrawn, the texture service's debug log naming each path tried.
+MenuPictures buildMenuPictures(engine::Scene& scene, engine::GameObject& screen,
+                               engine::GameObject& titleArea);
