@@ -7,6 +7,7 @@
 #include "assets/PlaneImage.h"
 #include "assets/TextureService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/ScreenPicture.h"
@@ -48,5 +49,15 @@ MenuPictures buildMenuPictures(engine::Scene& scene, GameObject& screen, GameObj
         {.screen = &screen, .area = &titleArea, .fit = PictureFit::Inside, .depth = kTitleDepth});
     titleImage->imageName = "menu_title";
     out.title = title;
+
+    // The menu can do without its pictures: each is loaded now, and one that
+    // does not load is an error line.
+    if (!backgroundImage->shownTexture())
+        engine::Log::error("Could not load the menu background Images/" +
+                           backgroundImage->imageName + ": the main screen shows none");
+    if (!titleImage->shownTexture())
+        engine::Log::error(
+            "Could not load the menu title Images/menu_title in the app's language or in "
+            "English: the main screen shows none");
     return out;
 }

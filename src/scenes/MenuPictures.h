@@ -16,9 +16,10 @@ struct MenuPictures {
     ScreenPicture* title = nullptr;
 };
 
-// Builds the pictures of `screen` into `scene`, the title as large as fits
-// inside `titleArea` (an element of the screen); the scene's texture service
-// is added when it has none. An image that does not load leaves its picture
-// undrawn, the texture service's debug log naming each path tried.
+// Builds the pictures of `screen` into `scene` and loads their images, the
+// title as large as fits inside `titleArea` (an element of the screen); the
+// scene's texture service is added when it has none. A picture whose image
+// does not load is an error line and is not drawn (the texture service's
+// debug log names each path tried).
 MenuPictures buildMenuPictures(engine::Scene& scene, engine::GameObject& screen,
                                engine::GameObject& titleArea);

@@ -1,7 +1,8 @@
 // The app started on a copy of the built resources with one file emptied,
 // garbled or removed: art the play scene cannot do without stops the start
 // with a line naming the resource and the fault; art it can do without is one
-// error line, and the toy plays.
+// error line, and the toy plays; so is a menu picture, and the menu starts
+// without it.
 
 #include <gtest/gtest.h>
 
@@ -152,5 +153,31 @@ TEST(BrokenArt, TheMenuDoesNotStartWithoutItsShapes) {
         EXPECT_NE(errors[0].find(b.resource), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(b.fault), std::string::npos) << errors[0];
         EXPECT_NE(run.err.find("cannot start without the art named above"), std::string::npos);
+    }
+}
+
+TEST(BrokenArt, TheMenuStartsWithoutAPictureThatDoesNotLoadSayingSoOnce) {
+    struct Case {
+        std::vector<Broken> damage;
+        const char* named;  // by the error line
+    };
+    const Case cases[] = {
+        {{{"Images/menu_title-en.png", Damage::Removed, nullptr, nullptr, nullptr},
+          {"Images/menu_title-ru.png", Damage::Removed, nullptr, nullptr, nullptr}},
+         "Could not load the menu title Images/menu_title"},
+        {{{"Images/menu_bg_1.png", Damage::Empty, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_2.png", Damage::Empty, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_3.png", Damage::CutShort, nullptr, nullptr, nullptr}},
+         "Could not load the menu background Images/menu_bg_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        AppCopy copy;
+        for (const Broken& b : c.damage) damage(copy, b);
+        const Outcome run = copy.run(std::string(kHeadless) + " --start menu");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> errors = errorLines(run.err);
+        ASSERT_EQ(errors.size(), 1u) << run.err;
+        EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
     }
 }

@@ -111,6 +111,7 @@ TEST_F(MenuTitleRuns, WithoutTheRussianTitleARussianDeviceSeesTheEnglishOneAndRu
         << outcome.err;
     EXPECT_EQ(outcome.err.find("Images/menu_title-en Load Error text"), std::string::npos)
         << outcome.err;
+    EXPECT_EQ(outcome.err.find("error: "), std::string::npos) << "English stands in: no error";
     ASSERT_FALSE(en.pixels.empty() || ru.pixels.empty() || fallback.pixels.empty());
 
     // The title's pixels are the English run's; beyond either title (and its
