@@ -16,7 +16,7 @@ using engine::GameObject;
 
 namespace {
 
-// Behind everything else the menu might put in the world.
+// World depths: the title in front of the background.
 constexpr float kBackgroundDepth = 100;
 constexpr float kTitleDepth = 90;
 

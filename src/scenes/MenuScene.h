@@ -8,9 +8,10 @@
 //   Parents  switches for music, voices and sound effects, "Rate the app", Back
 //   Lock     the question, answer buttons 1 to 9, Back
 // Every caption has an English and a Russian text, chosen by the device
-// language; the title follows the app's language. Parents opens the parents' screen, "Rate the app"
-// the lock screen and Back goes back; Play, the switches and the answers have no action yet: their
-// owners give them one through the buttons returned here.
+// language; the title follows the app's language. Parents opens the parents'
+// screen, "Rate the app" the lock screen and Back goes back; Play, the
+// switches and the answers have no action yet: their owners give them one
+// through the buttons returned here.
 
 #include <array>
 #include <string>
@@ -48,5 +49,6 @@ struct MenuScene {
 // and checked first. Nothing is built when the rounded font or one of the
 // menu's shapes is missing: the result's navigation is then null, and `error`
 // says which font is missing, while each missing shape has said so in an
-// error line of its own. A picture that does not load is left out.
+// error line of its own. A picture that does not load is an error line, and
+// the menu goes on without it.
 MenuScene buildMenuScene(engine::Scene& scene, std::string& error);
