@@ -146,6 +146,7 @@ void BoneAnimation::play(std::string_view clipName) {
     }
     s->playing = true;
     s->order_ = ++nextOrder_;
+    setKeepsSceneAwake(true);
 }
 
 void BoneAnimation::stop(std::string_view clipName) {
@@ -153,6 +154,7 @@ void BoneAnimation::stop(std::string_view clipName) {
         s->playing = false;
         s->frame = 0;
     }
+    keepAwakeWhilePlaying();
 }
 
 void BoneAnimation::stopAll() {
@@ -160,6 +162,12 @@ void BoneAnimation::stopAll() {
         s.playing = false;
         s.frame = 0;
     }
+    keepAwakeWhilePlaying();
+}
+
+void BoneAnimation::keepAwakeWhilePlaying() {
+    setKeepsSceneAwake(
+        std::any_of(states_.begin(), states_.end(), [](const ClipState& s) { return s.playing; }));
 }
 
 bool BoneAnimation::isPlaying(std::string_view clipName) const {
@@ -183,6 +191,7 @@ void BoneAnimation::advance(float dt) {
                                                 : sa.order_ < sb.order_;
     });
     for (int clip : sampled) applyPose(clip, states_[static_cast<std::size_t>(clip)].frame);
+    if (!sampled.empty()) keepAwakeWhilePlaying();
     if (events.empty()) return;
 
     // Listeners may play, stop or add listeners: work on a copy.

@@ -15,6 +15,12 @@ void Component::setEnabled(bool enabled) {
     scene().syncEnabled(*this);
 }
 
+void Component::setKeepsSceneAwake(bool awake) {
+    if (keepsSceneAwake_ == awake) return;
+    keepsSceneAwake_ = awake;
+    if (enabledCalled_) scene().countAwake(awake);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && alive() && owner_->activeInHierarchy();
 }

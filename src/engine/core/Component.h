@@ -42,6 +42,13 @@ public:
     void startRoutine(Routine routine);
     void stopAllRoutines();
 
+    // While set on a component that is active and enabled, the scene counts as
+    // busy (Scene::isIdle() is false) and the window runs every frame: for work
+    // in update() that changes what is drawn with no tween, moving body, routine
+    // or delayed call behind it. Clear it as soon as that work rests.
+    bool keepsSceneAwake() const { return keepsSceneAwake_; }
+    void setKeepsSceneAwake(bool awake);
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -62,6 +69,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable was the last of the pair to run
+    bool keepsSceneAwake_ = false;
 };
 
 }  // namespace engine

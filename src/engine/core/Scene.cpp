@@ -89,6 +89,7 @@ void Scene::syncEnabled(Component& c) {
     const bool want = c.isActiveAndEnabled();
     if (want == c.enabledCalled_) return;
     c.enabledCalled_ = want;
+    if (c.keepsSceneAwake_) countAwake(want);
     if (want)
         c.onEnable();
     else
@@ -157,6 +158,7 @@ void Scene::flushDestroys() {
             c->awoken_ = false;
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
+                if (c->keepsSceneAwake_) countAwake(false);
                 c->onDisable();
             }
             c->onDestroy();
@@ -225,6 +227,19 @@ int Scene::layerFromName(std::string_view name) {
 std::string Scene::layerName(int layer) const {
     if (layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
     return layers_[static_cast<std::size_t>(layer)];
+}
+
+double Scene::nextWakeTime() const {
+    const double now = clocks_.realtime;
+    if (awakeComponents_ > 0 || scheduler_.hasLiveRoutines()) return now;
+    double delay = clocks_.realSecondsUntil(scheduler_.nextDueTime());
+    for (std::size_t i = 0; i < services_.size() && delay > 0; ++i)
+        delay = std::min(delay, services_[i]->wakeDelay(clocks_));
+    return now + delay;
+}
+
+double Scene::idleWait() const {
+    return std::clamp(nextWakeTime() - clocks_.realtime, 0.0, 0.75 * clocks_.maximumDeltaTime);
 }
 
 void Scene::advanceClocks(float unscaledDeltaTime) {

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <limits>
+
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -22,6 +24,12 @@ void Input::beginFrame() {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
     });
     for (Touch& t : next_.touches) t.phase = TouchPhase::Stationary;
+}
+
+double Input::wakeDelay(const Clocks&) const {
+    const bool held = frame_.mouseHeld || frame_.mouseUp || !frame_.touches.empty() ||
+                      frame_.keysHeld.any() || next_.mouseHeld || !next_.touches.empty();
+    return held ? 0 : std::numeric_limits<double>::infinity();
 }
 
 Vec2 Input::mousePosition() {

@@ -83,6 +83,8 @@ public:
     void setDevice(DeviceType d) { device_ = d; }
 
     void beginFrame() override;
+    // 0 while a button, key or finger is held (or let go this frame); infinity otherwise.
+    double wakeDelay(const Clocks& clocks) const override;
 
     // Readers for system code: the input of the current scene this frame.
     static Vec2 mousePosition();

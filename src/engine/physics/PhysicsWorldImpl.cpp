@@ -37,6 +37,18 @@ void PhysicsWorldImpl::syncIfChanged() {
     if (pending_ || attachmentsDirty_ || Transform::changeCount() != syncedChanges_) sync();
 }
 
+bool PhysicsWorldImpl::mayMove() const {
+    if (pending_ || attachmentsDirty_) return true;
+    for (const BodyRecord& r : bodies_) {
+        if (!r.component || !r.body->IsEnabled() || !r.body->IsAwake()) continue;
+        // Box2D never puts a kinematic body to sleep; one that stands still moves nothing.
+        if (r.body->GetType() == b2_dynamicBody ||
+            r.body->GetLinearVelocity().LengthSquared() > 0 || r.body->GetAngularVelocity() != 0)
+            return true;
+    }
+    return false;
+}
+
 void PhysicsWorldImpl::sync() {
     if (attachmentsDirty_) {
         attachmentsDirty_ = false;

@@ -109,6 +109,8 @@ public:
     // Brings Box2D up to date with transforms and colliders (what step() does first).
     void sync();
     void syncIfChanged();
+    // True while an enabled body is awake and can move, or a change waits for the next sync.
+    bool mayMove() const;
 
     int addBody(Rigidbody2D& component);
     void removeBody(int slot);

@@ -34,6 +34,7 @@ struct UploadedTexture {
 }  // namespace
 
 struct SdlRenderBackend::Impl {
+    SdlWindow* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool gpu = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -156,6 +157,7 @@ struct SdlRenderBackend::Impl {
 SdlRenderBackend::SdlRenderBackend(SdlWindow& window, bool vsync)
     : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    impl_->window = &window;
     auto* w = static_cast<SDL_Window*>(window.nativeHandle());
     impl_->renderer = SDL_CreateRenderer(
         w, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
@@ -189,6 +191,10 @@ void SdlRenderBackend::render(Color background, std::span<const ScreenQuad> quad
         impl_->renderGpu(background, quads);
     else
         impl_->renderSoftware(background, quads);
+}
+
+bool SdlRenderBackend::takeRedrawRequest() {
+    return impl_->window->takeExposed();
 }
 
 bool SdlRenderBackend::accelerated() const {

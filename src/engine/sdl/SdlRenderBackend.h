@@ -28,6 +28,8 @@ public:
     int width() const override;
     int height() const override;
     void render(Color background, std::span<const ScreenQuad> quads) override;
+    // When the window was uncovered, shown again or resized.
+    bool takeRedrawRequest() override;
 
     // True when frames go through SDL's GPU renderer.
     bool accelerated() const;
