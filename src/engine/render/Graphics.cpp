@@ -82,14 +82,13 @@ std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
 void Graphics::collect(const Camera& camera, DrawList& list, std::vector<ScreenQuad>& out) const {
     const Vec3 eye = camera.transform().position();
     const float viewH = 2 * camera.orthographicSize(), viewW = viewH * camera.aspect();
-    // Quads that show nothing (fully transparent, as a faded-out cover is) or lie
-    // wholly beyond the view by more than its own size (the pool parks its objects
-    // far away) are dropped as they are collected, before sorting and projecting;
-    // the exact test on the screen follows for the rest.
+    // Quads wholly beyond the view by more than its own size (the pool parks its
+    // objects far away) are dropped as they are collected, before sorting and
+    // projecting; the exact test on the screen follows for the rest.
     const Vec2 lo{eye.x - 1.5f * viewW, eye.y - 1.5f * viewH},
         hi{eye.x + 1.5f * viewW, eye.y + 1.5f * viewH};
-    auto unseen = [&](const DrawQuad& q) {
-        if (q.z <= eye.z || !(q.color.a > 0)) return true;
+    auto farAway = [&](const DrawQuad& q) {
+        if (q.z <= eye.z) return true;
         Vec2 min = q.corners[0], max = q.corners[0];
         for (Vec2 c : q.corners) {
             min = {std::min(min.x, c.x), std::min(min.y, c.y)};
@@ -109,7 +108,7 @@ void Graphics::collect(const Camera& camera, DrawList& list, std::vector<ScreenQ
             const std::size_t first = quads.size();
             r->collect(list);
             quads.erase(std::remove_if(quads.begin() + static_cast<std::ptrdiff_t>(first),
-                                       quads.end(), unseen),
+                                       quads.end(), farAway),
                         quads.end());
         }
         for (const Transform* child : o.transform().children()) self(self, child->gameObject());

@@ -88,9 +88,8 @@ TEST_F(GraphicsTest, EqualZKeepsHierarchyOrderParentsBeforeChildren) {
     EXPECT_EQ(pixelAtWorld({0, 0}), kBlue32);
 }
 
-TEST_F(GraphicsTest, CullsWhatLiesAtOrBehindTheCameraWhatIsSwitchedOffAndWhatIsClear) {
+TEST_F(GraphicsTest, CullsWhatLiesAtOrBehindTheCameraAndWhatIsSwitchedOff) {
     square("at camera", {-40, 0, -10}, kRed);
-    square("faded out", {0, 0, -5}, {1, 0, 0, 0}, 500);
     square("behind camera", {-10, 0, -11}, kRed);
     MeshRenderer& disabled = square("disabled", {20, 0, 0}, kRed);
     disabled.setEnabled(false);
