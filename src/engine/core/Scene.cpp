@@ -173,8 +173,10 @@ void Scene::collectDestroyed() {
     std::erase_if(pendingAwake_, [](Component* c) { return !c->alive(); });
     for (auto& o : objects_) {
         auto& comps = o->components_;
-        std::erase_if(
-            comps, [](const std::unique_ptr<Component>& c) { return !c->alive() && !c->awoken_; });
+        if (std::erase_if(comps, [](const std::unique_ptr<Component>& c) {
+                return !c->alive() && !c->awoken_;
+            }) > 0)
+            ++o->componentsVersion_;
     }
     for (auto& o : objects_) {
         if (o->alive()) continue;

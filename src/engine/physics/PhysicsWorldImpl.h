@@ -24,6 +24,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 class Transform;
 struct RaycastHit2D;
@@ -71,6 +72,15 @@ struct TriggerPiece {
     }
 };
 
+class CollisionListener;
+
+// The components of one object that listen to physics events, by their place
+// among its components (null: not a listener), as of a version of that list.
+struct ListenerCache {
+    std::uint64_t version = 0;  // 0: not yet looked at
+    std::vector<CollisionListener*> byComponent;
+};
+
 struct BodyRecord {
     Rigidbody2D* component = nullptr;  // null: a free slot
     b2Body* body = nullptr;
@@ -80,6 +90,7 @@ struct BodyRecord {
     float rotation = 0;
     b2Vec2 b2Position{0, 0};
     float b2Angle = 0;
+    ListenerCache listeners;  // on the body's object
 };
 
 struct ColliderRecord {
@@ -106,6 +117,7 @@ struct ColliderRecord {
     std::vector<b2AABB> pieceBoxes;
     b2AABB box{};
     b2Transform boxPose{};
+    ListenerCache listeners;    // on the collider's object
     bool placed = false;        // box is that of boxPose
     bool piecesPlaced = false;  // pieceBoxes are those of boxPose
     // The trigger tests' pass that last put it in the sweep.
@@ -208,6 +220,10 @@ private:
     void deliverEvents();
     template <class Fn>
     void notify(ColliderId receiver, Fn&& fn);
+    // fn(listener) for each live listening component of `object`, in order; the
+    // cache is asked for again after every call, as callbacks may change anything.
+    template <class CacheOf, class Fn>
+    void callListeners(const GameObject& object, CacheOf&& cacheOf, Fn& fn);
 
     PhysicsWorldDef def_;
     b2World world_;

@@ -93,6 +93,30 @@ TEST_F(TriggerEventTest, SwitchingAColliderOffEndsItsOverlap) {
     EXPECT_EQ(count(zoneLog->stays, sensor), 4);
 }
 
+// Listeners are found among the components as they are when the delivery
+// reaches them: one added by a callback hears the event being delivered (it
+// stands after the one that made it), one destroyed hears no more.
+TEST_F(TriggerEventTest, ListenersAddedOrDestroyedByCallbacksAreFoundAtOnce) {
+    struct Spawner : Recorder {
+        Recorder* spawned = nullptr;
+        void onTriggerStay2D(Collider2D& other) override {
+            Recorder::onTriggerStay2D(other);
+            if (!spawned) spawned = &gameObject().addComponent<Recorder>();
+        }
+    };
+    Spawner& spawner = zone->gameObject().addComponent<Spawner>();
+    steps(1);
+    ASSERT_NE(spawner.spawned, nullptr);
+    // Two stays reach the zone (from the body's solid and its trigger).
+    EXPECT_EQ(spawner.stays.size(), 2u);
+    EXPECT_EQ(spawner.spawned->stays.size(), 2u);
+
+    scene.destroy(*zoneLog);
+    steps(2);
+    EXPECT_EQ(spawner.spawned->stays.size(), 6u);
+    EXPECT_EQ(zoneLog->stays.size(), 2u);  // kept, unread, until the frame's end
+}
+
 TEST_F(TriggerEventTest, TwoTriggersOnDynamicBodiesOverlap) {
     zone->gameObject().setActive(false);
     CircleCollider2D& other = body<CircleCollider2D>({100, 0}, {}, 60.0f);
