@@ -15,6 +15,11 @@ void Component::setEnabled(bool enabled) {
     scene().syncEnabled(*this);
 }
 
+void Component::update() {
+    updates_ = false;
+    scene().dropFromUpdates();
+}
+
 void Component::setKeepsSceneAwake(bool awake) {
     if (keepsSceneAwake_ == awake) return;
     keepsSceneAwake_ = awake;

@@ -7,6 +7,7 @@
 //   onDisable()  whenever it stops being active and enabled
 //   onDestroy()  when its destroy is carried out at the end of the frame
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,7 +53,8 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
+    // This one (not overridden) tells the scene to call it no more.
+    virtual void update();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     // A call by name (for callers that only know an object and a method name).
@@ -70,6 +72,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable was the last of the pair to run
     bool keepsSceneAwake_ = false;
+    bool updates_ = true;      // update() may do something
+    bool collected_ = false;   // its destroy was carried out: it goes with the frame
+    std::uint64_t order_ = 0;  // creation order in the scene
 };
 
 }  // namespace engine

@@ -132,14 +132,22 @@ private:
     void registerComponent(Component& c);
     void syncEnabled(Component& c);
     void countAwake(bool awake) { awakeComponents_ += awake ? 1 : -1; }
+    void dropFromUpdates() { updatesDropped_ = true; }
     void runAwake(Component& c);
     void destroyNow(GameObject& object);
-    void collectDestroyed();
+    // Frees what the last round of destroys carried out.
+    void collectDestroyed(const std::vector<Component*>& carriedOut);
 
     Clocks clocks_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order: the update order
+    std::vector<Component*> components_;  // creation order
+    // Those whose update() may do something, in creation order: the update order.
+    std::vector<Component*> updating_;
+    bool updatesDropped_ = false;
+    std::vector<Component*> dying_;  // destroyed, their last calls still to come
+    std::size_t deadObjects_ = 0;    // destroyed objects not yet freed
+    std::uint64_t nextOrder_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     int instantiating_ = 0;

@@ -90,7 +90,8 @@ struct BodyRecord {
     float rotation = 0;
     b2Vec2 b2Position{0, 0};
     float b2Angle = 0;
-    ListenerCache listeners;  // on the body's object
+    std::uint64_t syncedAt = 0;  // Transform::changeCount() when the poses last agreed; 0: never
+    ListenerCache listeners;     // on the body's object
 };
 
 struct ColliderRecord {
@@ -109,6 +110,7 @@ struct ColliderRecord {
     // for a static collider: a change of parent anywhere on it re-resolves the body.
     std::vector<const Transform*> chain;
     Affine2 shape;  // local-to-body (static: local-to-world) map the fixtures were built with
+    std::uint64_t syncedAt = 0;  // Transform::changeCount() when `shape` was last checked; 0: never
 
     // A trigger's pieces in the trigger tests: the convex hull around them all (in
     // its body's frame; empty when one piece or a circle is its own hull), the box
@@ -189,6 +191,9 @@ private:
     const ColliderRecord* record(ColliderId id) const;
     void resolve(ColliderRecord& r);
     bool chainMatches(const ColliderRecord& r, Affine2& shape) const;
+    // Whether a transform that makes the collider's shape on its body (its chain,
+    // the body's and its parents' scales) changed since the last check.
+    bool shapeMayHaveChanged(const ColliderRecord& r) const;
     void syncBodyPose(BodyRecord& r);
     void syncCollider(ColliderRecord& r);
     void rebuild(ColliderRecord& r, const Affine2& shape);
