@@ -111,10 +111,13 @@ TEST_F(TriggerEventTest, ListenersAddedOrDestroyedByCallbacksAreFoundAtOnce) {
     EXPECT_EQ(spawner.stays.size(), 2u);
     EXPECT_EQ(spawner.spawned->stays.size(), 2u);
 
+    const std::size_t heard = zoneLog->stays.size();
     scene.destroy(*zoneLog);
-    steps(2);
+    scene.advanceClocks(0.02f);  // one fixed step and its events
+    EXPECT_EQ(zoneLog->stays.size(), heard);
+    scene.flushDestroys();  // gone now
+    steps(1);
     EXPECT_EQ(spawner.spawned->stays.size(), 6u);
-    EXPECT_EQ(zoneLog->stays.size(), 2u);  // kept, unread, until the frame's end
 }
 
 TEST_F(TriggerEventTest, TwoTriggersOnDynamicBodiesOverlap) {
