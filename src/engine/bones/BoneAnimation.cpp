@@ -179,10 +179,12 @@ void BoneAnimation::advance(float dt) {
     std::vector<int>& sampled = sampled_;
     sampled.clear();
     std::vector<PendingEvent> events;
+    bool ended = false;
     for (std::size_t i = 0; i < states_.size(); ++i) {
         if (!states_[i].playing) continue;
         step(static_cast<int>(i), states_[i], dt, events);
         sampled.push_back(static_cast<int>(i));
+        ended = ended || !states_[i].playing;
     }
     std::sort(sampled.begin(), sampled.end(), [this](int a, int b) {
         const ClipState& sa = states_[static_cast<std::size_t>(a)];
@@ -191,7 +193,7 @@ void BoneAnimation::advance(float dt) {
                                                 : sa.order_ < sb.order_;
     });
     for (int clip : sampled) applyPose(clip, states_[static_cast<std::size_t>(clip)].frame);
-    if (!sampled.empty()) keepAwakeWhilePlaying();
+    if (ended || (sampled.empty() && keepsSceneAwake())) keepAwakeWhilePlaying();
     if (events.empty()) return;
 
     // Listeners may play, stop or add listeners: work on a copy.
