@@ -164,16 +164,16 @@ bool Texture::loadImage(std::span<const std::uint8_t> encoded) {
     width_ = w;
     height_ = h;
     pixels_ = std::move(rgba);
-    encoded_ = std::make_shared<const std::vector<std::uint8_t>>(encoded.begin(), encoded.end());
+    encoded_.assign(encoded.begin(), encoded.end());
     version_ = nextVersion();
     return true;
 }
 
 void Texture::decode() const {
-    if (!pixels_.empty() || !encoded_) return;
+    if (!pixels_.empty() || encoded_.empty()) return;
     int w = 0, h = 0;
     // The image decoded once; should memory run out, the texture shows clear.
-    if (!decodeImage(*encoded_, w, h, pixels_) || w != width_ || h != height_)
+    if (!decodeImage(encoded_, w, h, pixels_) || w != width_ || h != height_)
         pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
 }
 
@@ -187,7 +187,7 @@ void Texture::setPixels(std::span<const std::uint8_t> rgba) {
         !alive())
         return;
     pixels_.assign(rgba.begin(), rgba.end());
-    encoded_ = nullptr;
+    freeMemory(encoded_);
     version_ = nextVersion();
 }
 
@@ -208,7 +208,7 @@ void Texture::buildLevels() const {
     decode();
     levels_.push_back(premultiplied(pixels_, width_, height_));
     // What the image gives back needs no second copy beside the levels.
-    if (encoded_) freeMemory(pixels_);
+    if (decodable()) freeMemory(pixels_);
     while (levels_.back().width > 1 || levels_.back().height > 1)
         levels_.push_back(halve(levels_.back()));
 }
@@ -220,7 +220,7 @@ int Texture::levelCount() const {
 }
 
 void Texture::releaseDecoded() const {
-    if (!encoded_) return;
+    if (!decodable()) return;
     freeMemory(pixels_);
     freeMemory(levels_);
 }
@@ -241,7 +241,7 @@ int Texture::levelFor(float texelsPerPixel) const {
 
 void Texture::destroy() {
     markDestroyed();
-    encoded_ = nullptr;
+    freeMemory(encoded_);
     freeMemory(pixels_);
     freeMemory(levels_);
     version_ = nextVersion();

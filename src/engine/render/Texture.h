@@ -79,7 +79,7 @@ public:
     int levelFor(float texelsPerPixel) const;
 
     // True when the pixels and levels can be decoded again from the image.
-    bool decodable() const { return encoded_ != nullptr; }
+    bool decodable() const { return !encoded_.empty(); }
     // Lets go of the decoded pixels and levels of a decodable texture (no
     // effect on others); the version stays, so uploaded copies stay valid.
     void releaseDecoded() const;
@@ -97,7 +97,7 @@ private:
     int width_;
     int height_;
     FilterMode filterMode_ = FilterMode::Bilinear;
-    std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
+    std::vector<std::uint8_t> encoded_;  // empty: not decoded from an image
     // Caches of a decodable texture, the content itself of any other.
     mutable std::vector<std::uint8_t> pixels_;
     std::uint64_t version_;
