@@ -2,6 +2,10 @@
 // A service: an engine module that a scene runs at fixed points of its frame
 // (physics, tweens, input, drawing, audio). Services are found by type.
 
+#include <limits>
+
+#include "engine/core/Time.h"
+
 namespace engine {
 
 class Service {
@@ -16,6 +20,13 @@ public:
     virtual void lateUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
     // 5. After deferred destroys: draw or present.
     virtual void endFrame() {}
+
+    // Real seconds from now until the service has work of its own to do: 0 while
+    // it changes something every frame, infinity while only a call can wake it.
+    // Asked by the window loop after every frame; keep it cheap.
+    virtual double wakeDelay(const Clocks& /*clocks*/) const {
+        return std::numeric_limits<double>::infinity();
+    }
 };
 
 }  // namespace engine
