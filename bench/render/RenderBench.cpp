@@ -1,6 +1,7 @@
 // Drawing one frame of the play scene offscreen with eight figures in play,
 // faces and all, and the pool of parked figures outside the view: at 1280x720
-// (plain images) and 3840x2160 ("@2x" images, as large screens load them).
+// (plain images) and 3840x2160 ("@2x" images, as large screens load them);
+// collecting the quads alone; and a frame found unchanged.
 
 #include <benchmark/benchmark.h>
 
@@ -22,9 +23,27 @@ void BM_DrawPlayScene(benchmark::State& state) {
     // Let the faces open their eyes and the sizes settle.
     for (int i = 0; i < 60; ++i) bench.scene.frame(PlayBenchScene::kFrame);
     const engine::Camera& camera = *engine::Camera::main();
-    for (auto _ : state) bench.graphics->draw();
-    state.counters["quads"] = static_cast<double>(bench.graphics->frameQuads(camera).size());
+    // Handed to the backend directly: the drawing hands over a frame only when it changed.
+    const auto quads = bench.graphics->frameQuads(camera);
+    for (auto _ : state) bench.graphics->backend().render(camera.backgroundColor(), quads);
+    state.counters["quads"] = static_cast<double>(quads.size());
     state.counters["pixels"] = static_cast<double>(width) * height;
+}
+
+// A frame of a scene at rest: collected, found equal to the one shown, not drawn.
+void BM_DrawUnchangedFrame(benchmark::State& state) {
+    PlayBenchScene bench(1280, 720, std::make_unique<engine::OffscreenBackend>(1280, 720));
+    if (!bench.ok()) {
+        state.SkipWithError("no play scene art under " PJ_RESOURCES_DIR);
+        return;
+    }
+    bench.PutInPlay(8);
+    for (int i = 0; i < 60; ++i) bench.scene.frame(PlayBenchScene::kFrame);
+    bench.graphics->draw();
+    const auto presented = bench.graphics->presentedFrames();
+    for (auto _ : state) bench.graphics->draw();
+    if (bench.graphics->presentedFrames() != presented)
+        state.SkipWithError("an unchanged frame was drawn again");
 }
 
 // Only the collecting, culling and sorting of the quads, without rasterising.
@@ -44,3 +63,4 @@ void BM_CollectPlayScene(benchmark::State& state) {
 
 BENCHMARK(BM_DrawPlayScene)->Args({1280, 720})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollectPlayScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawUnchangedFrame)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/platform/Resources.h"
 #include "engine/render/Texture.h"
 
@@ -33,6 +36,10 @@ void BM_FigureAtlasLevels(benchmark::State& state) {
     }
     auto t = Texture::create(4, 4);
     t->loadImage(*bytes);
+    // Pixels set by code stay beside the levels; decoded ones would go with the
+    // first apply() and be decoded again by every later one.
+    const std::vector<std::uint8_t> pixels = t->pixels();
+    t->setPixels(pixels);
     for (auto _ : state) t->apply();
     state.counters["texels"] = static_cast<double>(t->width()) * t->height();
 }

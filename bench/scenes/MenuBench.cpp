@@ -1,6 +1,7 @@
 // The menu's costs: from nothing to its first frame drawn offscreen (the
-// font, the menu's images, the three screens) on a laptop screen and in 4K,
-// and one frame of the main screen with its Play button breathing: the
+// font, the menu's images, the three screens, the main screen's background
+// and title pictures decoded and fitted) on a laptop screen and in 4K, and
+// one frame of the main screen with its Play button breathing: the
 // animators, the layout and the quads handed to the backend.
 
 #include <benchmark/benchmark.h>

@@ -53,6 +53,8 @@ const auto kStarted = std::chrono::steady_clock::now();
 constexpr long kAutoplayFrameLimit = 60L * 60 * 30;
 // Ten minutes of game time.
 constexpr long kMonkeyFrames = 60L * 60 * 10;
+// With --verbose the window loop reports how many frames it ran and presented this often.
+constexpr double kFrameReportSeconds = 5;
 
 struct Summary {
     long frames = 0;
@@ -149,6 +151,9 @@ Summary runWindow(engine::Scene& scene, engine::Input& input,
     Summary s;
     window.frameSeconds();
     bool pointerShown = false;
+    double reportFrom = 0;
+    long reportFrames = 0;
+    std::uint64_t reportPresented = 0;
     while (!window.quitRequested() && !done() && (!options.frames || s.frames < *options.frames)) {
         if (QuitSignals::received()) {
             s.interrupted = true;
@@ -166,6 +171,21 @@ Summary runWindow(engine::Scene& scene, engine::Input& input,
                 std::chrono::steady_clock::now() - kStarted);
             engine::Log::debug("first frame drawn " + std::to_string(ms.count()) +
                                " ms after the start");
+        }
+        // At rest the loop waits for input or the scene's next timer instead of running on.
+        window.waitForNextFrame(scene.idleWait());
+        if (const double now = scene.clocks().realtime;
+            options.verbose && now - reportFrom >= kFrameReportSeconds) {
+            char line[128];
+            std::snprintf(
+                line, sizeof line, "at %.1f s: %ld frames run, %llu presented in %.1f s", now,
+                s.frames - reportFrames,
+                static_cast<unsigned long long>(graphics.presentedFrames() - reportPresented),
+                now - reportFrom);
+            engine::Log::debug(line);
+            reportFrom = now;
+            reportFrames = s.frames;
+            reportPresented = graphics.presentedFrames();
         }
     }
     input.setSource(nullptr);

@@ -11,7 +11,6 @@
 using engine::Color;
 using engine::GameObject;
 using engine::UiRectDef;
-using engine::Vec2;
 using namespace menu_colors;
 
 MenuParts::MenuParts(engine::Scene& scene, MenuArt art)
@@ -43,13 +42,6 @@ engine::UiImage& MenuParts::icon(GameObject& parent, const std::shared_ptr<engin
     auto& image = element(parent, "Icon", rect).addComponent<engine::UiImage>(sprite, kWhite);
     image.setRaycastTarget(false);
     return image;
-}
-
-void MenuParts::hill(GameObject& parent, Vec2 at, Vec2 size, Color color) {
-    disc(element(parent, "Hill",
-                 {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .position = at, .size = size}),
-         color)
-        .setRaycastTarget(false);
 }
 
 void MenuParts::bubble(GameObject& parent, const UiRectDef& rect, Color color) {
@@ -101,12 +93,12 @@ MenuButton& MenuParts::backButton(GameObject& screen, Color color) {
     return tapButton(back);
 }
 
-GameObject& MenuParts::screen(GameObject& root, std::string name, int sortingOrder, Color backdrop,
-                              bool shownFirst) {
+GameObject& MenuParts::screen(GameObject& root, std::string name, int sortingOrder,
+                              std::optional<Color> backdrop, bool shownFirst) {
     GameObject& s = element(root, std::move(name), UiRectDef::stretch());
     s.getComponent<engine::UiRect>()->setOpacity(shownFirst ? 1.0f : 0.0f);
     s.addComponent<engine::Canvas>(engine::CanvasDef{.sortingOrder = sortingOrder});
-    s.addComponent<engine::UiImage>(nullptr, backdrop);
+    if (backdrop) s.addComponent<engine::UiImage>(nullptr, *backdrop);
     s.addComponent<engine::Animator>(screenMotion_).setBool(kScreenShownParameter, shownFirst);
     s.setActive(shownFirst);
     return s;

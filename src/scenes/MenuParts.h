@@ -5,6 +5,7 @@
 // with their animations, screens with their backdrops, and the Back button.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -26,14 +27,12 @@ inline constexpr engine::Color kSun{1.0f, 0.8f, 0.2f};
 inline constexpr engine::Color kOrange{1.0f, 0.55f, 0.18f};
 inline constexpr engine::Color kPink{1.0f, 0.44f, 0.62f};
 inline constexpr engine::Color kGrass{0.42f, 0.8f, 0.42f};
-inline constexpr engine::Color kMeadow{0.62f, 0.88f, 0.42f};
 inline constexpr engine::Color kPurple{0.56f, 0.42f, 0.92f};
 inline constexpr engine::Color kTeal{0.16f, 0.66f, 0.62f};
 inline constexpr engine::Color kBlue{0.3f, 0.58f, 0.98f};
 inline constexpr engine::Color kInk{0.24f, 0.2f, 0.38f};
 inline constexpr engine::Color kWhite = engine::Color::white();
 inline constexpr engine::Color kRow{0.94f, 0.92f, 1.0f};
-inline constexpr engine::Color kShadow{0.1f, 0.3f, 0.62f, 0.35f};
 
 }  // namespace menu_colors
 
@@ -69,8 +68,6 @@ public:
     // A white icon under `parent` that lets presses through to it.
     engine::UiImage& icon(engine::GameObject& parent, const std::shared_ptr<engine::Sprite>& sprite,
                           const engine::UiRectDef& rect);
-    // A hill: a wide oval pinned to the bottom edge, `at` from its middle.
-    void hill(engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size, engine::Color color);
     // A bubble in the background that lets presses through.
     void bubble(engine::GameObject& parent, const engine::UiRectDef& rect, engine::Color color);
     // A caption that takes its text from the device language before its first frame.
@@ -87,10 +84,11 @@ public:
     // A round Back button in the screen's top left corner.
     MenuButton& backButton(engine::GameObject& screen, engine::Color color);
 
-    // A screen over the whole canvas with its own backdrop; the one shown
-    // first is active and opaque, the others wait inactive and clear.
+    // A screen over the whole canvas with its own backdrop, or none for a
+    // screen with pictures in the world behind it; the one shown first is
+    // active and opaque, the others wait inactive and clear.
     engine::GameObject& screen(engine::GameObject& root, std::string name, int sortingOrder,
-                               engine::Color backdrop, bool shownFirst);
+                               std::optional<engine::Color> backdrop, bool shownFirst);
 
 private:
     MenuButton& button(engine::GameObject& o,

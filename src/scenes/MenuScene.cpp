@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "scenes/MenuAnimations.h"
 #include "scenes/MenuParts.h"
+#include "scenes/MenuPictures.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 
@@ -25,40 +27,25 @@ namespace {
 // Every screen is laid out in this square of canvas units, centred; only
 // what is pinned to a corner or an edge reaches further out.
 constexpr Vec2 kLayoutSquare{900, 900};
+// The world behind the UI, in the play scene's units.
+constexpr float kViewHalfHeight = 384;
 
-void buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
-    parts.bubble(
-        screen,
-        {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .position = {60, -60}, .size = {420, 420}},
-        {1, 1, 1, 0.3f});
-    parts.bubble(
-        screen,
-        {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .position = {-40, -300}, .size = {260, 260}},
-        {kPink.r, kPink.g, kPink.b, 0.4f});
-    parts.bubble(
-        screen,
-        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {-20, 260}, .size = {300, 300}},
-        {kSun.r, kSun.g, kSun.b, 0.5f});
-    parts.bubble(
-        screen,
-        {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .position = {30, 300}, .size = {220, 220}},
-        {1, 1, 1, 0.35f});
-    // Two green hills along the bottom edge, reaching beyond the sides.
-    parts.hill(screen, {-360, -130}, {1100, 480}, kMeadow);
-    parts.hill(screen, {380, -170}, {1300, 520}, kGrass);
+// The main screen's controls, and the place of its title picture: the
+// screen above the Play button, in from the edges, and clear of Play by what
+// its intro's overshoot and its breathing stay within.
+GameObject& buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
+    const UiRectDef playRect{.position = {0, -50}, .size = {390, 390}};
+    constexpr float kTitleInset = 30, kTitleClearance = 40;
+    const float playTop = playRect.position.y + playRect.size.y / 2;
+    GameObject& title =
+        parts.element(screen, "Title",
+                      {.anchorMin = {0, 0.5f},
+                       .anchorMax = {1, 1},
+                       .pivot = {0.5f, 1},
+                       .position = {0, -kTitleInset},
+                       .size = {-2 * kTitleInset, -(kTitleInset + playTop + kTitleClearance)}});
 
-    const UiRectDef title{.anchorMin = {0.5f, 1},
-                          .anchorMax = {0.5f, 1},
-                          .pivot = {0.5f, 1},
-                          .position = {0, -50},
-                          .size = {860, 200}};
-    const CaptionWords name{"Pebble Jar", "Баночка камушков"};
-    UiRectDef shadow = title;
-    shadow.position += Vec2{6, -8};
-    parts.caption(screen, "TitleShadow", shadow, name, {.size = 80, .color = kShadow});
-    parts.caption(screen, "Title", title, name, {.size = 80, .color = kWhite});
-
-    GameObject& play = parts.element(screen, "Play", {.position = {0, -50}, .size = {390, 390}});
+    GameObject& play = parts.element(screen, "Play", playRect);
     parts.disc(play, kOrange);
     parts.disc(parts.element(play, "Face", {.size = {326, 326}}), kSun).setRaycastTarget(false);
     parts.icon(play, parts.art().play, {.position = {13, 0}, .size = {186, 186}});
@@ -73,6 +60,7 @@ void buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
     parts.rounded(parents, kWhite, 50);
     parts.caption(parents, "Caption", UiRectDef::stretch(), {"Parents", "Родителям"}, {.size = 40});
     out.parents = &parts.tapButton(parents);
+    return title;
 }
 
 void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
@@ -227,18 +215,25 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
 
     GameObject& cameraObject = scene.createObject("Main Camera");
     cameraObject.transform().setPosition({0, 0, -10});
-    cameraObject.addComponent<engine::Camera>().setBackgroundColor(kSky);
+    auto& camera = cameraObject.addComponent<engine::Camera>();
+    camera.setOrthographicSize(kViewHalfHeight);
+    camera.setBackgroundColor(kSky);
 
     MenuParts parts(scene, std::move(art));
     GameObject& root = scene.createObject("Menu");
     root.addComponent<engine::Canvas>(engine::CanvasDef{.referenceSize = kLayoutSquare});
     MenuScene out;
-    out.mainScreen = &parts.screen(root, "Main", 0, kSky, true);
+    // The main screen's backdrop is its pictures, in the world behind it.
+    out.mainScreen = &parts.screen(root, "Main", 0, std::nullopt, true);
     out.parentsScreen = &parts.screen(root, "Parents", 1, kLavender, false);
     out.lockScreen = &parts.screen(root, "Lock", 2, kMint, false);
-    buildMain(parts, *out.mainScreen, out);
+    GameObject& titleArea = buildMain(parts, *out.mainScreen, out);
     buildParents(parts, *out.parentsScreen, out);
     buildLock(parts, *out.lockScreen, out);
+    // After the screens, so that the pictures follow their screen's animation in the same frame.
+    const MenuPictures pictures = buildMenuPictures(scene, *out.mainScreen, titleArea);
+    out.background = pictures.background;
+    out.title = pictures.title;
 
     out.navigation = &root.addComponent<MenuNavigation>(
         MenuNavigationDef{.showParameter = kScreenShownParameter, .initialScreen = out.mainScreen});

@@ -1,34 +1,23 @@
 // The app started on a copy of the built resources with one file emptied,
 // garbled or removed: art the play scene cannot do without stops the start
 // with a line naming the resource and the fault; art it can do without is one
-// error line, and the toy plays.
+// error line, and the toy plays; so is a menu picture, and the menu starts
+// without it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
+#include "app/AppCopy.h"
 
 namespace fs = std::filesystem;
+using app_copy::AppCopy;
+using app_copy::Outcome;
 
 namespace {
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::string textOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<std::string> errorLines(const std::string& output) {
     std::vector<std::string> lines;
@@ -37,55 +26,6 @@ std::vector<std::string> errorLines(const std::string& output) {
         if (line.rfind("error: ", 0) == 0) lines.push_back(line);
     return lines;
 }
-
-struct Outcome {
-    int exitCode = -1;
-    std::string err;
-};
-
-// The app beside a Resources folder of its own whose files link to the built
-// ones, so that one of them can be replaced without touching the build.
-class AppCopy {
-public:
-    AppCopy() {
-        std::error_code ec;
-        fs::create_hard_link(PJ_PEBBLEJAR, app(), ec);
-        if (ec) fs::copy_file(PJ_PEBBLEJAR, app());
-        const fs::path built = PJ_RESOURCES_DIR;
-        fs::create_directory(resources());
-        for (const auto& entry : fs::recursive_directory_iterator(built)) {
-            const fs::path target = resources() / fs::relative(entry.path(), built);
-            if (entry.is_directory())
-                fs::create_directories(target);
-            else
-                fs::create_symlink(entry.path(), target);
-        }
-    }
-
-    fs::path app() const { return dir_ / "pebblejar"; }
-    fs::path resources() const { return dir_ / "Resources"; }
-
-    // Replaces the resource file `file` (with its extension) by `bytes`.
-    void replace(const std::string& file, const std::string& bytes) const {
-        fs::remove(resources() / file);
-        std::ofstream(resources() / file, std::ios::binary) << bytes;
-    }
-    std::string builtText(const std::string& file) const {
-        return textOf(fs::path(PJ_RESOURCES_DIR) / file);
-    }
-
-    Outcome run(const std::string& arguments) const {
-        const std::string command = quoted(app().string()) + " " + arguments + " --data-dir " +
-                                    quoted((dir_ / "settings").string()) + " > " +
-                                    quoted((dir_ / "out.txt").string()) + " 2> " +
-                                    quoted((dir_ / "err.txt").string());
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, textOf(dir_ / "err.txt")};
-    }
-
-private:
-    TempDir dir_;
-};
 
 enum class Damage { Empty, CutShort, Removed, Replaced };
 
@@ -213,5 +153,31 @@ TEST(BrokenArt, TheMenuDoesNotStartWithoutItsShapes) {
         EXPECT_NE(errors[0].find(b.resource), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(b.fault), std::string::npos) << errors[0];
         EXPECT_NE(run.err.find("cannot start without the art named above"), std::string::npos);
+    }
+}
+
+TEST(BrokenArt, TheMenuStartsWithoutAPictureThatDoesNotLoadSayingSoOnce) {
+    struct Case {
+        std::vector<Broken> damage;
+        const char* named;  // by the error line
+    };
+    const Case cases[] = {
+        {{{"Images/menu_title-en.png", Damage::Removed, nullptr, nullptr, nullptr},
+          {"Images/menu_title-ru.png", Damage::Removed, nullptr, nullptr, nullptr}},
+         "Could not load the menu title Images/menu_title"},
+        {{{"Images/menu_bg_1.png", Damage::Empty, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_2.png", Damage::Empty, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_3.png", Damage::CutShort, nullptr, nullptr, nullptr}},
+         "Could not load the menu background Images/menu_bg_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        AppCopy copy;
+        for (const Broken& b : c.damage) damage(copy, b);
+        const Outcome run = copy.run(std::string(kHeadless) + " --start menu");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> errors = errorLines(run.err);
+        ASSERT_EQ(errors.size(), 1u) << run.err;
+        EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
     }
 }

@@ -69,6 +69,7 @@ public:
         frames(40);
     }
     GameObject* front() const { return built.navigation->front(); }
+    const Graphics& graphics() const { return *graphics_; }
     // The frame as it is now, drawn offscreen.
     const OffscreenBackend& draw() {
         graphics_->setBackend(std::make_unique<OffscreenBackend>(width_, height_));

@@ -5,22 +5,51 @@
 #include <string>
 
 #include "MenuSceneFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/offscreen/OffscreenBackend.h"
 #include "engine/ui/UiText.h"
 #include "scenes/MenuControls.h"
 #include "shell/LocalizedText.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
+#include "shell/ScreenPicture.h"
 
 using namespace menu_scene_test;
 
-TEST(MenuScene, EveryButtonOfEveryScreenLiesInsideTheScreen) {
+namespace {
+
+const Texture* textureOf(const ScreenPicture& picture) {
+    return picture.gameObject()
+        .getComponentInChildren<MeshRenderer>()
+        ->sharedMaterial()
+        ->mainTexture()
+        .get();
+}
+
+// The quads of the world (the pictures) drawn now, without the UI's.
+std::size_t worldQuads(const Menu& menu) {
+    std::size_t n = 0;
+    for (const ScreenQuad& q : menu.graphics().frameQuads(*Camera::main()))
+        n += q.texture == textureOf(*menu.built.background) ||
+             q.texture == textureOf(*menu.built.title);
+    return n;
+}
+
+}  // namespace
+
+bool overlap(const Bounds2D& a, const Bounds2D& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST(MenuScene, EveryButtonLiesInsideTheScreenAndTheTitleClearOfThem) {
     for (const auto& [width, height] : {std::pair{600, 900}, {1280, 720}, {3840, 2160}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Menu menu(width, height);
         ASSERT_TRUE(menu.built.navigation);
         menu.frames(40);
-        auto expectInside = [&](GameObject& screen) {
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        auto expectInside = [&](GameObject& screen, std::optional<Bounds2D> title) {
             ASSERT_EQ(menu.front(), &screen);
             const auto buttons = screen.getComponentsInChildren<MenuButton>();
             EXPECT_GE(buttons.size(), 2u);
@@ -30,15 +59,31 @@ TEST(MenuScene, EveryButtonOfEveryScreenLiesInsideTheScreen) {
                 ASSERT_TRUE(r);
                 EXPECT_GE(r->min.x, 0);
                 EXPECT_GE(r->min.y, 0);
-                EXPECT_LE(r->max.x, static_cast<float>(width));
-                EXPECT_LE(r->max.y, static_cast<float>(height));
+                EXPECT_LE(r->max.x, w);
+                EXPECT_LE(r->max.y, h);
+                if (title) {
+                    EXPECT_FALSE(overlap(*r, *title)) << "the title covers the button";
+                }
             }
         };
-        expectInside(*menu.built.mainScreen);
+        const auto title = menu.built.title->screenBounds();
+        ASSERT_TRUE(title) << "the title is drawn";
+        EXPECT_GE(title->min.x, 0);
+        EXPECT_GE(title->min.y, 0);
+        EXPECT_LE(title->max.x, w);
+        EXPECT_LE(title->max.y, h);
+        EXPECT_GT(title->size().x, w / 2) << "the title is no postage stamp";
+        const auto background = menu.built.background->screenBounds();
+        ASSERT_TRUE(background);
+        EXPECT_TRUE(background->min.x <= 0 && background->min.y <= 0 && background->max.x >= w &&
+                    background->max.y >= h)
+            << "the background covers the screen";
+        EXPECT_NEAR(background->size().x / background->size().y, 3840.0f / 2160, 1e-3f);
+        expectInside(*menu.built.mainScreen, title);
         menu.tap(*menu.built.parents);
-        expectInside(*menu.built.parentsScreen);
+        expectInside(*menu.built.parentsScreen, std::nullopt);
         menu.tap(*menu.built.rate);
-        expectInside(*menu.built.lockScreen);
+        expectInside(*menu.built.lockScreen, std::nullopt);
     }
 }
 
@@ -51,9 +96,12 @@ TEST(MenuScene, TheButtonsLeadFromScreenToScreenAndHiddenScreensStepAside) {
     EXPECT_EQ(menu.front(), m.mainScreen) << "Play is the app's to follow";
     EXPECT_EQ(menu.plays, 1);
 
+    EXPECT_EQ(worldQuads(menu), 2u) << "the background and the title";
+
     menu.tap(*m.parents);
     EXPECT_EQ(menu.front(), m.parentsScreen);
     EXPECT_FALSE(m.mainScreen->activeSelf()) << "the main screen is hidden away";
+    EXPECT_EQ(worldQuads(menu), 0u) << "its pictures with it";
     menu.tap(*m.rate);
     EXPECT_EQ(menu.front(), m.lockScreen);
     EXPECT_TRUE(m.question->isActiveAndEnabled());
@@ -63,31 +111,42 @@ TEST(MenuScene, TheButtonsLeadFromScreenToScreenAndHiddenScreensStepAside) {
     menu.tap(*m.parentsBack);
     EXPECT_EQ(menu.front(), m.mainScreen);
     EXPECT_EQ(m.navigation->history().size(), 1u);
+    EXPECT_EQ(worldQuads(menu), 2u);
 }
 
-TEST(MenuScene, TheMainScreenDrawsTheToysNameInItsCaption) {
+TEST(MenuScene, TheMainScreenDrawsItsTitlePictureWithinTheTitlesBounds) {
     Menu menu(1280, 720);
     ASSERT_TRUE(menu.built.navigation);
     menu.frames(40);
-    GameObject* title = menu.scene.find("Title");
+    const auto title = menu.built.title->screenBounds();
     ASSERT_TRUE(title);
-    const auto rect = menu.rectOf(*title);
-    ASSERT_TRUE(rect);
-    // The caption is white on the sky: count its pixels in the caption's rectangle.
-    auto whitePixels = [&] {
+    auto pixels = [&] {
         const OffscreenBackend& screen = menu.draw();
-        int white = 0;
-        for (int y = static_cast<int>(rect->min.y); y < static_cast<int>(rect->max.y); ++y)
-            for (int x = static_cast<int>(rect->min.x); x < static_cast<int>(rect->max.x); ++x) {
-                const Color32 p = screen.pixel(x, 719 - y);
-                white += p.r > 245 && p.g > 245 && p.b > 245;
-            }
-        return white;
+        std::vector<Color32> out;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) out.push_back(screen.pixel(x, 719 - y));
+        return out;
     };
-    const Vec2 size = rect->size();
-    EXPECT_GT(whitePixels(), static_cast<int>(size.x * size.y / 40));
-    title->getComponent<UiText>()->setText("");
-    EXPECT_EQ(whitePixels(), 0) << "nothing else in the caption's place is white";
+    const std::vector<Color32> with = pixels();
+    menu.built.title->gameObject().getComponentInChildren<MeshRenderer>()->setEnabled(false);
+    const std::vector<Color32> without = pixels();
+    // Pixels whose centres lie well inside or outside the bounds: the edges are soft.
+    int inside = 0, changedInside = 0, changedOutside = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const Vec2 at{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            const bool in = at.x > title->min.x + 1 && at.x < title->max.x - 1 &&
+                            at.y > title->min.y + 1 && at.y < title->max.y - 1;
+            const bool out = at.x < title->min.x - 1 || at.x > title->max.x + 1 ||
+                             at.y < title->min.y - 1 || at.y > title->max.y + 1;
+            const std::size_t i = static_cast<std::size_t>(y * 1280 + x);
+            const bool changed = with[i] != without[i];
+            inside += in;
+            changedInside += in && changed;
+            changedOutside += out && changed;
+        }
+    EXPECT_GT(changedInside, inside / 2) << "the lettering fills its bounds";
+    EXPECT_EQ(changedOutside, 0) << "and nothing of it lies beyond them";
 }
 
 TEST(MenuScene, TheParentsScreenSaysInOneLineHowAGrownUpLeaves) {

@@ -147,6 +147,7 @@ void BoneAnimation::play(std::string_view clipName) {
     }
     s->playing = true;
     s->order_ = ++nextOrder_;
+    setKeepsSceneAwake(true);
 }
 
 void BoneAnimation::stop(std::string_view clipName) {
@@ -154,6 +155,7 @@ void BoneAnimation::stop(std::string_view clipName) {
         s->playing = false;
         s->frame = 0;
     }
+    keepAwakeWhilePlaying();
 }
 
 void BoneAnimation::stopAll() {
@@ -161,6 +163,12 @@ void BoneAnimation::stopAll() {
         s.playing = false;
         s.frame = 0;
     }
+    keepAwakeWhilePlaying();
+}
+
+void BoneAnimation::keepAwakeWhilePlaying() {
+    setKeepsSceneAwake(
+        std::any_of(states_.begin(), states_.end(), [](const ClipState& s) { return s.playing; }));
 }
 
 bool BoneAnimation::isPlaying(std::string_view clipName) const {
@@ -172,10 +180,12 @@ void BoneAnimation::advance(float dt) {
     std::vector<int>& sampled = sampled_;
     sampled.clear();
     std::vector<PendingEvent> events;
+    bool ended = false;
     for (std::size_t i = 0; i < states_.size(); ++i) {
         if (!states_[i].playing) continue;
         step(static_cast<int>(i), states_[i], dt, events);
         sampled.push_back(static_cast<int>(i));
+        ended = ended || !states_[i].playing;
     }
     std::sort(sampled.begin(), sampled.end(), [this](int a, int b) {
         const ClipState& sa = states_[static_cast<std::size_t>(a)];
@@ -184,6 +194,7 @@ void BoneAnimation::advance(float dt) {
                                                 : sa.order_ < sb.order_;
     });
     for (int clip : sampled) applyPose(clip, states_[static_cast<std::size_t>(clip)].frame);
+    if (ended || (sampled.empty() && keepsSceneAwake())) keepAwakeWhilePlaying();
     if (events.empty()) return;
 
     // Listeners may play, stop or add listeners: work on a copy.

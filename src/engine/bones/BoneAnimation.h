@@ -7,7 +7,8 @@
 // Playback runs in update() on game time. Several clips can play at once; each
 // frame they are applied by layer, then by start order, so a later-started
 // clip overrides the bones it keys. A clip that reaches its end (its last
-// frame forwards, frame 0 backwards) stops there; a looping clip wraps.
+// frame forwards, frame 0 backwards) stops there; a looping clip wraps. While
+// a clip plays the animation keeps the scene awake.
 // Trigger frames that playback reaches (the frame a clip starts from
 // included) change bone depths at once and raise user trigger events,
 // delivered to the listeners after the frame's pose.
@@ -193,6 +194,7 @@ private:
     void fire(int clip, float lo, bool loOpen, float hi, bool hiOpen, bool backwards,
               std::vector<PendingEvent>& events);
     void applyPose(int clip, float frame);
+    void keepAwakeWhilePlaying();
     int materialSlot(std::string_view atlasName) const;
 
     std::shared_ptr<const BoneAnimationData> data_;

@@ -15,6 +15,17 @@ void Component::setEnabled(bool enabled) {
     scene().syncEnabled(*this);
 }
 
+void Component::update() {
+    updates_ = false;
+    scene().dropFromUpdates();
+}
+
+void Component::setKeepsSceneAwake(bool awake) {
+    if (keepsSceneAwake_ == awake) return;
+    keepsSceneAwake_ = awake;
+    if (enabledCalled_) scene().countAwake(awake);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && alive() && owner_->activeInHierarchy();
 }

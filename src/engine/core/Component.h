@@ -7,6 +7,7 @@
 //   onDisable()  whenever it stops being active and enabled
 //   onDestroy()  when its destroy is carried out at the end of the frame
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,10 +43,18 @@ public:
     void startRoutine(Routine routine);
     void stopAllRoutines();
 
+    // While set on a component that is active and enabled, the scene counts as
+    // busy (Scene::isIdle() is false) and the window runs every frame: for work
+    // in update() that changes what is drawn with no tween, moving body, routine
+    // or delayed call behind it. Clear it as soon as that work rests.
+    bool keepsSceneAwake() const { return keepsSceneAwake_; }
+    void setKeepsSceneAwake(bool awake);
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
+    // This one (not overridden) tells the scene to call it no more.
+    virtual void update();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     // A call by name (for callers that only know an object and a method name).
@@ -62,6 +71,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable was the last of the pair to run
+    bool keepsSceneAwake_ = false;
+    bool updates_ = true;      // update() may do something
+    bool collected_ = false;   // its destroy was carried out: it goes with the frame
+    std::uint64_t order_ = 0;  // creation order in the scene
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     c.owner_ = this;
     c.transform_ = &transform_;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     scene_->registerComponent(c);
 }
 

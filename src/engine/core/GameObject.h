@@ -3,6 +3,7 @@
 // hierarchy, and the components it owns. Objects are made and destroyed
 // through the Scene.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed (so that what is found
+    // among the components can be kept until then); never 0.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Calls receiveMessage(name) on every component; true when one took it.
     bool sendMessage(std::string_view name);
@@ -108,6 +112,7 @@ private:
     bool active_ = true;
     int layer_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 1;
 };
 
 }  // namespace engine

@@ -72,7 +72,9 @@ void Scene::registerService(std::size_t slot, void* service) {
 }
 
 void Scene::registerComponent(Component& c) {
+    c.order_ = nextOrder_++;
     components_.push_back(&c);
+    updating_.push_back(&c);
     pendingStart_.push_back(&c);
     if (instantiating_ > 0)
         pendingAwake_.push_back(&c);
@@ -91,6 +93,7 @@ void Scene::syncEnabled(Component& c) {
     const bool want = c.isActiveAndEnabled();
     if (want == c.enabledCalled_) return;
     c.enabledCalled_ = want;
+    if (c.keepsSceneAwake_) countAwake(want);
     if (want)
         c.onEnable();
     else
@@ -125,10 +128,16 @@ void Scene::runUpdates() {
     // An awoken component's enabledCalled_ follows isActiveAndEnabled() (every
     // change of active, enabled or parent syncs it at once), without walking up
     // the hierarchy for each of thousands of components.
-    const std::size_t n = components_.size();
+    const std::size_t n = updating_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updating_[i];
         if (c->started_ && c->enabledCalled_ && c->alive()) c->update();
+    }
+    // Most components have no every-frame work: once they said so, the walk
+    // reads them no more.
+    if (updatesDropped_) {
+        updatesDropped_ = false;
+        std::erase_if(updating_, [](const Component* c) { return !c->updates_; });
     }
 }
 
@@ -137,6 +146,7 @@ void Scene::destroy(GameObject& object) {
     object.visit(true, [this](const GameObject& o) {
         for (const auto& c : o.components()) destroy(*c);
         const_cast<GameObject&>(o).markDestroyed();
+        ++deadObjects_;
         return true;
     });
     destroysPending_ = true;
@@ -145,6 +155,7 @@ void Scene::destroy(GameObject& object) {
 void Scene::destroy(Component& component) {
     if (!component.alive()) return;
     component.markDestroyed();
+    dying_.push_back(&component);
     scheduler_.cancelAll(component);
     scheduler_.stopAll(component);
     destroysPending_ = true;
@@ -154,38 +165,57 @@ void Scene::flushDestroys() {
     const Walk walk(*this);
     while (destroysPending_) {
         destroysPending_ = false;
-        // Last calls first; they may request further destroys (handled by the next round).
+        // Last calls first, in creation order; they may request further destroys
+        // (handled by the next round).
         std::vector<Component*> dying;
-        for (Component* c : components_)
-            if (!c->alive() && c->awoken_) dying.push_back(c);
+        dying.swap(dying_);
+        std::sort(dying.begin(), dying.end(),
+                  [](const Component* a, const Component* b) { return a->order_ < b->order_; });
         for (Component* c : dying) {
+            if (!c->awoken_) continue;
             c->awoken_ = false;
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
+                if (c->keepsSceneAwake_) countAwake(false);
                 c->onDisable();
             }
             c->onDestroy();
         }
-        collectDestroyed();
+        collectDestroyed(dying);
     }
 }
 
-void Scene::collectDestroyed() {
-    std::erase_if(components_, [](Component* c) { return !c->alive() && !c->awoken_; });
-    std::erase_if(pendingStart_, [](Component* c) { return !c->alive(); });
-    std::erase_if(pendingAwake_, [](Component* c) { return !c->alive(); });
-    for (auto& o : objects_) {
-        auto& comps = o->components_;
-        std::erase_if(
-            comps, [](const std::unique_ptr<Component>& c) { return !c->alive() && !c->awoken_; });
+void Scene::collectDestroyed(const std::vector<Component*>& carriedOut) {
+    if (!carriedOut.empty()) {
+        for (Component* c : carriedOut) c->collected_ = true;
+        auto collected = [](const Component* c) { return c->collected_; };
+        std::erase_if(components_, collected);
+        std::erase_if(updating_, collected);
+        std::erase_if(pendingStart_, collected);
+        std::erase_if(pendingAwake_, collected);
+        std::vector<GameObject*> owners;
+        for (const Component* c : carriedOut) owners.push_back(c->owner_);
+        std::sort(owners.begin(), owners.end());
+        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+        for (GameObject* owner : owners) {
+            std::erase_if(owner->components_,
+                          [](const std::unique_ptr<Component>& e) { return e->collected_; });
+            ++owner->componentsVersion_;
+        }
     }
+    if (deadObjects_ == 0) return;
+    // An object goes once every component of it went: calls for one destroyed by
+    // a last call are still to come.
+    auto gone = [](const std::unique_ptr<GameObject>& o) {
+        return !o->alive() && o->components_.empty();
+    };
     for (auto& o : objects_) {
-        if (o->alive()) continue;
+        if (!gone(o)) continue;
         Transform& t = o->transform();
         if (Transform* p = t.parent(); p && p->gameObject().alive()) std::erase(p->children_, &t);
         std::erase(kept_, o.get());
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+    deadObjects_ -= static_cast<std::size_t>(std::erase_if(objects_, gone));
 }
 
 void Scene::keepAcrossLoads(GameObject& root) {
@@ -219,6 +249,7 @@ void Scene::carryOutLoads() {
         flushDestroys();
         for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->sceneLoading();
         if (*build) (*build)(*this);
+        loadedSinceFrame_ = true;
     }
 }
 
@@ -248,6 +279,19 @@ std::string Scene::layerName(int layer) const {
     return layers_[static_cast<std::size_t>(layer)];
 }
 
+double Scene::nextWakeTime() const {
+    const double now = clocks_.realtime;
+    if (loadedSinceFrame_ || awakeComponents_ > 0 || scheduler_.hasLiveRoutines()) return now;
+    double delay = clocks_.realSecondsUntil(scheduler_.nextDueTime());
+    for (std::size_t i = 0; i < services_.size() && delay > 0; ++i)
+        delay = std::min(delay, services_[i]->wakeDelay(clocks_));
+    return now + delay;
+}
+
+double Scene::idleWait() const {
+    return std::clamp(nextWakeTime() - clocks_.realtime, 0.0, 0.75 * clocks_.maximumDeltaTime);
+}
+
 void Scene::advanceClocks(float unscaledDeltaTime) {
     const Walk walk(*this);
     Clocks& c = clocks_;
@@ -266,6 +310,7 @@ void Scene::advanceClocks(float unscaledDeltaTime) {
 
 void Scene::frame(float unscaledDeltaTime) {
     const Walk walk(*this);
+    loadedSinceFrame_ = false;
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->beginFrame();
     advanceClocks(unscaledDeltaTime);
     runStarts();

@@ -87,6 +87,22 @@ public:
     int layerFromName(std::string_view name);
     std::string layerName(int layer) const;
 
+    // The scene's real-time clock (clocks().realtime) at which it next has
+    // something to do without new input: now while anything changes every frame
+    // (a live routine, a service at work such as a running tween, an awake body
+    // or a held touch, a component that keeps the scene awake) and after a load
+    // until the new scene's first frame, else the earliest
+    // delayed call or service wake; infinity when only input can change anything.
+    // Cost: a pass over the pending delayed calls and routines, a call per service.
+    double nextWakeTime() const;
+    // True when nothing is due in the next frame.
+    bool isIdle() const { return nextWakeTime() > clocks_.realtime; }
+    // Real seconds the window may wait for input before the next frame: 0 while
+    // busy, else until the next wake but at most three quarters of the longest
+    // frame the game clock takes whole (clocks().maximumDeltaTime), so that the
+    // wait costs the game clock no time.
+    double idleWait() const;
+
     Clocks& clocks() { return clocks_; }
     const Clocks& clocks() const { return clocks_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -151,25 +167,36 @@ private:
     void registerService(std::size_t slot, void* service);
     void registerComponent(Component& c);
     void syncEnabled(Component& c);
+    void countAwake(bool awake) { awakeComponents_ += awake ? 1 : -1; }
+    void dropFromUpdates() { updatesDropped_ = true; }
     void runAwake(Component& c);
     void destroyNow(GameObject& object);
-    void collectDestroyed();
+    // Frees what the last round of destroys carried out.
+    void collectDestroyed(const std::vector<Component*>& carriedOut);
 
     Clocks clocks_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order: the update order
+    std::vector<Component*> components_;  // creation order
+    // Those whose update() may do something, in creation order: the update order.
+    std::vector<Component*> updating_;
+    bool updatesDropped_ = false;
+    std::vector<Component*> dying_;  // destroyed, their last calls still to come
+    std::size_t deadObjects_ = 0;    // destroyed objects not yet freed
+    std::uint64_t nextOrder_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     int instantiating_ = 0;
     bool destroysPending_ = false;
+    long awakeComponents_ = 0;  // active and enabled ones that keep the scene awake
     std::vector<const GameObject*> kept_;
     std::vector<std::string> layers_{"Default"};
     std::vector<std::unique_ptr<Service>> services_;
     std::vector<void*> serviceSlots_;  // by detail::serviceSlot<S>(); null: none of that type
     Scene* previousCurrent_ = nullptr;
     int walks_ = 0;
-    bool closing_ = false;  // the scene is being destroyed: no load is carried out
+    bool closing_ = false;           // the scene is being destroyed: no load is carried out
+    bool loadedSinceFrame_ = false;  // a new scene waits for its first frame
     std::unique_ptr<std::function<void(Scene&)>> pendingLoad_;
 };
 

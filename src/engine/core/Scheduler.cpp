@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 
@@ -70,6 +71,18 @@ void Scheduler::runDueCalls(double now) {
     });
     for (Call& c : due)
         if (c.alive && c.owner->alive()) c.fn();
+}
+
+bool Scheduler::hasLiveRoutines() const {
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [](const Entry& e) { return !e.stopped && e.alive && !e.routine.done(); });
+}
+
+double Scheduler::nextDueTime() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Call& c : calls_)
+        if (c.alive) next = std::min(next, c.due);
+    return next;
 }
 
 void Scheduler::clear() {

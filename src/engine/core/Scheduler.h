@@ -30,6 +30,11 @@ public:
     void start(Component& owner, Routine routine, long frame);
     void stopAll(const Component& owner);
     std::size_t routineCount() const { return routines_.size(); }
+    // True while a routine waits for its next frame.
+    bool hasLiveRoutines() const;
+    // Game time of the earliest call still to run; infinity when there is none.
+    // Cost: one pass over the pending calls.
+    double nextDueTime() const;
 
     // Frame steps: resume each routine once (not those started in this frame);
     // then run the calls that are due.

@@ -2,6 +2,10 @@
 // A service: an engine module that a scene runs at fixed points of its frame
 // (physics, tweens, input, drawing, audio). Services are found by type.
 
+#include <limits>
+
+#include "engine/core/Time.h"
+
 namespace engine {
 
 class Service {
@@ -19,6 +23,13 @@ public:
     // A scene load has destroyed the objects not kept across loads and is about
     // to build the new scene: forget what was measured of or held for the old one.
     virtual void sceneLoading() {}
+
+    // Real seconds from now until the service has work of its own to do: 0 while
+    // it changes something every frame, infinity while only a call can wake it.
+    // Asked by the window loop after every frame; keep it cheap.
+    virtual double wakeDelay(const Clocks& /*clocks*/) const {
+        return std::numeric_limits<double>::infinity();
+    }
 };
 
 }  // namespace engine

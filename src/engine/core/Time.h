@@ -2,6 +2,8 @@
 // The clocks of one scene. The frame loop advances them; tests step them by hand.
 // Times are kept in double so that long runs do not drift; readers get floats.
 
+#include <limits>
+
 namespace engine {
 
 struct Clocks {
@@ -14,6 +16,14 @@ struct Clocks {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 0.3333333f;
     long frameCount = 0;
+
+    // Real seconds until the game clock reaches `gameTime` at the present time
+    // scale: 0 when it has, infinity while the clock stands still.
+    double realSecondsUntil(double gameTime) const {
+        if (gameTime <= time) return 0;
+        if (!(timeScale > 0)) return std::numeric_limits<double>::infinity();
+        return (gameTime - time) / timeScale;
+    }
 };
 
 // Read access for system code (the clocks of the current scene).

@@ -38,7 +38,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-    ++changes_;
+    changed();
 }
 
 float Transform::rotation() const {
@@ -47,7 +47,7 @@ float Transform::rotation() const {
 
 void Transform::setRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
-    ++changes_;
+    changed();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -70,7 +70,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    ++changes_;
+    changed();
+    scaledAt_ = changedAt_;
 
     if (worldPositionStays) {
         setPosition(worldPos);
@@ -78,6 +79,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
         auto div = [](float v, float s) { return s != 0 ? v / s : v; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        changed();
+        scaledAt_ = changedAt_;
     }
     owner_->hierarchyActiveChanged(wasActive);
 }

@@ -24,20 +24,21 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
         localPosition_ = p;
-        ++changes_;
+        changed();
     }
     // Rotation about z in degrees, counter-clockwise positive.
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees) {
         localRotation_ = degrees;
-        ++changes_;
+        changed();
     }
     Vec3 localEulerAngles() const { return {0, 0, localRotation_}; }
     void setLocalEulerAngles(Vec3 e) { setLocalRotation(e.z); }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;
-        ++changes_;
+        changed();
+        scaledAt_ = changedAt_;
     }
 
     Vec3 position() const;
@@ -66,15 +67,23 @@ public:
     // Counts every change of any transform (all scenes): position, rotation, scale,
     // parent. A cache of world poses compares it to skip a rescan when nothing moved.
     static std::uint64_t changeCount() { return changes_; }
+    // The count at this transform's latest change of any kind, and of its scale
+    // or parent (what a world scale below it depends on): a cache taken at count
+    // N is still good while neither passed N here and up the chain.
+    std::uint64_t changedAt() const { return changedAt_; }
+    std::uint64_t scaledAt() const { return scaledAt_; }
 
 private:
     friend class Scene;
+    void changed() { changedAt_ = ++changes_; }
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    std::uint64_t changedAt_ = 0;
+    std::uint64_t scaledAt_ = 0;
     static inline std::uint64_t changes_ = 0;
 };
 

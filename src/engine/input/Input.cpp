@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
@@ -49,6 +50,12 @@ void Input::claimTouch(int fingerId) {
 bool Input::touchClaimed(int fingerId) const {
     return std::find(claimedFingers_.begin(), claimedFingers_.end(), fingerId) !=
            claimedFingers_.end();
+}
+
+double Input::wakeDelay(const Clocks&) const {
+    const bool held = frame_.mouseHeld || frame_.mouseUp || !frame_.touches.empty() ||
+                      frame_.keysHeld.any() || next_.mouseHeld || !next_.touches.empty();
+    return held ? 0 : std::numeric_limits<double>::infinity();
 }
 
 Vec2 Input::mousePosition() {

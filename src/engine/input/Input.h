@@ -88,6 +88,8 @@ public:
     void setDevice(DeviceType d) { device_ = d; }
 
     void beginFrame() override;
+    // 0 while a button, key or finger is held (or let go this frame); infinity otherwise.
+    double wakeDelay(const Clocks& clocks) const override;
 
     // Hides the mouse press of this frame from the static readers until the
     // frame in which its button goes up (that frame included).

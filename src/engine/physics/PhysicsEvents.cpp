@@ -11,20 +11,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
-namespace {
-
-template <class Fn>
-void callListeners(const GameObject& object, Fn& fn) {
-    const auto& components = object.components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i].get();
-        if (!c->alive()) continue;
-        if (auto* listener = dynamic_cast<CollisionListener*>(c)) fn(*listener);
-    }
-}
-
-}  // namespace
-
 GameObject& Collision2D::otherGameObject() const {
     return otherRigidbody ? otherRigidbody->gameObject() : otherCollider->gameObject();
 }
@@ -61,14 +47,54 @@ void PhysicsWorldImpl::collectTouching() {
     std::swap(previous_, touching_);
 }
 
+template <class CacheOf, class Fn>
+void PhysicsWorldImpl::callListeners(const GameObject& object, CacheOf&& cacheOf, Fn& fn) {
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->alive()) continue;
+        CollisionListener* listener = nullptr;
+        if (ListenerCache* cache = cacheOf()) {
+            if (cache->version != object.componentsVersion()) {
+                cache->version = object.componentsVersion();
+                cache->byComponent.clear();
+                for (const auto& each : components)
+                    cache->byComponent.push_back(dynamic_cast<CollisionListener*>(each.get()));
+            }
+            listener = cache->byComponent[i];
+        } else {
+            // The record went during a callback: the object is still there.
+            listener = dynamic_cast<CollisionListener*>(c);
+        }
+        if (listener) fn(*listener);
+    }
+}
+
 template <class Fn>
 void PhysicsWorldImpl::notify(ColliderId receiver, Fn&& fn) {
     Collider2D* own = collider(receiver);
     if (!own || !own->alive()) return;
     const GameObject& object = own->gameObject();
-    callListeners(object, fn);
-    if (Rigidbody2D* rb = bodyOf(receiver); rb && &rb->gameObject() != &object)
-        callListeners(rb->gameObject(), fn);
+    // Records are looked up anew each time: a callback may add colliders (and
+    // move the records) or remove this one.
+    callListeners(
+        object,
+        [this, receiver]() -> ListenerCache* {
+            ColliderRecord* r = record(receiver);
+            return r ? &r->listeners : nullptr;
+        },
+        fn);
+    if (Rigidbody2D* rb = bodyOf(receiver); rb && &rb->gameObject() != &object) {
+        const int slot = rb->slot_;
+        callListeners(
+            rb->gameObject(),
+            [this, rb, slot]() -> ListenerCache* {
+                if (slot < 0 || static_cast<std::size_t>(slot) >= bodies_.size()) return nullptr;
+                BodyRecord& b = bodies_[static_cast<std::size_t>(slot)];
+                return b.component == rb ? &b.listeners : nullptr;
+            },
+            fn);
+    }
 }
 
 void PhysicsWorldImpl::deliverEvents() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/geometry/ConvexHull.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -119,6 +120,7 @@ void PhysicsWorldImpl::rebuild(ColliderRecord& r, const Affine2& shape) {
     FixtureSink sink(*anchor, shape.then(Affine2::scaling({kMetresPerUnit, kMetresPerUnit})), def,
                      r);
     c.buildShapes(sink);
+    findHull(r);
     if (!r.triggerPieces.empty() && r.body >= 0)
         bodies_[static_cast<std::size_t>(r.body)].triggers.push_back(
             static_cast<std::uint32_t>(&r - colliders_.data()));
@@ -137,6 +139,18 @@ void PhysicsWorldImpl::rebuild(ColliderRecord& r, const Affine2& shape) {
         p.shape().ComputeAABB(&box, identity, 0);
         wakeBodiesNear(box);
     }
+}
+
+void PhysicsWorldImpl::findHull(ColliderRecord& r) {
+    r.hull.clear();
+    if (r.triggerPieces.size() < 2) return;
+    std::vector<Vec2> corners;
+    for (const TriggerPiece& p : r.triggerPieces) {
+        if (p.round) return;
+        for (int i = 0; i < p.polygon.m_count; ++i)
+            corners.push_back({p.polygon.m_vertices[i].x, p.polygon.m_vertices[i].y});
+    }
+    for (const Vec2 c : convexHull(corners)) r.hull.push_back({c.x, c.y});
 }
 
 void PhysicsWorldImpl::wakeBodiesNear(const b2AABB& box) {
@@ -159,6 +173,8 @@ void PhysicsWorldImpl::destroyFixtures(ColliderRecord& r) {
     if (r.fixtures.empty() && r.triggerPieces.empty()) return;
     for (b2Fixture* f : r.fixtures) f->GetBody()->DestroyFixture(f);
     r.fixtures.clear();
+    r.hull.clear();
+    r.placed = false;
     r.fresh = true;
     if (r.body < 0) {
         r.triggerPieces.clear();

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <limits>
+
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -18,6 +20,10 @@ void PhysicsWorld::setGravity(Vec2 unitsPerSecondSquared) {
 
 void PhysicsWorld::fixedStep(float dt) {
     impl_->step(dt);
+}
+
+double PhysicsWorld::wakeDelay(const Clocks&) const {
+    return impl_->mayMove() ? 0 : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace engine

@@ -40,6 +40,10 @@ public:
     void setGravity(Vec2 unitsPerSecondSquared);
 
     void fixedStep(float dt) override;
+    // 0 while a body moves or may start to (awake, or moved by code since the
+    // last step); infinity once every body sleeps. Box2D puts a body to sleep
+    // after half a second below its sleep speeds.
+    double wakeDelay(const Clocks& clocks) const override;
 
 private:
     friend class Rigidbody2D;

@@ -37,6 +37,18 @@ void PhysicsWorldImpl::syncIfChanged() {
     if (pending_ || attachmentsDirty_ || Transform::changeCount() != syncedChanges_) sync();
 }
 
+bool PhysicsWorldImpl::mayMove() const {
+    if (pending_ || attachmentsDirty_) return true;
+    for (const BodyRecord& r : bodies_) {
+        if (!r.component || !r.body->IsEnabled() || !r.body->IsAwake()) continue;
+        // Box2D never puts a kinematic body to sleep; one that stands still moves nothing.
+        if (r.body->GetType() == b2_dynamicBody ||
+            r.body->GetLinearVelocity().LengthSquared() > 0 || r.body->GetAngularVelocity() != 0)
+            return true;
+    }
+    return false;
+}
+
 void PhysicsWorldImpl::sync() {
     if (attachmentsDirty_) {
         attachmentsDirty_ = false;
@@ -53,6 +65,11 @@ void PhysicsWorldImpl::sync() {
 
 void PhysicsWorldImpl::syncBodyPose(BodyRecord& r) {
     const Transform& t = r.component->transform();
+    // Only a change of its own or a parent's transform moves a body's pose.
+    bool moved = r.syncedAt == 0;
+    for (const Transform* p = &t; p && !moved; p = p->parent()) moved = p->changedAt() > r.syncedAt;
+    r.syncedAt = Transform::changeCount();
+    if (!moved) return;
     const Vec2 p = t.position().xy();
     const float rotation = t.rotation();
     if (p == r.position && rotation == r.rotation) return;
@@ -78,6 +95,7 @@ void PhysicsWorldImpl::writeBack() {
         r.rotation = t.rotation();
         r.b2Position = p;
         r.b2Angle = a;
+        r.syncedAt = Transform::changeCount();
     }
 }
 
@@ -111,7 +129,21 @@ void PhysicsWorldImpl::resolve(ColliderRecord& r) {
     r.resolved = true;
 }
 
+bool PhysicsWorldImpl::shapeMayHaveChanged(const ColliderRecord& r) const {
+    if (r.syncedAt == 0) return true;
+    const Transform* anchor =
+        r.body >= 0 ? &bodies_[static_cast<std::size_t>(r.body)].component->transform() : nullptr;
+    const Transform* t = &r.component->transform();
+    for (; t != anchor; t = t->parent())
+        if (!t || t->changedAt() > r.syncedAt) return true;
+    for (; t; t = t->parent())
+        if (t->scaledAt() > r.syncedAt) return true;
+    return false;
+}
+
 void PhysicsWorldImpl::syncCollider(ColliderRecord& r) {
+    if (r.resolved && !r.shapeDirty && !shapeMayHaveChanged(r)) return;
+    r.syncedAt = Transform::changeCount();
     Affine2 shape;
     if (!r.resolved || !chainMatches(r, shape)) {
         resolve(r);

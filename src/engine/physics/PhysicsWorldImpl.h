@@ -6,9 +6,9 @@
 //
 // Solid colliders are Box2D fixtures. Triggers are not: their convex pieces are
 // kept here and tested against the fixtures and each other once per step, the
-// way Box2D tests sensors (PhysicsTriggers.cpp). A trigger of many pieces among
-// many bodies would otherwise keep Box2D busy with contacts between every pair
-// of pieces whose margins overlap, on top of the solid ones.
+// way Box2D tests sensors (PhysicsTriggers.cpp). A trigger of many pieces among many bodies would
+// otherwise keep Box2D busy with contacts between every pair of pieces whose
+// margins overlap, on top of the solid ones.
 
 #include <box2d/box2d.h>
 
@@ -24,6 +24,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 class Transform;
 struct RaycastHit2D;
@@ -71,6 +72,15 @@ struct TriggerPiece {
     }
 };
 
+class CollisionListener;
+
+// The components of one object that listen to physics events, by their place
+// among its components (null: not a listener), as of a version of that list.
+struct ListenerCache {
+    std::uint64_t version = 0;  // 0: not yet looked at
+    std::vector<CollisionListener*> byComponent;
+};
+
 struct BodyRecord {
     Rigidbody2D* component = nullptr;  // null: a free slot
     b2Body* body = nullptr;
@@ -80,6 +90,8 @@ struct BodyRecord {
     float rotation = 0;
     b2Vec2 b2Position{0, 0};
     float b2Angle = 0;
+    std::uint64_t syncedAt = 0;  // Transform::changeCount() when the poses last agreed; 0: never
+    ListenerCache listeners;     // on the body's object
 };
 
 struct ColliderRecord {
@@ -98,6 +110,20 @@ struct ColliderRecord {
     // for a static collider: a change of parent anywhere on it re-resolves the body.
     std::vector<const Transform*> chain;
     Affine2 shape;  // local-to-body (static: local-to-world) map the fixtures were built with
+    std::uint64_t syncedAt = 0;  // Transform::changeCount() when `shape` was last checked; 0: never
+
+    // A trigger's pieces in the trigger tests: the convex hull around them all (in
+    // its body's frame; empty when one piece or a circle is its own hull), the box
+    // around them at the pose it was taken at and, when a test asked, their own.
+    std::vector<b2Vec2> hull;
+    std::vector<b2AABB> pieceBoxes;
+    b2AABB box{};
+    b2Transform boxPose{};
+    ListenerCache listeners;    // on the collider's object
+    bool placed = false;        // box is that of boxPose
+    bool piecesPlaced = false;  // pieceBoxes are those of boxPose
+    // The trigger tests' pass that last put it in the sweep.
+    std::uint64_t sweptIn = 0;
 };
 
 class PhysicsWorldImpl : public b2ContactListener, public b2ContactFilter {
@@ -109,6 +135,8 @@ public:
     // Brings Box2D up to date with transforms and colliders (what step() does first).
     void sync();
     void syncIfChanged();
+    // True while an enabled body is awake and can move, or a change waits for the next sync.
+    bool mayMove() const;
 
     int addBody(Rigidbody2D& component);
     void removeBody(int slot);
@@ -165,10 +193,15 @@ private:
     const ColliderRecord* record(ColliderId id) const;
     void resolve(ColliderRecord& r);
     bool chainMatches(const ColliderRecord& r, Affine2& shape) const;
+    // Whether a transform that makes the collider's shape on its body (its chain,
+    // the body's and its parents' scales) changed since the last check.
+    bool shapeMayHaveChanged(const ColliderRecord& r) const;
     void syncBodyPose(BodyRecord& r);
     void syncCollider(ColliderRecord& r);
     void rebuild(ColliderRecord& r, const Affine2& shape);
     void destroyFixtures(ColliderRecord& r);
+    // The convex hull around a trigger's pieces, when it has several and no circle.
+    void findHull(ColliderRecord& r);
     void wakeBodiesNear(const b2AABB& box);
     void settleMasses();
     void writeBack();
@@ -194,6 +227,10 @@ private:
     void deliverEvents();
     template <class Fn>
     void notify(ColliderId receiver, Fn&& fn);
+    // fn(listener) for each live listening component of `object`, in order; the
+    // cache is asked for again after every call, as callbacks may change anything.
+    template <class CacheOf, class Fn>
+    void callListeners(const GameObject& object, CacheOf&& cacheOf, Fn& fn);
 
     PhysicsWorldDef def_;
     b2World world_;
@@ -208,18 +245,36 @@ private:
     bool pending_ = false;  // something waits for the next sync besides transforms
     std::uint64_t syncedChanges_ = ~std::uint64_t{0};
 
-    // A collider that is on, in the trigger tests.
+    // The trigger tests. A collider takes part while it is on, has pieces or
+    // fixtures and its body is enabled; it looks for partners when its body is
+    // awake and moving-capable, or it is fresh.
+    bool inTriggerTests(const ColliderRecord& r) const;
+    bool seeksPartners(const ColliderRecord& r) const;
+    // Brings a trigger's box up to date with its pose; its pieces' boxes follow
+    // when a test needs them.
+    void placeTrigger(ColliderRecord& r);
+    void placePieces(ColliderRecord& r);
+    // The box a collider stands in the tests by: its pieces' boxes, or its fixtures'
+    // boxes in Box2D's broad phase.
+    b2AABB boxOf(const ColliderRecord& r) const;
+    // Keeps the sweep's colliders in order of their boxes' left sides.
+    void updateSweep();
+    void testPair(ColliderRecord& a, ColliderRecord& b);
+    // Whether a trigger `a` overlaps `b` (a trigger or a solid) by Box2D's sensor
+    // test; `key` is the pair's.
+    bool overlaps(ColliderRecord& a, ColliderRecord& b, std::uint64_t key);
+    // Whether the hull around a's pieces meets b.
+    bool hullOverlaps(const ColliderRecord& a, const ColliderRecord& b) const;
+    // A collider in the sweep along x, kept in order from step to step.
     struct SweepEntry {
+        std::uint32_t slot;
         ColliderId id;
-        const ColliderRecord* record;
-        const b2Body* body;
-        b2Transform xf;
         b2AABB box;
-        std::size_t firstBox;  // a trigger's pieces' boxes in triggerBoxes_
+        bool seeks;
     };
-    bool overlaps(const SweepEntry& a, const SweepEntry& b) const;
     std::vector<SweepEntry> sweep_;
-    std::vector<b2AABB> triggerBoxes_;
+    std::vector<std::pair<const b2Shape*, const b2Shape*>> shapePairs_;
+    std::uint64_t triggerPass_ = 0;
     std::vector<std::uint64_t> triggerTouching_, triggerPrevious_;
 
     std::vector<ContactBegin> begins_;

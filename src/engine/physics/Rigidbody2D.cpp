@@ -101,4 +101,17 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
         b->ApplyForceToCenter(toBox2D(force), true);
 }
 
+bool Rigidbody2D::isAwake() const {
+    const b2Body* b = bodyIn(physics(), slot_);
+    return b && b->IsEnabled() && b->IsAwake();
+}
+
+void Rigidbody2D::sleep() {
+    if (b2Body* b = bodyIn(physics(), slot_)) b->SetAwake(false);
+}
+
+void Rigidbody2D::wakeUp() {
+    if (b2Body* b = bodyIn(physics(), slot_)) b->SetAwake(true);
+}
+
 }  // namespace engine

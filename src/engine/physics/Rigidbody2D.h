@@ -51,6 +51,14 @@ public:
     // At the centre of mass; a dynamic body only.
     void addForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 
+    // A sleeping body does not move and costs the step nothing until a contact,
+    // a force, a new velocity or a move by code wakes it. Bodies fall asleep on
+    // their own after half a second slower than 1 unit/s and 2 degrees/s (Box2D's sleep speeds);
+    // sleep() stops one at once (velocities zeroed).
+    bool isAwake() const;
+    void sleep();
+    void wakeUp();
+
     float gravityScale() const { return def_.gravityScale; }
     float drag() const { return def_.drag; }
     float angularDrag() const { return def_.angularDrag; }

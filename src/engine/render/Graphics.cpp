@@ -44,6 +44,11 @@ bool outside(const ScreenQuad& q, float w, float h) {
     return maxX <= 0 || maxY <= 0 || minX >= w || minY >= h;
 }
 
+bool sameQuad(const ScreenQuad& a, const ScreenQuad& b) {
+    return a.corners == b.corners && a.uv == b.uv && a.color == b.color && a.texture == b.texture &&
+           a.texelsPerPixel == b.texelsPerPixel;
+}
+
 }  // namespace
 
 Graphics::Graphics(Scene& scene, std::unique_ptr<RenderBackend> backend)
@@ -53,6 +58,7 @@ Graphics::Graphics(Scene& scene, std::unique_ptr<RenderBackend> backend)
 
 void Graphics::setBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = std::move(backend);
+    shownValid_ = false;
     Screen::setSize(backend_->width(), backend_->height());
 }
 
@@ -61,7 +67,20 @@ void Graphics::beginFrame() {
         Screen::setSize(backend_->width(), backend_->height());
 }
 
+bool Graphics::Frame::operator==(const Frame& o) const {
+    return background == o.background && width == o.width && height == o.height &&
+           textureVersions == o.textureVersions &&
+           std::equal(quads.begin(), quads.end(), o.quads.begin(), o.quads.end(), sameQuad);
+}
+
 std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
+    DrawList scratch;
+    std::vector<ScreenQuad> out;
+    collect(camera, scratch, out);
+    return out;
+}
+
+void Graphics::collect(const Camera& camera, DrawList& list, std::vector<ScreenQuad>& out) const {
     const Vec3 eye = camera.transform().position();
     const float viewH = 2 * camera.orthographicSize(), viewW = viewH * camera.aspect();
     // Quads wholly beyond the view by more than its own size (the pool parks its
@@ -78,7 +97,7 @@ std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
         }
         return max.x < lo.x || max.y < lo.y || min.x > hi.x || min.y > hi.y;
     };
-    DrawList list;
+    list.clear();
     std::vector<DrawQuad>& quads = list.quads();
     // Depth first in child order; a child is reached only through active parents.
     auto collectTree = [&](auto& self, const GameObject& o) -> void {
@@ -102,7 +121,7 @@ std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
 
     const float w = static_cast<float>(backend_->width()),
                 h = static_cast<float>(backend_->height());
-    std::vector<ScreenQuad> out;
+    out.clear();
     out.reserve(quads.size());
     for (const DrawQuad& d : quads) {
         ScreenQuad s;
@@ -118,7 +137,6 @@ std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
         out.push_back(s);
     }
     addOverlays(out);
-    return out;
 }
 
 void Graphics::addOverlays(std::vector<ScreenQuad>& quads) const {
@@ -126,16 +144,27 @@ void Graphics::addOverlays(std::vector<ScreenQuad>& quads) const {
         overlays->collect(quads, backend_->width(), backend_->height());
 }
 
-void Graphics::draw() const {
+void Graphics::draw() {
     const Camera* camera = Camera::main();
-    if (!camera) {
-        std::vector<ScreenQuad> quads;
-        addOverlays(quads);
-        backend_->render(Color::black(), quads);
-        return;
+    next_.background = camera ? camera->backgroundColor() : Color::black();
+    next_.width = backend_->width();
+    next_.height = backend_->height();
+    if (camera) {
+        collect(*camera, scratch_, next_.quads);
+    } else {
+        next_.quads.clear();
+        addOverlays(next_.quads);
     }
-    const std::vector<ScreenQuad> quads = frameQuads(*camera);
-    backend_->render(camera->backgroundColor(), quads);
+    next_.textureVersions.clear();
+    for (const ScreenQuad& q : next_.quads)
+        if (q.texture) next_.textureVersions.push_back(q.texture->version());
+    // Asked every frame, so that a request is never left over for a later one.
+    const bool lost = backend_->takeRedrawRequest();
+    if (shownValid_ && !lost && next_ == shown_) return;
+    backend_->render(next_.background, next_.quads);
+    ++presentedFrames_;
+    std::swap(next_, shown_);
+    shownValid_ = true;
 }
 
 }  // namespace engine

@@ -74,10 +74,12 @@ void ParticleSystem::emit(int count, Vec2 from, Vec2 to, float oldestAge, float 
 
 void ParticleSystem::start() {
     lastEmitterPosition_ = transform().position().xy();
+    setKeepsSceneAwake(isAlive());
 }
 
 void ParticleSystem::update() {
     simulate(Time::deltaTime());
+    setKeepsSceneAwake(isAlive());
     if (!isAlive() && def_.destroyWhenFinished) scene().destroy(gameObject());
 }
 

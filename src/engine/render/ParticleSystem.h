@@ -5,7 +5,8 @@
 // of each; with looping switched off it plays out its present cycle, stops
 // emitting, and (by default) destroys its object when its last particle is gone.
 //
-// Simulation runs in update() on game time; drawing only reads the particles.
+// Simulation runs in update() on game time, and keeps the scene awake while the
+// effect is alive; drawing only reads the particles.
 // Random draws come from the effect's own generator, so effects never disturb
 // the engine's random stream.
 

@@ -29,6 +29,10 @@ public:
     virtual int height() const = 0;
     // Draws one whole frame: the background, then the quads in order.
     virtual void render(Color background, std::span<const ScreenQuad> quads) = 0;
+    // True once when what the backend shows was lost since the last call (a
+    // window uncovered or restored): the next frame is drawn even if nothing in
+    // it changed.
+    virtual bool takeRedrawRequest() { return false; }
 };
 
 // Draws nothing; keeps a size so that the screen has one.

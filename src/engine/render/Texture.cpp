@@ -3,8 +3,8 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 namespace {
@@ -125,6 +125,25 @@ TextureLevel halve(const TextureLevel& src) {
     return dst;
 }
 
+// Empties a vector and gives its memory back (assigning {} keeps the capacity).
+template <class T>
+void freeMemory(std::vector<T>& v) {
+    std::vector<T>().swap(v);
+}
+
+// Decodes into straight-alpha RGBA; false when the bytes are no image.
+bool decodeImage(std::span<const std::uint8_t> encoded, int& width, int& height,
+                 std::vector<std::uint8_t>& rgba) {
+    int channels = 0;
+    std::uint8_t* decoded = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()),
+                                                  &width, &height, &channels, 4);
+    if (!decoded) return false;
+    rgba.assign(decoded,
+                decoded + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(decoded);
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::create(int width, int height) {
@@ -139,22 +158,36 @@ Texture::Texture(int width, int height)
 
 bool Texture::loadImage(std::span<const std::uint8_t> encoded) {
     if (encoded.empty() || !alive()) return false;
-    int w = 0, h = 0, channels = 0;
-    std::uint8_t* decoded = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()),
-                                                  &w, &h, &channels, 4);
-    if (!decoded) return false;
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!decodeImage(encoded, w, h, rgba)) return false;
     width_ = w;
     height_ = h;
-    pixels_.assign(decoded,
-                   decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    stbi_image_free(decoded);
+    pixels_ = std::move(rgba);
+    encoded_.assign(encoded.begin(), encoded.end());
     version_ = nextVersion();
     return true;
 }
 
+void Texture::decode() const {
+    if (!pixels_.empty() || encoded_.empty()) return;
+    int w = 0, h = 0;
+    // The image decoded once; should memory run out, the texture shows clear.
+    if (!decodeImage(encoded_, w, h, pixels_) || w != width_ || h != height_)
+        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    decode();
+    return pixels_;
+}
+
 void Texture::setPixels(std::span<const std::uint8_t> rgba) {
-    if (rgba.size() != pixels_.size() || !alive()) return;
-    std::memcpy(pixels_.data(), rgba.data(), rgba.size());
+    if (rgba.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4 ||
+        !alive())
+        return;
+    pixels_.assign(rgba.begin(), rgba.end());
+    freeMemory(encoded_);
     version_ = nextVersion();
 }
 
@@ -164,7 +197,7 @@ void Texture::apply() {
 }
 
 const std::vector<TextureLevel>& Texture::levels() const {
-    if (levelsVersion_ != version_) buildLevels();
+    if (levelsVersion_ != version_ || (levels_.empty() && alive())) buildLevels();
     return levels_;
 }
 
@@ -172,13 +205,35 @@ void Texture::buildLevels() const {
     levels_.clear();
     levelsVersion_ = version_;
     if (!alive()) return;
+    decode();
     levels_.push_back(premultiplied(pixels_, width_, height_));
+    // What the image gives back needs no second copy beside the levels.
+    if (decodable()) freeMemory(pixels_);
     while (levels_.back().width > 1 || levels_.back().height > 1)
         levels_.push_back(halve(levels_.back()));
 }
 
+int Texture::levelCount() const {
+    if (!alive()) return 0;
+    // Halving (rounding down, never below 1) reaches 1 x 1 after floor(log2(longer side)) steps.
+    return std::bit_width(static_cast<unsigned>(std::max(width_, height_)));
+}
+
+void Texture::releaseDecoded() const {
+    if (!decodable()) return;
+    freeMemory(pixels_);
+    freeMemory(levels_);
+}
+
+std::size_t Texture::decodedBytes() const {
+    std::size_t bytes = pixels_.capacity();
+    for (const TextureLevel& l : levels_)
+        bytes += l.pixels.capacity() * sizeof(std::uint32_t) + l.clearBlocks.capacity();
+    return bytes;
+}
+
 int Texture::levelFor(float texelsPerPixel) const {
-    const int count = static_cast<int>(levels().size());
+    const int count = levelCount();
     if (count == 0 || !(texelsPerPixel > 1.0f)) return 0;
     const int level = static_cast<int>(std::floor(std::log2(texelsPerPixel)));
     return std::clamp(level, 0, count - 1);
@@ -186,8 +241,9 @@ int Texture::levelFor(float texelsPerPixel) const {
 
 void Texture::destroy() {
     markDestroyed();
-    pixels_ = {};
-    levels_ = {};
+    freeMemory(encoded_);
+    freeMemory(pixels_);
+    freeMemory(levels_);
     version_ = nextVersion();
     levelsVersion_ = version_;
 }

@@ -6,6 +6,12 @@
 // For drawing, a texture keeps a chain of pre-scaled levels in premultiplied
 // alpha (level 0 full size, each next level half as wide and high, down to
 // 1 x 1). The chain is rebuilt by apply() and made on first use otherwise.
+//
+// A texture decoded from an image keeps the encoded image: its pixels and
+// levels are then copies that can be let go (releaseDecoded(), as a window
+// does once the graphics card holds the levels) and are decoded again when
+// next asked for. Its pixels go as soon as the levels are built, since drawing
+// reads only those.
 
 #include <cstdint>
 #include <memory>
@@ -49,33 +55,51 @@ public:
     FilterMode filterMode() const { return filterMode_; }
     void setFilterMode(FilterMode mode) { filterMode_ = mode; }
 
-    // Decodes an encoded image (PNG, JPEG, BMP, TGA …); the texture takes the
-    // image's size. False, with the texture unchanged, when the bytes do not decode.
+    // Decodes an encoded image (PNG, JPEG, BMP, TGA …) and keeps a copy of it;
+    // the texture takes the image's size. False, with the texture unchanged,
+    // when the bytes do not decode.
     bool loadImage(std::span<const std::uint8_t> encoded);
-    // Straight-alpha RGBA bytes, width x height x 4, rows top to bottom.
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    // Replaces every pixel; `rgba` must hold width x height x 4 bytes.
+    // Straight-alpha RGBA bytes, width x height x 4, rows top to bottom. Cost:
+    // a decode when they were let go.
+    const std::vector<std::uint8_t>& pixels() const;
+    // Replaces every pixel; `rgba` must hold width x height x 4 bytes. The
+    // texture no longer counts as decoded from its image.
     void setPixels(std::span<const std::uint8_t> rgba);
     // Rebuilds the pre-scaled levels from the pixels (after changing them).
     void apply();
 
     // Changes with every new content; drawing backends re-upload on a change.
     std::uint64_t version() const { return version_; }
+    // Cost: a decode and the building of the chain when they were let go.
     const std::vector<TextureLevel>& levels() const;
+    // Levels in the chain (0 once destroyed), known without building it.
+    int levelCount() const;
     // The level to sample when `texelsPerPixel` texels of level 0 fall on one
     // screen pixel: the largest level that is still at least as fine as the screen.
     int levelFor(float texelsPerPixel) const;
+
+    // True when the pixels and levels can be decoded again from the image.
+    bool decodable() const { return !encoded_.empty(); }
+    // Lets go of the decoded pixels and levels of a decodable texture (no
+    // effect on others); the version stays, so uploaded copies stay valid.
+    void releaseDecoded() const;
+    // Bytes held in decoded pixels and levels now (the encoded image not counted).
+    std::size_t decodedBytes() const;
 
     // Frees the pixels; the texture counts as destroyed from now on.
     void destroy();
 
 private:
     void buildLevels() const;
+    // Decodes the kept image into pixels_ when they were let go.
+    void decode() const;
 
     int width_;
     int height_;
     FilterMode filterMode_ = FilterMode::Bilinear;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t> encoded_;  // empty: not decoded from an image
+    // Caches of a decodable texture, the content itself of any other.
+    mutable std::vector<std::uint8_t> pixels_;
     std::uint64_t version_;
     mutable std::vector<TextureLevel> levels_;
     mutable std::uint64_t levelsVersion_ = 0;

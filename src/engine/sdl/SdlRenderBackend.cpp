@@ -25,6 +25,7 @@ Uint8 byte(float v) {
 }
 
 // The uploaded levels of one texture, dropped when the texture dies or changes.
+// A level that could not be made is null and draws nothing.
 struct UploadedTexture {
     std::weak_ptr<const void> life;
     std::uint64_t version = 0;
@@ -34,6 +35,7 @@ struct UploadedTexture {
 }  // namespace
 
 struct SdlRenderBackend::Impl {
+    SdlWindow* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool gpu = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -67,28 +69,35 @@ struct SdlRenderBackend::Impl {
         }
     }
 
+    // Every level goes up at the first use of a texture (or of its new content),
+    // so that a later change of size never needs the pixels again; a texture that
+    // can be decoded again then lets go of its own copies.
     SDL_Texture* levelOf(const Texture& t, int index) {
         UploadedTexture& u = uploads[&t];
-        if (u.version != t.version() || u.life.expired()) {
-            release(u);
-            u.life = t.lifeToken();
-            u.version = t.version();
+        if (u.version != t.version() || u.life.expired() || u.levels.empty()) upload(t, u);
+        if (index < 0 || index >= static_cast<int>(u.levels.size())) return nullptr;
+        return u.levels[static_cast<std::size_t>(index)];
+    }
+
+    void upload(const Texture& t, UploadedTexture& u) {
+        release(u);
+        u.life = t.lifeToken();
+        u.version = t.version();
+        bool complete = true;
+        for (const TextureLevel& l : t.levels()) {
+            SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, l.width, l.height);
+            if (tex) {
+                SDL_UpdateTexture(tex, nullptr, l.pixels.data(), l.width * 4);
+                SDL_SetTextureBlendMode(tex, blend);
+                SDL_SetTextureScaleMode(tex, t.filterMode() == FilterMode::Point
+                                                 ? SDL_ScaleModeNearest
+                                                 : SDL_ScaleModeLinear);
+            }
+            complete = complete && tex;
+            u.levels.push_back(tex);
         }
-        const auto& levels = t.levels();
-        if (index < 0 || index >= static_cast<int>(levels.size())) return nullptr;
-        if (u.levels.size() < levels.size()) u.levels.resize(levels.size(), nullptr);
-        SDL_Texture*& tex = u.levels[static_cast<std::size_t>(index)];
-        if (!tex) {
-            const TextureLevel& l = levels[static_cast<std::size_t>(index)];
-            tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                    l.width, l.height);
-            if (!tex) return nullptr;
-            SDL_UpdateTexture(tex, nullptr, l.pixels.data(), l.width * 4);
-            SDL_SetTextureBlendMode(tex, blend);
-            SDL_SetTextureScaleMode(tex, t.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest
-                                                                             : SDL_ScaleModeLinear);
-        }
-        return tex;
+        if (complete) t.releaseDecoded();
     }
 
     void flush(SDL_Texture* texture) {
@@ -110,6 +119,9 @@ struct SdlRenderBackend::Impl {
         // Consecutive quads of one texture level go out as one batch of triangles.
         SDL_Texture* batch = nullptr;
         for (const ScreenQuad& q : quads) {
+            // A clear quad (a faded-out cover spans two screens) would cost the
+            // graphics card a blend of every pixel it covers for nothing.
+            if (!(q.color.a > 0)) continue;
             SDL_Texture* tex = nullptr;
             if (q.texture) {
                 if (!q.texture->alive()) continue;
@@ -156,6 +168,7 @@ struct SdlRenderBackend::Impl {
 SdlRenderBackend::SdlRenderBackend(SdlWindow& window, bool vsync)
     : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    impl_->window = &window;
     auto* w = static_cast<SDL_Window*>(window.nativeHandle());
     impl_->renderer = SDL_CreateRenderer(
         w, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
@@ -189,6 +202,10 @@ void SdlRenderBackend::render(Color background, std::span<const ScreenQuad> quad
         impl_->renderGpu(background, quads);
     else
         impl_->renderSoftware(background, quads);
+}
+
+bool SdlRenderBackend::takeRedrawRequest() {
+    return impl_->window->takeExposed();
 }
 
 bool SdlRenderBackend::accelerated() const {

@@ -2,7 +2,8 @@
 // Drawing into the SDL2 window. With a GPU renderer, quads go to
 // SDL_RenderGeometry as tinted textured triangles: premultiplied-alpha
 // blending, linear filtering, and each texture's pre-scaled levels uploaded on
-// first use, so figures stay smooth at any size. When SDL offers only its
+// first use, so figures stay smooth at any size; a texture that can be decoded
+// again lets go of its own pixels and levels then. When SDL offers only its
 // software renderer (which samples nearest-neighbour and has no premultiplied
 // blending), frames are drawn by our own rasteriser and shown as one image.
 // Presenting waits for vertical sync when asked.
@@ -28,6 +29,8 @@ public:
     int width() const override;
     int height() const override;
     void render(Color background, std::span<const ScreenQuad> quads) override;
+    // When the window was uncovered, shown again or resized.
+    bool takeRedrawRequest() override;
 
     // True when frames go through SDL's GPU renderer.
     bool accelerated() const;

@@ -3,7 +3,11 @@
 #include <SDL.h>
 
 #include <bitset>
+#include <chrono>
+#include <cmath>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -69,7 +73,9 @@ struct SdlWindow::Impl {
     bool fullscreen = false;
     SDL_Sensor* accelerometer = nullptr;
     bool quit = false;
+    bool exposed = false;
     Uint64 lastTicks = 0;
+    double refreshSeconds = 1.0 / 60;
     // Keys held by scancode, with the key each one was read as when it went down.
     std::bitset<SDL_NUM_SCANCODES> scancodesHeld;
     Key keyOfScancode[SDL_NUM_SCANCODES] = {};
@@ -127,6 +133,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Im
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(impl_->window, &w, &h);
     Screen::setSize(w, h);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(impl_->window, &mode) == 0 && mode.refresh_rate > 0)
+        impl_->refreshSeconds = 1.0 / mode.refresh_rate;
 }
 
 std::pair<int, int> SdlWindow::expectedSize(const WindowSettings& settings) {
@@ -188,6 +197,21 @@ float SdlWindow::frameSeconds() {
                               static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
+void SdlWindow::waitForNextFrame(double idleSeconds) {
+    if (idleSeconds > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(idleSeconds * 1000)));
+        return;
+    }
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - impl_->lastTicks) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    if (elapsed < impl_->refreshSeconds)
+        std::this_thread::sleep_for(std::chrono::duration<double>(impl_->refreshSeconds - elapsed));
+}
+
+bool SdlWindow::takeExposed() {
+    return std::exchange(impl_->exposed, false);
+}
+
 void SdlWindow::poll(InputFrame& next) {
     const float h = static_cast<float>(Screen::height());
     const float w = static_cast<float>(Screen::width());
@@ -210,10 +234,15 @@ void SdlWindow::poll(InputFrame& next) {
                 impl_->quit = true;
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    impl_->exposed = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int pw = 0, ph = 0;
                     SDL_GetWindowSizeInPixels(impl_->window, &pw, &ph);
                     Screen::setSize(pw, ph);
+                    impl_->exposed = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     // Releases made elsewhere never reach the window.
                     impl_->scancodesHeld.reset();

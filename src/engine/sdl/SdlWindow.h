@@ -36,8 +36,17 @@ public:
     void poll(InputFrame& next) override;
     // True once the window manager asked the window to close.
     bool quitRequested() const;
-    // Seconds since the previous call (the first call gives 0).
+    // Seconds since the previous call (the first call gives 0); called as a frame begins.
     float frameSeconds();
+    // Waits before the next frame. With `idleSeconds` 0 (the scene is busy) until
+    // one display refresh after the present frame began, so that a frame that
+    // presents nothing (or presents without waiting for vertical sync) does not
+    // run ahead of the display; with more, until an event arrives or that many
+    // seconds pass. Neither takes events from the queue.
+    void waitForNextFrame(double idleSeconds);
+    // True once after the window's contents were lost (uncovered, shown again,
+    // resized): they must be drawn again.
+    bool takeExposed();
     // The SDL_Window*, for drawing backends.
     void* nativeHandle() const;
     bool hasTouchScreen() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -154,6 +155,23 @@ std::size_t TweenSystem::count() const {
     auto live = [](const Entry& e) { return !e.ended && e.owner; };
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), live) +
                                     std::count_if(made_.begin(), made_.end(), live));
+}
+
+double TweenSystem::wakeDelay(const Clocks& clocks) const {
+    double delay = std::numeric_limits<double>::infinity();
+    auto wait = [&](const Entry& e) {
+        if (e.ended || e.paused || !e.owner) return;
+        if (e.started || e.delayLeft <= kTolerance) {
+            delay = 0;
+            return;
+        }
+        const double left = e.delayLeft - kTolerance;
+        delay =
+            std::min(delay, e.ignoreTimeScale ? left : clocks.realSecondsUntil(clocks.time + left));
+    };
+    for (const Entry& e : entries_) wait(e);
+    for (const Entry& e : made_) wait(e);
+    return delay;
 }
 
 void TweenSystem::lateUpdate(float deltaTime, float unscaledDeltaTime) {

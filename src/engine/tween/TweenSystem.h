@@ -65,6 +65,8 @@ public:
 
     void beginFrame() override { ++frame_; }
     void lateUpdate(float deltaTime, float unscaledDeltaTime) override;
+    // 0 while a tween runs; until the first delay ends while all wait; paused ones never wake.
+    double wakeDelay(const Clocks& clocks) const override;
 
 private:
     using Values = std::array<float, 4>;

@@ -68,8 +68,13 @@ std::vector<UiNode> UiSystem::layout() const {
 }
 
 std::optional<Bounds2D> UiSystem::screenRect(const GameObject& object) const {
+    const auto found = placement(object);
+    return found ? std::optional(found->screenRect()) : std::nullopt;
+}
+
+std::optional<UiPlacement> UiSystem::placement(const GameObject& object) const {
     for (const UiNode& n : layout())
-        if (n.object == &object) return n.placement.screenRect();
+        if (n.object == &object) return n.placement;
     return std::nullopt;
 }
 

@@ -43,6 +43,8 @@ public:
     // Where the object's element lies on the present screen (pixels, origin
     // bottom left); none when it is not drawn (inactive, or under no canvas).
     std::optional<Bounds2D> screenRect(const GameObject& object) const;
+    // The same with the element's opacity and units. Cost: one layout().
+    std::optional<UiPlacement> placement(const GameObject& object) const;
     // The object whose pointer handlers a pointer at `screen` reaches (the
     // front-most graphic that takes the pointer, walked up to a handler); null
     // when none does.

@@ -405,3 +405,27 @@ TEST_F(BoneAnimationTest, BoundsCoverTheDrawnBonesLocallyAndInTheWorld) {
     EXPECT_EQ(anim.localBounds().extents, Vec3{});
     EXPECT_EQ(anim.worldBounds().center, (Vec3{100, 50, 2}));
 }
+
+// A playing clip keeps the scene awake until it ends, is stopped or its object
+// is switched off; a looping clip until it is stopped.
+TEST_F(BoneAnimationTest, PlayingKeepsTheSceneAwake) {
+    scene.frame(0.1f);
+    EXPECT_TRUE(scene.isIdle());
+    anim.play("Move");
+    EXPECT_FALSE(scene.isIdle());
+    for (int i = 0; i < 9; ++i) scene.frame(0.1f);
+    EXPECT_FALSE(scene.isIdle());
+    scene.frame(0.1f);  // frame 10: the end
+    EXPECT_FALSE(anim.isPlaying("Move"));
+    EXPECT_TRUE(scene.isIdle());
+
+    anim.play("Spin");
+    for (int i = 0; i < 20; ++i) scene.frame(0.1f);
+    EXPECT_FALSE(scene.isIdle());
+    object.setActive(false);
+    EXPECT_TRUE(scene.isIdle());
+    object.setActive(true);
+    EXPECT_FALSE(scene.isIdle());
+    anim.stop("Spin");
+    EXPECT_TRUE(scene.isIdle());
+}

@@ -294,3 +294,29 @@ TEST_F(LifecycleTest, SendMessageReachesNamedOperation) {
     EXPECT_FALSE(o.sendMessage("Other"));
     EXPECT_EQ(l.count, 1);
 }
+
+// A destroy callback may destroy other objects: theirs run in the next round of
+// the same flush, and nothing is freed while a call for it is still due.
+TEST_F(LifecycleTest, ObjectsDestroyedByADestroyCallbackGetTheirCallsToo) {
+    struct Chain : Recorder {
+        GameObject* next = nullptr;
+        using Recorder::Recorder;
+        void onDestroy() override {
+            Recorder::onDestroy();
+            if (next) scene().destroy(*next);
+        }
+    };
+    GameObject& first = scene.createObject("first");
+    GameObject& second = scene.createObject("second");
+    GameObject& third = scene.createObject("third");
+    first.addComponent<Chain>("a").next = &second;
+    second.addComponent<Chain>("b").next = &third;
+    third.addComponent<Recorder>("c");
+    scene.frame(0.02f);
+    calls.clear();
+    scene.destroy(first);
+    scene.flushDestroys();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.disable", "a.destroy", "b.disable", "b.destroy",
+                                               "c.disable", "c.destroy"}));
+    EXPECT_EQ(scene.objectCount(), 0u);
+}

@@ -36,6 +36,33 @@ TEST(Input, OneFrameEventsLastOneFrameHeldStateCarriesOver) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// Anything held keeps the scene busy; the frame after a release it may rest.
+TEST(Input, AHeldButtonKeyOrFingerKeepsTheSceneBusy) {
+    Scene scene;
+    Input& input = scene.addService<Input>();
+    scene.frame(0.02f);
+    EXPECT_TRUE(scene.isIdle());
+    auto busyWhile = [&](auto&& hold, auto&& release) {
+        hold(input.next());
+        scene.frame(0.02f);
+        scene.frame(0.02f);
+        const bool held = !scene.isIdle();
+        release(input.next());
+        scene.frame(0.02f);
+        scene.frame(0.02f);
+        return held && scene.isIdle();
+    };
+    EXPECT_TRUE(busyWhile([](InputFrame& f) { f.mouseHeld = true; },
+                          [](InputFrame& f) { f.mouseHeld = false; }));
+    EXPECT_TRUE(busyWhile([](InputFrame& f) { f.setKey(Key::Up, true); },
+                          [](InputFrame& f) { f.setKey(Key::Up, false); }));
+    EXPECT_TRUE(busyWhile(
+        [](InputFrame& f) {
+            f.touches.push_back({1, {5, 5}, TouchPhase::Began});
+        },
+        [](InputFrame& f) { f.touches[0].phase = TouchPhase::Ended; }));
+}
+
 TEST(Camera, ScreenAndWorldConvertBothWays) {
     Screen::setSize(1000, 500);
     Scene scene;

@@ -32,6 +32,33 @@ TEST_F(ColliderTest, ScaleAndRotationOfTheObjectApplyRelativeToTheBody) {
     EXPECT_NEAR(c.bounds().extents.x, 40, 1e-3f);
 }
 
+// Between steps a collider's shape is looked at again only when a transform
+// that makes it changed; each of those, a step apart, reshapes it.
+TEST_F(ColliderTest, EveryTransformOnTheWayToTheRootReshapesIt) {
+    GameObject& holder = scene.createObject("holder");
+    Collider2D& c = body<BoxCollider2D>({0, 0}, {.gravityScale = 0}, Vec2{10, 10});
+    Transform& bodyTransform = rigidbodyOf(c).transform();
+    bodyTransform.setParent(&holder.transform(), false);
+    auto widthAfterAStep = [&] {
+        steps(1);
+        return 2 * c.bounds().extents.x;
+    };
+    EXPECT_NEAR(widthAfterAStep(), 10, 1e-3f);
+    holder.transform().setLocalScale({3, 1, 1});  // above the body
+    EXPECT_NEAR(widthAfterAStep(), 30, 1e-3f);
+    bodyTransform.setLocalScale({2, 1, 1});  // the body's own
+    EXPECT_NEAR(widthAfterAStep(), 60, 1e-3f);
+    c.transform().setLocalScale({0.5f, 1, 1});  // the collider's
+    EXPECT_NEAR(widthAfterAStep(), 30, 1e-3f);
+    holder.transform().setLocalPosition({500, 0, 0});  // moves the body, keeps the shape
+    EXPECT_NEAR(widthAfterAStep(), 30, 1e-3f);
+    EXPECT_NEAR(c.bounds().center.x, 500, 1e-3f);
+    GameObject& other = scene.createObject("other");
+    other.transform().setLocalScale({0.1f, 1, 1});
+    holder.transform().setParent(&other.transform(), false);  // a new parent above
+    EXPECT_NEAR(widthAfterAStep(), 3, 1e-3f);
+}
+
 TEST_F(ColliderTest, NearlyNothingHoldsNoFixtureUntilItGrows) {
     struct Case {
         const char* what;

@@ -133,3 +133,34 @@ TEST_F(RigidbodyTest, DisabledBodyNeitherMovesNorIsHit) {
     EXPECT_NEAR(rb.transform().position().x, 10, 0.01f);
     EXPECT_EQ(Physics2D::raycastAll({-500, 0}, {1, 0}).size(), 1u);
 }
+
+// The scene rests once every body sleeps: on its own after coming to rest, or
+// when told; a push or a kinematic body's own speed keeps it busy.
+TEST_F(RigidbodyTest, BodiesKeepTheSceneBusyUntilTheySleep) {
+    Rigidbody2D& rb =
+        rigidbodyOf(body<CircleCollider2D>({0, 0}, {.drag = 5, .angularDrag = 5}, 50.0f));
+    rb.setVelocity({200, 0});
+    steps(1);
+    EXPECT_TRUE(rb.isAwake());
+    EXPECT_FALSE(scene.isIdle());
+    int frames = 1;
+    while (!scene.isIdle() && frames < 500) steps(1), ++frames;
+    EXPECT_FALSE(rb.isAwake());
+    EXPECT_GT(frames, 25);  // it slows down for a while, then lies still for half a second
+
+    rb.addForce({100, 0}, ForceMode2D::Impulse);
+    EXPECT_TRUE(rb.isAwake());
+    EXPECT_FALSE(scene.isIdle());
+    rb.sleep();
+    EXPECT_TRUE(scene.isIdle());
+    rb.wakeUp();
+    EXPECT_FALSE(scene.isIdle());
+    rb.sleep();
+
+    Rigidbody2D& carried = rigidbodyOf(body<CircleCollider2D>(
+        {1000, 0}, {.bodyType = RigidbodyType2D::Kinematic, .gravityScale = 0}, 50.0f));
+    steps(100);
+    EXPECT_TRUE(scene.isIdle());  // a kinematic body standing still moves nothing
+    carried.setVelocity({10, 0});
+    EXPECT_FALSE(scene.isIdle());
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Scene.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -175,6 +177,53 @@ TEST_F(GraphicsTest, TheSameSceneGivesTheSamePixelsEveryTime) {
         return static_cast<const OffscreenBackend&>(g.backend()).image().pixels();
     };
     EXPECT_EQ(render(), render());
+}
+
+namespace {
+
+// Counts the frames handed over; can claim to have lost what it shows.
+struct CountingBackend : NullBackend {
+    int frames = 0;
+    bool lost = false;
+    void render(Color, std::span<const ScreenQuad>) override { ++frames; }
+    bool takeRedrawRequest() override { return std::exchange(lost, false); }
+};
+
+}  // namespace
+
+// A scene at rest presents nothing; any change to what is drawn (place, colour,
+// the image behind a texture, the background) or a lost picture presents again.
+TEST(Presenting, AFrameIsHandedOverOnlyWhenWhatIsDrawnChanged) {
+    Scene scene;
+    auto owned = std::make_unique<CountingBackend>();
+    CountingBackend& backend = *owned;
+    Graphics& graphics = scene.addService<Graphics>(scene, std::move(owned));
+    Camera& camera = scene.createObject("Main Camera").addComponent<Camera>();
+    camera.transform().setPosition({0, 0, -10});
+    GameObject& o = scene.createObject("square");
+    o.transform().setLocalScale({20, 20, 1});
+    auto texture = Texture::create(2, 2);
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.setSprite(Sprite::create(texture, 1));
+
+    auto presentsAfter = [&](auto&& change) {
+        change();
+        const int before = backend.frames;
+        scene.frame(0.02f);
+        return backend.frames - before;
+    };
+    auto nothing = [] {};
+    EXPECT_EQ(presentsAfter(nothing), 1);
+    EXPECT_EQ(presentsAfter(nothing), 0);
+    EXPECT_EQ(presentsAfter([&] { o.transform().setPosition({1, 0, 0}); }), 1);
+    EXPECT_EQ(presentsAfter([&] { o.transform().setPosition({1, 0, 0}); }), 0);
+    EXPECT_EQ(presentsAfter([&] { r.setColor({1, 0, 0, 1}); }), 1);
+    EXPECT_EQ(presentsAfter([&] { texture->setPixels(std::vector<std::uint8_t>(16, 255)); }), 1);
+    EXPECT_EQ(presentsAfter([&] { camera.setBackgroundColor({0, 0, 1, 1}); }), 1);
+    EXPECT_EQ(presentsAfter([&] { backend.lost = true; }), 1);
+    EXPECT_EQ(presentsAfter([&] { o.setActive(false); }), 1);
+    EXPECT_EQ(presentsAfter(nothing), 0);
+    EXPECT_EQ(graphics.presentedFrames(), 7u);
 }
 
 TEST(Materials, OwnMaterialIsCopiedOnceAndAssignedMaterialsAreShared) {

@@ -85,3 +85,14 @@ TEST(ParticleSystem, DrawsTintedFadingQuadsAndFollowsItsStartColour) {
     EXPECT_NEAR((q.corners[0] + q.corners[2]).x * 0.5f, 10, 1e-3);
     EXPECT_FLOAT_EQ(q.z, -0.01f);
 }
+
+TEST(ParticleSystem, AnEffectKeepsTheSceneAwakeWhileAlive) {
+    Scene scene;
+    auto def = puff();
+    def.destroyWhenFinished = false;
+    auto& ps = scene.createObject("fog").addComponent<ParticleSystem>(def);
+    scene.frame(0.1f);
+    EXPECT_FALSE(scene.isIdle());
+    while (ps.isAlive()) scene.frame(0.1f);
+    EXPECT_TRUE(scene.isIdle());
+}

@@ -124,3 +124,30 @@ TEST_F(SdlWindowInput, KeysAreHeldUntilTheirOwnReleaseOrUntilTheFocusGoes) {
     focusLost();
     EXPECT_TRUE(frame().keysHeld.none());
 }
+
+// What the window showed is lost when it is uncovered, shown again or resized:
+// the drawing is asked once to present again.
+TEST_F(SdlWindowInput, AnUncoveredWindowAsksOnceToBeDrawnAgain) {
+    frame();
+    window.takeExposed();
+    EXPECT_FALSE(window.takeExposed());
+    for (const Uint8 event :
+         {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+        frame();
+        EXPECT_TRUE(window.takeExposed()) << static_cast<int>(event);
+        EXPECT_FALSE(window.takeExposed());
+    }
+}
+
+// An event already waiting ends an idle wait at once and is left for the next frame.
+TEST_F(SdlWindowInput, WaitingForTheNextFrameLeavesEventsQueued) {
+    frame();
+    button(SDL_MOUSEBUTTONDOWN, 20, 30);
+    window.waitForNextFrame(5);
+    window.waitForNextFrame(0);
+    EXPECT_TRUE(frame().mouseDown);
+}

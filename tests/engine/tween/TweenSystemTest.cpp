@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -301,4 +302,30 @@ TEST_F(TweenTest, NamedStopPauseAndResumeTouchOnlyThatNameOnThatObject) {
     EXPECT_FLOAT_EQ(obj.transform().localScale().x, 1.5f);
     EXPECT_EQ(Tween::count(obj), 1u);
     EXPECT_EQ(Tween::count(other), 1u);
+}
+
+// A running tween keeps the scene busy; waiting ones wake it when their delay
+// ends, on their own clock; paused ones never do.
+TEST_F(TweenTest, TweensKeepTheSceneBusyOnlyWhileRunning) {
+    EXPECT_TRUE(scene.isIdle());
+    record(obj, {.time = 0.1f, .delay = 0.5f});
+    GameObject& other = scene.createObject("other");
+    record(other, {.time = 0.1f, .delay = 0.25f, .ignoreTimeScale = true});
+    auto wait = [&] { return scene.nextWakeTime() - scene.clocks().realtime; };
+    EXPECT_NEAR(wait(), 0.25, 1e-4);
+    Tween::pause(other);
+    EXPECT_NEAR(wait(), 0.5, 1e-4);
+    scene.clocks().timeScale = 0.5f;
+    EXPECT_NEAR(wait(), 1.0, 1e-4);
+    Tween::pause(obj);
+    EXPECT_TRUE(scene.isIdle());
+    EXPECT_EQ(scene.nextWakeTime(), std::numeric_limits<double>::infinity());
+
+    scene.clocks().timeScale = 1;
+    Tween::resume(obj);
+    run(26, 0.02f);  // the delay is over: the run has begun
+    EXPECT_FALSE(scene.isIdle());
+    run(5, 0.02f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(scene.isIdle());
 }

@@ -8,7 +8,7 @@ namespace engine {
 bool saveScreenshot(Scene& scene, const std::filesystem::path& file, int width, int height) {
     auto backend = std::make_unique<OffscreenBackend>(width, height);
     const OffscreenBackend& image = *backend;
-    const Graphics graphics(scene, std::move(backend));
+    Graphics graphics(scene, std::move(backend));
     graphics.draw();
     return image.writePng(file);
 }

@@ -138,10 +138,13 @@ void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quad
             for (const ScreenQuad& q : quads) drawQuadRows(q, first, last);
         }
     };
-    std::vector<std::jthread> workers;
-    workers.reserve(static_cast<std::size_t>(bands - 1));
-    for (int band = 1; band < bands; ++band) workers.emplace_back(drawBand, band);
-    drawBand(0);
+    if (bands == 1) {
+        drawBand(0);
+        return;
+    }
+    if (!workers_ || workers_->helpers() < bands - 1)
+        workers_ = std::make_unique<WorkerPool>(bands - 1);
+    workers_->run(bands, drawBand);
 }
 
 void SoftwareRasterizer::drawQuad(const ScreenQuad& q) {

@@ -4,16 +4,19 @@
 // premultiplied-alpha blending. Pure integer pixel work after a float setup
 // per row, so the same input gives the same pixels on every run.
 //
-// draw() shares the rows among bands drawn side by side, one thread each
-// (stripes of 16 rows taken in turn); a pixel's value depends only on the quads in order, so the
-// image is the same for any number of bands. Cost: one pass over the pixels each quad covers,
-// shared among the bands.
+// draw() shares the rows among bands drawn side by side on a pool of threads
+// the rasteriser keeps (stripes of 16 rows taken in turn); a pixel's value
+// depends only on the quads in order, so the image is the same for any number
+// of bands. Cost: one pass over the pixels each quad covers, shared among the
+// bands.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/offscreen/WorkerPool.h"
 
 namespace engine {
 
@@ -51,6 +54,7 @@ private:
     int width_, height_;
     int bands_;
     std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<WorkerPool> workers_;  // made at the first draw with bands to share
 };
 
 }  // namespace engine

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The real app in a window on a virtual X display (Xvfb, Mesa's software GL,
+# silent audio device), at 1280x720 and 1920x1080. For each size it reports
+# the time from the start to the first presented frame, the CPU the process
+# used (all its threads, in % of one core) over 20 s at rest and over 20 s of
+# scripted mouse input, the frames presented per second in both, and the peak
+# and steady (end of the rest) resident memory.
+#
+#   bench/window/window-bench.sh [path to pebblejar]   (default: build/release/pebblejar)
+#
+# SIZES, PHASE_SECONDS and SETTLE_SECONDS change the sizes (default "1280x720
+# 1920x1080"), the length of each measured phase (20) and the wait after the
+# first frame (5).
+#
+# Needs Xvfb and xdotool (scripts/install-deps.sh installs both).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+app=$(realpath "${1:-build/release/pebblejar}")
+phase=${PHASE_SECONDS:-20}
+settle=${SETTLE_SECONDS:-5}
+for tool in Xvfb xdotool; do
+  command -v "$tool" > /dev/null || { echo "window-bench: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+done
+[ -x "$app" ] || { echo "window-bench: no app at $app" >&2; exit 1; }
+
+ticks=$(getconf CLK_TCK)
+work=$(mktemp -d)
+xvfb=""
+pj=""
+cleanup() {
+  [ -n "$pj" ] && kill "$pj" 2> /dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cpuTicks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+statusKb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
+# Frames presented per second between two times of the app's clock, from the
+# "at T s: N frames run, M presented in S s" lines it logs with --verbose.
+presentedPerSecond() {
+  awk -v from="$2" -v to="$3" '
+    /presented in/ { t = $2 + 0; s = $(NF - 1) + 0
+                     if (t - s >= from - 0.5 && t <= to + 0.5) { n += $7; d += s } }
+    END { if (d > 0) printf "%.1f", n / d; else printf "?" }' "$1"
+}
+
+# Seconds of a hand on the mouse, in cycles of 3 s: press the middle and drag
+# a circle, let go, wander across, tap twice elsewhere.
+scriptedInput() {
+  local args
+  read -r -a args < <(awk -v w="$1" -v h="$2" -v seconds="$3" 'BEGIN {
+    cx = int(w / 2); cy = int(h / 2); r = h / 4
+    for (t = 0; t < seconds; t += 3) {
+      printf "mousemove %d %d mousedown 1 ", cx, cy
+      for (i = 0; i <= 40; ++i)
+        printf "mousemove %d %d sleep 0.05 ", cx + r * cos(i * 6.2831853 / 20), cy + r * sin(i * 6.2831853 / 20)
+      printf "mouseup 1 "
+      for (i = 0; i <= 10; ++i) printf "mousemove %d %d sleep 0.05 ", w / 5 + i * w / 20, h / 3
+      printf "mousemove %d %d click 1 sleep 0.2 ", w / 4, 3 * h / 4
+      printf "mousemove %d %d click 1 sleep 0.2 ", 3 * w / 4, h / 4
+    }
+    print "" }')
+  timeout "$(($3 + 5))" xdotool "${args[@]}" > /dev/null 2>&1 || true
+}
+
+echo "| window | first frame | CPU at rest | CPU with input | presented/s at rest | presented/s with input | peak memory | steady memory |"
+echo "|---|---|---|---|---|---|---|---|"
+display=90
+for size in ${SIZES:-1280x720 1920x1080}; do
+  w=${size%x*}
+  h=${size#*x}
+  while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  log="$work/app-$size.log"
+  DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$app" --windowed --size "$size" --verbose \
+    --data-dir "$work/data-$size" > "$log" 2>&1 &
+  pj=$!
+  for _ in $(seq 300); do grep -q "first frame drawn" "$log" && break; sleep 0.1; done
+  first=$(sed -n 's/.*first frame drawn \([0-9]*\) ms.*/\1/p' "$log" | head -1)
+  started=$(date +%s.%N)
+  sleep "$settle"
+
+  c0=$(cpuTicks "$pj")
+  t0=$(date +%s.%N)
+  sleep "$phase"
+  c1=$(cpuTicks "$pj")
+  t1=$(date +%s.%N)
+  steady=$(statusKb "$pj" VmRSS)
+  export DISPLAY=":$display"
+  xdotool mousemove "$((w / 2))" "$((h / 2))" > /dev/null 2>&1 || true
+  scriptedInput "$w" "$h" "$phase"
+  c2=$(cpuTicks "$pj")
+  t2=$(date +%s.%N)
+  peak=$(statusKb "$pj" VmHWM)
+  # The app's clock starts with its first frame; the report lines come every 5 s.
+  sleep 5.5
+  kill "$pj"
+  wait "$pj" 2> /dev/null || true
+  pj=""
+  kill "$xvfb"
+  wait "$xvfb" 2> /dev/null || true
+  xvfb=""
+
+  read -r restCpu inputCpu restFrom restTo inputTo < <(awk -v c0="$c0" -v c1="$c1" -v c2="$c2" \
+    -v t0="$t0" -v t1="$t1" -v t2="$t2" -v s="$started" -v k="$ticks" 'BEGIN {
+      printf "%.1f %.1f %.2f %.2f %.2f\n", 100 * (c1 - c0) / k / (t1 - t0),
+        100 * (c2 - c1) / k / (t2 - t1), t0 - s, t1 - s, t2 - s }')
+  restFps=$(presentedPerSecond "$log" "$restFrom" "$restTo")
+  inputFps=$(presentedPerSecond "$log" "$restTo" "$inputTo")
+  printf "| %s | %s ms | %s %% | %s %% | %s | %s | %d MiB | %d MiB |\n" "$size" "${first:-?}" \
+    "$restCpu" "$inputCpu" "$restFps" "$inputFps" "$((peak / 1024))" "$((steady / 1024))"
+done
