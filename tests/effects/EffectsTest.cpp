@@ -197,7 +197,7 @@ TEST_F(EffectsTest, FadeCompletionCallsTheNamedOperationOnTheTarget) {
     EXPECT_EQ(target.calls, 1);
 }
 
-TEST_F(EffectsTest, AutoDeleteRemovesTheEffectOncePaused) {
+TEST_F(EffectsTest, AnEffectRemovesItselfOncePaused) {
     GameObject& effect = scene.createObject("puff");
     effect.addComponent<RemoveWhenPaused>();
     Ref<GameObject> handle(effect);
