@@ -18,19 +18,21 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    notifyActive(activeInHierarchy());
+    syncSubtree();
 }
 
 void GameObject::hierarchyActiveChanged(bool wasActive) {
     const bool now = activeInHierarchy();
-    if (now != wasActive) notifyActive(now);
+    if (now != wasActive) syncSubtree();
 }
 
-void GameObject::notifyActive(bool) {
-    visit(true, [](const GameObject& o) {
-        for (const auto& c : o.components_) o.scene_->syncEnabled(*c);
-        return true;
-    });
+void GameObject::syncSubtree() {
+    // The calls may add components here or children anywhere: indices and a
+    // copy of the children keep the walk valid. Syncing one twice (a newcomer
+    // synced as it was added) does nothing.
+    for (std::size_t i = 0; i < components_.size(); ++i) scene_->syncEnabled(*components_[i]);
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children) child->gameObject().syncSubtree();
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {

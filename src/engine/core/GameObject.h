@@ -89,13 +89,15 @@ public:
     // Calls receiveMessage(name) on every component; true when one took it.
     bool sendMessage(std::string_view name);
 
-    // Walks this object and its descendants depth-first; `fn` returns false to stop.
+    // Walks this object and its descendants depth-first; `fn` returns false to
+    // stop. Children that `fn` adds are walked too.
     template <class Fn>
     bool visit(bool includeInactive, Fn&& fn) const {
         if (!alive() || (!includeInactive && !activeInHierarchy())) return true;
         if (!fn(*this)) return false;
-        for (const Transform* child : transform_.children())
-            if (!child->gameObject().visit(includeInactive, fn)) return false;
+        const std::vector<Transform*>& children = transform_.children();
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (!children[i]->gameObject().visit(includeInactive, fn)) return false;
         return true;
     }
 
@@ -105,7 +107,7 @@ private:
     void attach(std::unique_ptr<Component> component);
     // Runs onEnable/onDisable on this subtree after activeInHierarchy may have changed.
     void hierarchyActiveChanged(bool wasActive);
-    void notifyActive(bool active);
+    void syncSubtree();
 
     Scene* scene_;
     Transform transform_;

@@ -320,3 +320,52 @@ TEST_F(LifecycleTest, ObjectsDestroyedByADestroyCallbackGetTheirCallsToo) {
                                                "c.disable", "c.destroy"}));
     EXPECT_EQ(scene.objectCount(), 0u);
 }
+
+namespace {
+
+// On its first enable, adds components to its object or siblings beside it,
+// enough of them to move those lists in memory.
+struct Grower : Recorder {
+    enum class Adds { Components, Siblings };
+    Adds adds;
+    Grower(std::string t, Adds a) : Recorder(std::move(t)), adds(a) {}
+    void onEnable() override {
+        Recorder::onEnable();
+        if (grown) return;
+        grown = true;
+        for (int i = 0; i < 16; ++i) {
+            const std::string tag = "added" + std::to_string(i);
+            if (adds == Adds::Components)
+                gameObject().addComponent<Recorder>(tag);
+            else
+                scene().createObject(tag, transform().parent()).addComponent<Recorder>(tag);
+        }
+    }
+    bool grown = false;
+};
+
+}  // namespace
+
+// An enable run by an ancestor's activation may add to the very lists that
+// the activation walks: the walk goes on safely and enables each newcomer once.
+TEST_F(LifecycleTest, AnEnableThatAddsComponentsOrChildrenDuringActivation) {
+    for (const Grower::Adds adds : {Grower::Adds::Components, Grower::Adds::Siblings}) {
+        SCOPED_TRACE(adds == Grower::Adds::Components ? "components" : "siblings");
+        Scene local;
+        GameObject& parent = local.createObject("parent");
+        GameObject& child = local.createObject("child", &parent.transform());
+        local.createObject("sibling", &parent.transform()).addComponent<Recorder>("sibling");
+        parent.setActive(false);
+        child.addComponent<Grower>("grower", adds);
+        child.addComponent<Recorder>("after");
+        calls.clear();
+        parent.setActive(true);
+        for (int i = 0; i < 16; ++i) {
+            const std::string tag = "added" + std::to_string(i);
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), tag + ".enable"), 1) << tag;
+        }
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "grower.enable"), 1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "after.enable"), 1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "sibling.enable"), 1);
+    }
+}
