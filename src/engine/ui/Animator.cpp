@@ -26,10 +26,12 @@ void Animator::setBool(std::string_view name, bool value) {
         if (n == name) {
             changed_ = changed_ || v != value;
             v = value;
+            restOrWake();
             return;
         }
     parameters_.emplace_back(name, value);
     changed_ = changed_ || value;
+    restOrWake();
 }
 
 bool Animator::boolValue(std::string_view name) const {
@@ -79,6 +81,11 @@ void Animator::enter(const AnimatorState& state) {
     opacity_ =
         channel(single(state.from.opacity), single(state.to.opacity), {r ? r->opacity() : 1.0f, 0});
     apply(0);
+    restOrWake();
+}
+
+void Animator::restOrWake() {
+    setKeepsSceneAwake(state_ && (!ended_ || changed_));
 }
 
 void Animator::apply(float progress) {
@@ -94,7 +101,10 @@ void Animator::apply(float progress) {
 void Animator::update() {
     if (!state_) return;
     if (changed_) takeTransitions();
-    if (ended_) return;
+    if (ended_) {
+        restOrWake();
+        return;
+    }
     elapsed_ += scene().clocks().unscaledDeltaTime;
     const float progress =
         elapsed_ + kTolerance >= state_->time ? 1.0f : static_cast<float>(elapsed_ / state_->time);
@@ -105,6 +115,7 @@ void Animator::update() {
     const AnimatorState* ending = state_;
     if (onStateEnded_) onStateEnded_(ending->name);
     if (alive() && state_ == ending && ended_) takeTransitions();
+    restOrWake();
 }
 
 bool Animator::holds(const AnimatorTransition& t) const {

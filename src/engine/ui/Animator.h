@@ -4,7 +4,8 @@
 // unscaled time, so that menus move while the game clock stands still. After
 // a parameter changes, a state is entered or a state ends, the transitions
 // are tried and the first that applies is taken. An idle animator (its state
-// ended, nothing changed) does no work. Parameters and the state keep while
+// ended, nothing changed) does no work and lets the scene rest; a busy one
+// keeps it awake, so that transitions run at the frame rate. Parameters and the state keep while
 // the object is inactive; an inactive animator does not advance.
 
 #include <functional>
@@ -53,6 +54,8 @@ private:
     void apply(float progress);
     void takeTransitions();
     bool holds(const AnimatorTransition& t) const;
+    // Keeps the scene awake while a state plays or a change waits to be weighed.
+    void restOrWake();
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<std::pair<std::string, bool>> parameters_;

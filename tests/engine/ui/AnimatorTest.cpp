@@ -114,3 +114,26 @@ TEST_F(AnimatorTest, AnimationsRunOnUnscaledTime) {
     frames(10);
     EXPECT_EQ(rect.opacity(), 0);
 }
+
+// A state under way or a change still to be weighed keeps the scene from
+// resting (it would run at the idle pace); an animator at rest lets it rest.
+TEST_F(AnimatorTest, ItKeepsTheSceneAwakeWhileAStatePlaysOrAChangeWaits) {
+    frames(10);
+    EXPECT_TRUE(animator.stateEnded());
+    EXPECT_TRUE(ui.scene.isIdle());
+
+    animator.play("Pulse");
+    EXPECT_FALSE(ui.scene.isIdle());
+    frames(6);  // through Pulse into Settled, which ends in the frame after
+    EXPECT_EQ(animator.stateName(), "Settled");
+    EXPECT_TRUE(ui.scene.isIdle());
+
+    animator.setBool("isShown", true);  // no transition leads from Settled
+    EXPECT_FALSE(ui.scene.isIdle());
+    frames(1);
+    EXPECT_TRUE(ui.scene.isIdle());
+
+    animator.play("Hidden");
+    screen.setActive(false);
+    EXPECT_TRUE(ui.scene.isIdle()) << "an inactive animator does not advance";
+}
