@@ -37,7 +37,7 @@ void BM_DrawUnchangedFrame(benchmark::State& state) {
         state.SkipWithError("no play scene art under " PJ_RESOURCES_DIR);
         return;
     }
-    bench.PutInPlay(8);
+    bench.putInPlay(8);
     for (int i = 0; i < 60; ++i) bench.scene.frame(PlayBenchScene::kFrame);
     bench.graphics->draw();
     const auto presented = bench.graphics->presentedFrames();
