@@ -147,6 +147,7 @@ void BoneAnimation::play(std::string_view clipName) {
     }
     s->playing = true;
     s->order_ = ++nextOrder_;
+    // Awake at least until its first step, which shows its frame.
     setKeepsSceneAwake(true);
 }
 
@@ -166,9 +167,17 @@ void BoneAnimation::stopAll() {
     keepAwakeWhilePlaying();
 }
 
+void BoneAnimation::setSpeed(std::string_view clipName, float speed) {
+    if (ClipState* s = state(clipName)) {
+        s->speed = speed;
+        keepAwakeWhilePlaying();
+    }
+}
+
 void BoneAnimation::keepAwakeWhilePlaying() {
-    setKeepsSceneAwake(
-        std::any_of(states_.begin(), states_.end(), [](const ClipState& s) { return s.playing; }));
+    setKeepsSceneAwake(std::any_of(states_.begin(), states_.end(), [](const ClipState& s) {
+        return s.playing && (s.speed != 0 || s.fresh_);
+    }));
 }
 
 bool BoneAnimation::isPlaying(std::string_view clipName) const {
@@ -180,12 +189,14 @@ void BoneAnimation::advance(float dt) {
     std::vector<int>& sampled = sampled_;
     sampled.clear();
     std::vector<PendingEvent> events;
-    bool ended = false;
+    bool settled = false;  // a clip ended, or one held at speed 0 showed its first frame
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (!states_[i].playing) continue;
-        step(static_cast<int>(i), states_[i], dt, events);
+        ClipState& s = states_[i];
+        if (!s.playing) continue;
+        const bool fresh = s.fresh_;
+        step(static_cast<int>(i), s, dt, events);
         sampled.push_back(static_cast<int>(i));
-        ended = ended || !states_[i].playing;
+        settled = settled || !s.playing || (fresh && s.speed == 0);
     }
     std::sort(sampled.begin(), sampled.end(), [this](int a, int b) {
         const ClipState& sa = states_[static_cast<std::size_t>(a)];
@@ -194,7 +205,7 @@ void BoneAnimation::advance(float dt) {
                                                 : sa.order_ < sb.order_;
     });
     for (int clip : sampled) applyPose(clip, states_[static_cast<std::size_t>(clip)].frame);
-    if (ended || (sampled.empty() && keepsSceneAwake())) keepAwakeWhilePlaying();
+    if (settled || (sampled.empty() && keepsSceneAwake())) keepAwakeWhilePlaying();
     if (events.empty()) return;
 
     // Listeners may play, stop or add listeners: work on a copy.

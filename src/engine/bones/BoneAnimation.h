@@ -8,7 +8,8 @@
 // frame they are applied by layer, then by start order, so a later-started
 // clip overrides the bones it keys. A clip that reaches its end (its last
 // frame forwards, frame 0 backwards) stops there; a looping clip wraps. While
-// a clip plays the animation keeps the scene awake.
+// a clip plays at a speed other than 0 the animation keeps the scene awake; a
+// clip held at speed 0 shows its frame every frame and changes nothing.
 // Trigger frames that playback reaches (the frame a clip starts from
 // included) change bone depths at once and raise user trigger events,
 // delivered to the listeners after the frame's pose.
@@ -64,7 +65,9 @@ private:
 struct ClipState {
     const AnimationClip* clip = nullptr;
     float frame = 0;  // current frame, 0..length
-    float speed = 1;  // 1: the clip's frame rate; negative: backwards
+    // 1: the clip's frame rate; negative: backwards. Change it through
+    // BoneAnimation::setSpeed, which tells the scene whether the clip still moves.
+    float speed = 1;
     bool playing = false;
 
     // Length in frames.
@@ -122,6 +125,9 @@ public:
     void stop(std::string_view clipName);
     void stopAll();
     bool isPlaying(std::string_view clipName) const;
+    // The clip's speed (see ClipState::speed), playing or not; at 0 a playing
+    // clip holds its frame. Unknown names do nothing.
+    void setSpeed(std::string_view clipName, float speed);
     // Advances every playing clip by `dt` seconds, applies the pose, then
     // delivers the user trigger events passed (update() does this with the
     // frame's game time).

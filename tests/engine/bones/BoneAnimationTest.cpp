@@ -429,3 +429,34 @@ TEST_F(BoneAnimationTest, PlayingKeepsTheSceneAwake) {
     anim.stop("Spin");
     EXPECT_TRUE(scene.isIdle());
 }
+
+// A clip held at speed 0 still shows its frame every frame but lets the scene
+// rest; one played while held keeps the scene awake for the frame that shows it.
+TEST_F(BoneAnimationTest, AClipHeldAtSpeedZeroShowsItsFrameAndLetsTheSceneRest) {
+    anim.play("Move");
+    for (int i = 0; i < 5; ++i) scene.frame(0.1f);
+    anim.setSpeed("Move", 0);
+    EXPECT_TRUE(anim.isPlaying("Move"));
+    EXPECT_TRUE(scene.isIdle());
+    bone("Arm").setLocalPosition({7, 7, 0});
+    for (int i = 0; i < 20; ++i) scene.frame(0.1f);
+    EXPECT_NEAR(anim.state("Move")->frame, 5, 1e-4f);
+    expectNear(bone("Arm").localPosition(), {5, 10});
+    EXPECT_TRUE(scene.isIdle());
+
+    anim.setSpeed("Move", 1);
+    EXPECT_FALSE(scene.isIdle());
+    scene.frame(0.1f);
+    expectNear(bone("Arm").localPosition(), {6, 12});
+
+    anim.stop("Move");
+    anim.setSpeed("Move", 0);
+    EXPECT_TRUE(scene.isIdle());
+    anim.play("Move");
+    EXPECT_FALSE(scene.isIdle());
+    scene.frame(0.1f);
+    expectNear(bone("Arm").localPosition(), {0, 0});
+    EXPECT_TRUE(scene.isIdle());
+    anim.setSpeed("Nowhere", 1);  // no such clip: nothing changes
+    EXPECT_TRUE(scene.isIdle());
+}
