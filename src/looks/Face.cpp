@@ -123,6 +123,16 @@ void Face::setFaceKind(FaceKind value) {
     if (Eyes* e = eyes.get()) e->setFaceKind(value);
 }
 
+void Face::setResting(bool resting) {
+    if (resting == resting_) return;
+    resting_ = resting;
+    engine::BoneAnimation* anim = animation.get();
+    if (!anim || !anim->data()) return;
+    // A held clip keeps playing at speed 0, so it still shows its pose under a blink.
+    for (const engine::AnimationClip& clip : anim->data()->clips)
+        if (clip.loop) anim->setSpeed(clip.name, resting ? 0.0f : 1.0f);
+}
+
 void Face::playSmallFaceLaugh(engine::BoneAnimation& anim) {
     const engine::ClipState* laugh = anim.state(kLaughClip);
     engine::ClipState* shutEye = anim.state(kSmallFaceLaughClip);
