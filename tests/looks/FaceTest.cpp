@@ -205,9 +205,11 @@ TEST_F(FaceTest, ARestingFaceHoldsItsEmotionWhileBlinksAndLaughsPlayOn) {
     const float held = f.anim->state(clip)->frame;
     int idleFrames = 0;
     for (int i = 0; i < 300; ++i) {  // 6 s: a blink or two
+        // The frame a blink ends in is followed by one that shows the held eyes again.
+        const bool wasBlinking = f.anim->isPlaying("Eye_Clip");
         f.run(0.02f);
         idleFrames += f.scene.isIdle();
-        if (!f.anim->isPlaying("Eye_Clip")) {
+        if (!wasBlinking && !f.anim->isPlaying("Eye_Clip")) {
             EXPECT_TRUE(f.scene.isIdle()) << i;
         }
     }

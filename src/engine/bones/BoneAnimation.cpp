@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/bones/TrackSampling.h"
@@ -153,6 +154,7 @@ void BoneAnimation::play(std::string_view clipName) {
 
 void BoneAnimation::stop(std::string_view clipName) {
     if (ClipState* s = state(clipName)) {
+        reposeDue_ = reposeDue_ || s->playing;
         s->playing = false;
         s->frame = 0;
     }
@@ -175,9 +177,11 @@ void BoneAnimation::setSpeed(std::string_view clipName, float speed) {
 }
 
 void BoneAnimation::keepAwakeWhilePlaying() {
-    setKeepsSceneAwake(std::any_of(states_.begin(), states_.end(), [](const ClipState& s) {
-        return s.playing && (s.speed != 0 || s.fresh_);
-    }));
+    const auto moves = [](const ClipState& s) { return s.playing && (s.speed != 0 || s.fresh_); };
+    const auto plays = [](const ClipState& s) { return s.playing; };
+    // A clip that stopped over held ones left its pose: theirs comes back with the next step.
+    setKeepsSceneAwake(std::any_of(states_.begin(), states_.end(), moves) ||
+                       (reposeDue_ && std::any_of(states_.begin(), states_.end(), plays)));
 }
 
 bool BoneAnimation::isPlaying(std::string_view clipName) const {
@@ -189,7 +193,9 @@ void BoneAnimation::advance(float dt) {
     std::vector<int>& sampled = sampled_;
     sampled.clear();
     std::vector<PendingEvent> events;
-    bool settled = false;  // a clip ended, or one held at speed 0 showed its first frame
+    // A clip ended, one held at speed 0 showed its first frame, or held ones showed
+    // their pose again after one stopped over them.
+    bool settled = std::exchange(reposeDue_, false);
     for (std::size_t i = 0; i < states_.size(); ++i) {
         ClipState& s = states_[i];
         if (!s.playing) continue;
@@ -197,6 +203,7 @@ void BoneAnimation::advance(float dt) {
         step(static_cast<int>(i), s, dt, events);
         sampled.push_back(static_cast<int>(i));
         settled = settled || !s.playing || (fresh && s.speed == 0);
+        reposeDue_ = reposeDue_ || !s.playing;
     }
     std::sort(sampled.begin(), sampled.end(), [this](int a, int b) {
         const ClipState& sa = states_[static_cast<std::size_t>(a)];

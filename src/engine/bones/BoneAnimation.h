@@ -214,6 +214,7 @@ private:
     std::vector<int>
         sampled_;  // advance's clips in pose order, kept to spare an allocation per frame
     long nextOrder_ = 0;
+    bool reposeDue_ = false;  // a clip stopped: the others' pose is shown again at the next step
     bool rendererEnabled_ = true;
 };
 

@@ -431,7 +431,8 @@ TEST_F(BoneAnimationTest, PlayingKeepsTheSceneAwake) {
 }
 
 // A clip held at speed 0 still shows its frame every frame but lets the scene
-// rest; one played while held keeps the scene awake for the frame that shows it.
+// rest; one played while held, or uncovered by a clip that ended over it, keeps
+// the scene awake for the frame that shows it.
 TEST_F(BoneAnimationTest, AClipHeldAtSpeedZeroShowsItsFrameAndLetsTheSceneRest) {
     anim.play("Move");
     for (int i = 0; i < 5; ++i) scene.frame(0.1f);
@@ -441,6 +442,16 @@ TEST_F(BoneAnimationTest, AClipHeldAtSpeedZeroShowsItsFrameAndLetsTheSceneRest) 
     bone("Arm").setLocalPosition({7, 7, 0});
     for (int i = 0; i < 20; ++i) scene.frame(0.1f);
     EXPECT_NEAR(anim.state("Move")->frame, 5, 1e-4f);
+    expectNear(bone("Arm").localPosition(), {5, 10});
+    EXPECT_TRUE(scene.isIdle());
+
+    // A clip that ends over the held one: the held pose comes back with the next frame.
+    anim.play("Nudge");
+    for (int i = 0; i < 4; ++i) scene.frame(0.1f);
+    EXPECT_FALSE(anim.isPlaying("Nudge"));
+    expectNear(bone("Arm").localPosition(), {-5, -5});
+    EXPECT_FALSE(scene.isIdle());
+    scene.frame(0.1f);
     expectNear(bone("Arm").localPosition(), {5, 10});
     EXPECT_TRUE(scene.isIdle());
 
