@@ -53,18 +53,25 @@ void PlayController::start() {
     ScreenCover::of(scene()).fadeOut();
     modeCycle.onModeChange = [this] { onModeChange(); };
     fillPool(10);
+    // The pool's faces set themselves up (atlas, eyes) in this first frame,
+    // before the parked ones are switched off.
+    invoke("ParkPoolFaces", 0, [this] { parkPoolFaces(); });
     sizes.setStart(engine::Vec2{kWidestStartSize, kWidestStartSize} *
                    std::min(aspect * 4 / 3, 1.0f));
     Figure* first = placeStartFigure();
     previousTilt = engine::Input::acceleration().xy();
+    tiltAtLastInput_ = previousTilt;
+    lastInputTime_ = scene().clocks().realtime;
     if (first) first->addImpulse({1, 1});
 }
 
 void PlayController::update() {
+    if (noticeInput()) endRest();
     readTouches();
     readTilt();
     readArrowKeys();
     guideEyes();
+    if (scene().clocks().realtime - lastInputTime_ >= restDelay) rest();
 }
 
 void PlayController::followView() {
@@ -129,8 +136,21 @@ void PlayController::fillPool(int count) {
 
 Figure* PlayController::takeFromPool(int templateId) {
     Figure* item = pool.take(scene(), templateId);
-    if (item && !item->face) item->makeFace();
+    if (!item) return nullptr;
+    if (!item->face) item->makeFace();
+    if (Face* face = item->face) {
+        face->gameObject().setActive(true);
+        face->setResting(resting_);
+    }
     return item;
+}
+
+// A parked face neither animates, looks nor draws; it keeps its state for the
+// figure's return.
+void PlayController::parkPoolFaces() {
+    for (const std::vector<Figure*>& parked : pool.parkedLists())
+        for (Figure* f : parked)
+            if (f->face) f->face->gameObject().setActive(false);
 }
 
 Figure* PlayController::takeFigure(int templateId) {
@@ -161,7 +181,10 @@ void PlayController::park(Figure* removeItem) {
     pool.putBack(removeItem, true);
     if (removeItem->face) removeItem->face->setFaceKind(FaceKind::Normal);
     moveToParking(removeItem, parkingPlace);
-    if (removeItem->face) removeItem->face->show(false);
+    if (Face* face = removeItem->face) {
+        face->show(false);
+        face->gameObject().setActive(false);
+    }
 }
 
 void PlayController::removeFromRoster(Figure* removeItem) {
