@@ -19,6 +19,8 @@ constexpr const char* kLaughClip = "Laught";
 constexpr const char* kSmallFaceLaughClip = "OneEye_Laught";
 constexpr const char* kMiniFaceClip = "OneEye";
 constexpr const char* kAuthoredEmotionMouth = "happy_1";
+// The emotions' clips key the same bones: the one played last hides the others.
+constexpr std::array<const char*, 4> kEmotionClips{"Normal", "Sad", "Agly", "Think"};
 constexpr const char* kAuthoredLaughMouth = "eat_2";
 
 }  // namespace
@@ -70,6 +72,9 @@ void Face::setEmotion(Emotion emotionType) {
         anim->restoreTextures(kMouthBone);
         anim->stop(kLaughClip);
         anim->stop(kSmallFaceLaughClip);
+        // Hidden under the new one, the others would only cost their poses.
+        for (const char* other : kEmotionClips)
+            if (other != clip) anim->stop(other);
         anim->play(clip);
         if (!mouth.empty())
             BoneAnimationOps::swapImages(*anim, kMouthBone, kAuthoredEmotionMouth, mouth);

@@ -54,6 +54,8 @@ TEST_F(FaceTest, EmotionsPlayTheirClipWithAMouthOfTheirOwnNeverTheSameTwiceInARo
         const std::string& clip = kClips.at(now);
         EXPECT_EQ(f.mouthClip(), clip);
         EXPECT_TRUE(f.anim->isPlaying(clip));
+        for (const auto& [emotion, other] : kClips)  // one emotion plays at a time
+            EXPECT_EQ(f.anim->isPlaying(other), other == clip) << other;
         seen[clip].insert(f.shown("Mouth"));
         last = now;
     }
@@ -171,14 +173,15 @@ TEST_F(FaceTest, TheSmallFaceHoldsItsLayoutUntilTheNormalFaceComesBack) {
     EXPECT_EQ(f.bone("EyeL").localPosition().x, 0);
     EXPECT_NE(f.controller->previousEmotion, kept);
 
-    // Back to normal: "Normal", then a random emotion that differs from the last one.
+    // Back to normal: "Normal", then a random emotion that differs from the last
+    // one, which takes the place of "Normal".
     for (int i = 0; i < 10; ++i) {
         f.controller->setFaceKind(FaceKind::Small);
         const Emotion last = f.controller->previousEmotion;
         f.controller->setFaceKind(FaceKind::Normal);
         EXPECT_EQ(f.eyes->faceKind(), FaceKind::Normal);
         EXPECT_FALSE(f.anim->isPlaying("OneEye"));
-        EXPECT_TRUE(f.anim->isPlaying("Normal"));
+        EXPECT_TRUE(f.anim->isPlaying(kClips.at(f.controller->previousEmotion)));
         EXPECT_NE(f.controller->previousEmotion, last);
     }
     f.run(0.02f);
