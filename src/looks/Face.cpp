@@ -136,6 +136,9 @@ void Face::setResting(bool resting) {
     // A held clip keeps playing at speed 0, so it still shows its pose under a blink.
     for (const engine::AnimationClip& clip : anim->data()->clips)
         if (clip.loop) anim->setSpeed(clip.name, resting ? 0.0f : 1.0f);
+    // A blink drawn at its own 30 frames a second costs half the pictures of one
+    // drawn at the display's rate, and at rest the blinks are all that is drawn.
+    anim->setWholeFrames(resting);
 }
 
 void Face::playSmallFaceLaugh(engine::BoneAnimation& anim) {

@@ -43,8 +43,8 @@ public:
 
     // A resting face holds its emotion: its looping clips (the emotion, the small
     // face's layout) stand on their frame, those it sets while resting too, so
-    // that it changes nothing between blinks; blinks and laughs play on. Out of
-    // the rest the clips go on from where they stood.
+    // that it changes nothing between blinks; blinks and laughs play on, in their
+    // clips' whole frames. Out of the rest the clips go on from where they stood.
     bool isResting() const { return resting_; }
     void setResting(bool resting);
 

@@ -2,6 +2,7 @@
 // picture; a touch, key or tilt brings it back at once. And parked figures'
 // faces sleep in the pool and come back as they were.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -35,12 +36,18 @@ protected:
         }
         return false;
     }
-    bool blinking() const {
+    // The faces in play that blink now.
+    std::vector<bool> blinks() const {
+        std::vector<bool> out;
         for (const RosterEntry& e : game->roster) {
             const engine::BoneAnimation& anim = *e.figure->face->animation.get();
-            if (anim.isPlaying("Eye_Clip") || anim.isPlaying("OneEye_Clip")) return true;
+            out.push_back(anim.isPlaying("Eye_Clip") || anim.isPlaying("OneEye_Clip"));
         }
-        return false;
+        return out;
+    }
+    bool blinking() const {
+        const std::vector<bool> b = blinks();
+        return std::find(b.begin(), b.end(), true) != b.end();
     }
     // The frames of the looping clips playing on the faces in play.
     std::map<std::pair<const Face*, std::string>, float> loopFrames() const {
@@ -72,23 +79,28 @@ TEST_F(PlayRestTest, LeftAloneTheFieldFallsAsleepAndOnlyBlinksAreDrawn) {
 
     const auto held = loopFrames();
     EXPECT_GE(held.size(), 4u);
-    int blinks = 0;
+    int started = 0, drawn = 0;
     bool blinkedBefore = false;
     for (int i = 0; i < 600; ++i) {  // ten seconds
+        const std::vector<bool> before = blinks();
         const bool wasBlinking = blinking();
         const std::uint64_t presented = graphics->presentedFrames();
         frames(1);
         // A blink's frames, and the one after it, where the held emotion's eyes come back.
         if (graphics->presentedFrames() != presented) {
             EXPECT_TRUE(blinkedBefore || wasBlinking || blinking()) << i;
+            ++drawn;
         }
         if (!wasBlinking && !blinking()) {
             EXPECT_TRUE(scene.isIdle()) << i;
         }
-        blinks += !wasBlinking && blinking();
+        const std::vector<bool> after = blinks();
+        for (std::size_t f = 0; f < after.size(); ++f) started += after[f] && !before[f];
         blinkedBefore = wasBlinking;
     }
-    EXPECT_GE(blinks, 4);
+    EXPECT_GE(started, 8);
+    // A blink of 0.3 s at its clip's 30 frames a second, and the picture after it.
+    EXPECT_LE(drawn, 11 * started);
     EXPECT_EQ(loopFrames(), held);
 }
 

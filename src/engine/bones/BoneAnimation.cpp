@@ -211,7 +211,11 @@ void BoneAnimation::advance(float dt) {
         return sa.clip->layer != sb.clip->layer ? sa.clip->layer < sb.clip->layer
                                                 : sa.order_ < sb.order_;
     });
-    for (int clip : sampled) applyPose(clip, states_[static_cast<std::size_t>(clip)].frame);
+    for (int clip : sampled) {
+        const ClipState& s = states_[static_cast<std::size_t>(clip)];
+        // A clip that ended shows its last frame, whole or not.
+        applyPose(clip, wholeFrames_ && s.frame < s.length() ? std::floor(s.frame) : s.frame);
+    }
     if (settled || (sampled.empty() && keepsSceneAwake())) keepAwakeWhilePlaying();
     if (events.empty()) return;
 

@@ -165,6 +165,13 @@ public:
     bool rendererEnabled() const { return rendererEnabled_; }
     void setRendererEnabled(bool enabled) { rendererEnabled_ = enabled; }
 
+    // While on, clips show their whole frames only: the pose changes at a clip's
+    // own frame rate, so that a picture drawn only when it changes is drawn that
+    // often (a clip of 30 frames a second, 30 times a second). Playback, triggers
+    // and a clip's end are as ever.
+    bool wholeFrames() const { return wholeFrames_; }
+    void setWholeFrames(bool whole) { wholeFrames_ = whole; }
+
     void awake() override;
     void update() override;
     // Cost: a sort of the bones and one quad per visible bone.
@@ -216,6 +223,7 @@ private:
     long nextOrder_ = 0;
     bool reposeDue_ = false;  // a clip stopped: the others' pose is shown again at the next step
     bool rendererEnabled_ = true;
+    bool wholeFrames_ = false;
 };
 
 }  // namespace engine

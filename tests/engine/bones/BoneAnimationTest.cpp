@@ -471,3 +471,25 @@ TEST_F(BoneAnimationTest, AClipHeldAtSpeedZeroShowsItsFrameAndLetsTheSceneRest) 
     anim.setSpeed("Nowhere", 1);  // no such clip: nothing changes
     EXPECT_TRUE(scene.isIdle());
 }
+
+TEST_F(BoneAnimationTest, WithWholeFramesThePoseChangesAtTheClipsFrameRate) {
+    std::vector<std::string> tags;
+    anim.addUserTriggerListener(anim, [&](const UserTriggerEvent& e) { tags.push_back(e.tag); });
+    anim.setWholeFrames(true);
+    anim.play("Move");
+    anim.advance(0.25f);  // frame 2.5 shows frame 2
+    expectNear(bone("Arm").localPosition(), {2, 4});
+    anim.advance(0.04f);  // frame 2.9: the same picture
+    expectNear(bone("Arm").localPosition(), {2, 4});
+    anim.advance(0.22f);  // frame 5.1: its trigger came on time
+    expectNear(bone("Arm").localPosition(), {5, 10});
+    EXPECT_EQ(tags, std::vector<std::string>{"Half"});
+    anim.advance(1);  // the end shows the last frame
+    EXPECT_FALSE(anim.isPlaying("Move"));
+    expectNear(bone("Arm").localPosition(), {10, 20});
+
+    anim.setWholeFrames(false);
+    anim.play("Move");
+    anim.advance(0.25f);
+    expectNear(bone("Arm").localPosition(), {2.5f, 5});
+}
