@@ -53,9 +53,9 @@ void PlayController::start() {
     ScreenCover::of(scene()).fadeOut();
     modeCycle.onModeChange = [this] { onModeChange(); };
     fillPool(10);
-    // The pool's faces set themselves up (atlas, eyes) in this first frame,
-    // before the parked ones are switched off.
-    invoke("ParkPoolFaces", 0, [this] { parkPoolFaces(); });
+    // The pool's figures set up their looks (images, colours, eyes) in this first
+    // frame, before the parked ones are switched off.
+    invoke("ParkPool", 0, [this] { parkPool(); });
     sizes.setStart(engine::Vec2{kWidestStartSize, kWidestStartSize} *
                    std::min(aspect * 4 / 3, 1.0f));
     Figure* first = placeStartFigure();
@@ -138,19 +138,14 @@ Figure* PlayController::takeFromPool(int templateId) {
     Figure* item = pool.take(scene(), templateId);
     if (!item) return nullptr;
     if (!item->face) item->makeFace();
-    if (Face* face = item->face) {
-        face->gameObject().setActive(true);
-        face->setResting(resting_);
-    }
+    item->setParked(false);
+    if (item->face) item->face->setResting(resting_);
     return item;
 }
 
-// A parked face neither animates, looks nor draws; it keeps its state for the
-// figure's return.
-void PlayController::parkPoolFaces() {
+void PlayController::parkPool() {
     for (const std::vector<Figure*>& parked : pool.parkedLists())
-        for (Figure* f : parked)
-            if (f->face) f->face->gameObject().setActive(false);
+        for (Figure* f : parked) f->setParked(true);
 }
 
 Figure* PlayController::takeFigure(int templateId) {
@@ -181,10 +176,8 @@ void PlayController::park(Figure* removeItem) {
     pool.putBack(removeItem, true);
     if (removeItem->face) removeItem->face->setFaceKind(FaceKind::Normal);
     moveToParking(removeItem, parkingPlace);
-    if (Face* face = removeItem->face) {
-        face->show(false);
-        face->gameObject().setActive(false);
-    }
+    if (removeItem->face) removeItem->face->show(false);
+    removeItem->setParked(true);
 }
 
 void PlayController::removeFromRoster(Figure* removeItem) {

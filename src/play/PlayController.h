@@ -1,6 +1,6 @@
 #pragma once
 // The one controller of the play scene. It holds the pool of the figures (ten
-// per template made at the start, parked far outside the view, their faces
+// per template made at the start, parked far outside the view, their looks
 // switched off), keeps the roster of figures in play, reads touch, tilt and
 // arrow keys every frame, hands the figures' eyes the pointer, applies the
 // rules of the eight play modes, and lets the field rest when nobody plays.
@@ -93,11 +93,11 @@ public:
     void onDestroy() override;
 
 private:
-    // A figure of that template from the pool, with its face switched on and
+    // A figure of that template from the pool, its looks switched on and its face
     // resting as the field does (a figure the pool had to make anew has no face yet).
     Figure* takeFromPool(int templateId);
-    // Switches off the faces of the parked figures.
-    void parkPoolFaces();
+    // Switches off the looks of the parked figures.
+    void parkPool();
     // True when this frame brings a touch, key or tilt; notes its time.
     bool noticeInput();
     void rest();

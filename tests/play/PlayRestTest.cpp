@@ -1,6 +1,6 @@
 // The field at rest: left alone it falls asleep and only blinks change the
-// picture; a touch, key or tilt brings it back at once. And parked figures'
-// faces sleep in the pool and come back as they were.
+// picture; a touch, key or tilt brings it back at once. And parked figures
+// sleep in the pool, drawing and animating nothing, and come back as they were.
 
 #include <algorithm>
 #include <map>
@@ -148,12 +148,21 @@ TEST_F(PlayRestTest, TheFirstTouchKeyOrTiltEndsTheRestAtOnce) {
     for (const RosterEntry& e : game->roster) EXPECT_FALSE(e.figure->body->isAwake());
 }
 
-TEST_F(PlayRestTest, ParkedFacesSleepAndComeBackAsTheyWere) {
+TEST_F(PlayRestTest, ParkedFiguresSleepAndComeBackAsTheyWere) {
+    // Face and sprites switched on; false when all are off; a mix fails.
+    const auto looksOn = [](const Figure* f) {
+        const FigurePaint& p = *f->paint;
+        int on = f->face->gameObject().activeInHierarchy();
+        for (const auto* s : {&p.bodySprite, &p.spotSprite, &p.patternSprite, &p.borderSprite})
+            on += s->get()->gameObject().activeInHierarchy();
+        EXPECT_TRUE(on == 0 || on == 5) << on;
+        return on == 5;
+    };
     for (const auto& list : game->pool.parkedLists())
-        for (const Figure* f : list) EXPECT_FALSE(f->face->gameObject().activeInHierarchy());
+        for (const Figure* f : list) EXPECT_FALSE(looksOn(f));
     Figure* first = figure(0);
     Face* face = first->face;
-    EXPECT_TRUE(face->gameObject().activeInHierarchy());
+    EXPECT_TRUE(looksOn(first));
     frames(30);
     const engine::BoneAnimation& anim = *face->animation.get();
     const auto shown = [&](const char* bone) {
@@ -164,7 +173,7 @@ TEST_F(PlayRestTest, ParkedFacesSleepAndComeBackAsTheyWere) {
 
     game->removeFromRoster(first);
     game->park(first);
-    EXPECT_FALSE(face->gameObject().activeInHierarchy());
+    EXPECT_FALSE(looksOn(first));
     const auto parkedFrames = [&] {
         std::vector<float> out;
         for (const engine::AnimationClip& clip : anim.data()->clips)
@@ -179,7 +188,7 @@ TEST_F(PlayRestTest, ParkedFacesSleepAndComeBackAsTheyWere) {
     Figure* back = nullptr;
     // Taken straight out of the pool, the figures wait at the parking place.
     while (back != first) back = game->takeFigure(first->templateId());
-    EXPECT_TRUE(face->gameObject().activeInHierarchy());
+    EXPECT_TRUE(looksOn(first));
     EXPECT_TRUE(face->isShown);
     frames(1, false);
     EXPECT_EQ(shown("PupilL"), pupil);
