@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real app in a window on a virtual X display (Xvfb, Mesa's software GL,
-# silent audio device), at 1280x720 and 1920x1080. For each size it reports
+# The real app's play scene (--start play) in a window on a virtual X display
+# (Xvfb, Mesa's software GL, silent audio device), at 1280x720 and 1920x1080. For each size it reports
 # the time from the start to the first presented frame, the CPU the process
 # used (all its threads, in % of one core) over 20 s at rest, over 20 s of
 # scripted mouse input and over 20 s at rest after it, the frames presented per
@@ -76,7 +76,7 @@ for size in ${SIZES:-1280x720 1920x1080}; do
   xvfb=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
   log="$work/app-$size.log"
-  DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$app" --windowed --size "$size" --verbose \
+  DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$app" --start play --windowed --size "$size" --verbose \
     --data-dir "$work/data-$size" > "$log" 2>&1 &
   pj=$!
   for _ in $(seq 300); do grep -q "first frame drawn" "$log" && break; sleep 0.1; done

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
 namespace {
@@ -46,12 +45,20 @@ float ExitGesture::advance(const engine::InputFrame& frame, engine::Vec2 screen,
     if (complete_) return 1;
     if (!isHeld(frame, screen)) {
         heldSeconds_ = 0;
+        awaitingRelease_ = false;
         return 0;
     }
+    if (awaitingRelease_) return 0;
     heldSeconds_ += std::max(seconds, 0.0f);
     // A millisecond's grace for the rounding of many frame times summed.
     complete_ = heldSeconds_ >= def_.holdSeconds - 1e-3f;
     return progress();
+}
+
+void ExitGesture::restart() {
+    complete_ = false;
+    heldSeconds_ = 0;
+    awaitingRelease_ = true;
 }
 
 float ExitGesture::progress() const {
@@ -73,11 +80,7 @@ void ExitGestureCover::update() {
         if (before == 0) {
             // The hold takes over from any fade under way, from where that fade stands.
             engine::Tween::stop(cover.gameObject());
-            coverAtStart_ = cover.coverRenderer() ? cover.coverRenderer()->color().a : 0.0f;
-            // In front of the camera, also in a scene that never faded.
-            const engine::Camera* camera = engine::Camera::main();
-            cover.transform().setPosition(
-                {0, 0, (camera ? camera->transform().position().z : 0) + 1});
+            coverAtStart_ = cover.opacity();
         }
         cover.setOpacity(coverAtStart_ + (1 - coverAtStart_) * progress);
     } else if (before > 0) {

@@ -4,7 +4,7 @@
 // on each top corner of the screen with no other finger, for three seconds of
 // real time. While it is held the screen darkens through the black cover; let
 // go and it clears again; held to the end the screen is black and the gesture
-// is complete (the app then quits).
+// is complete (the app then leaves the play scene or quits).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -33,13 +33,18 @@ public:
     float advance(const engine::InputFrame& frame, engine::Vec2 screen, float seconds);
     // 0 when not held, rising to 1 over the hold time.
     float progress() const;
-    // Stays true once the hold has lasted the whole hold time.
+    // Stays true once the hold has lasted the whole hold time, until restart().
     bool complete() const { return complete_; }
+    // Ends the hold, completed or under way: complete() is false again, and the
+    // next hold begins only once this one has been let go, so that hands still
+    // on the keys after it do not count towards it.
+    void restart();
 
 private:
     ExitGestureDef def_;
     float heldSeconds_ = 0;
     bool complete_ = false;
+    bool awaitingRelease_ = false;
 };
 
 // Reads the scene's input every frame on the real-time clock and shows the hold
@@ -51,6 +56,9 @@ public:
 
     bool complete() const { return gesture_.complete(); }
     float progress() const { return gesture_.progress(); }
+    // Ends the hold as ExitGesture::restart does; the cover is left as the hold
+    // left it, for whatever takes it over.
+    void restart() { gesture_.restart(); }
 
     void update() override;
 

@@ -31,8 +31,9 @@ const char* usageText() {
            "  --headless           run without a display or sound device\n"
            "  --frames N           stop after N frames\n"
            "  --seed S             seed of the random generator (default: from the clock)\n"
-           "  --start SCENE        start in the play scene (play, the default) or the menu\n"
-           "                       (menu)\n"
+           "  --start SCENE        start in the main menu (menu, the default in a window) or\n"
+           "                       straight in the play scene (play, a kiosk; the default\n"
+           "                       with --headless)\n"
            "  --gallery            show every figure, colour and pattern instead of playing\n"
            "  --faces              show every emotion, the laugh and the small face instead\n"
            "  --screenshot FILE    save the last frame as a PNG\n"
@@ -61,11 +62,14 @@ const char* usageText() {
            "  --verbose            print debug log lines\n"
            "  --help               show this text\n"
            "\n"
+           "The toy opens on its main menu: Play starts playing; Parents has the switches for\n"
+           "music, voices and sound effects, and Rate the app behind a sum for grown-ups.\n"
            "Full screen is for the child: keys other than the arrows do nothing, the pointer is\n"
-           "hidden and desktop shortcuts stay in the toy. To leave, hold Ctrl and Q together (and\n"
-           "no other key) for three seconds, or hold one finger on each top corner of the screen\n"
-           "for three seconds: the screen darkens while you hold and clears if you let go early.\n"
-           "In a window the close button quits too. One toy runs at a time.\n";
+           "hidden in play and desktop shortcuts stay in the toy. Hold Ctrl and Q together (and\n"
+           "no other key) for three seconds, or one finger on each top corner of the screen for\n"
+           "three seconds: in play it brings back the menu, in the menu it quits. The screen\n"
+           "darkens while you hold and clears if you let go early. In a window the close button\n"
+           "quits too. One toy runs at a time.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -129,9 +133,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             const auto v = value();
             if (!v) return std::nullopt;
             if (*v == "play") {
-                o.start = StartScene::Play;
+                o.start = AppScene::Play;
             } else if (*v == "menu") {
-                o.start = StartScene::Menu;
+                o.start = AppScene::Menu;
             } else {
                 error = "--start wants play or menu";
                 return std::nullopt;
@@ -197,7 +201,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "--monkey plays alone: leave out --autoplay, --gallery and --faces";
         return std::nullopt;
     }
-    if (o.start == StartScene::Menu && (o.autoplay || o.monkey || o.gallery || o.faces)) {
+    if (o.start == AppScene::Menu && (o.autoplay || o.monkey || o.gallery || o.faces)) {
         error =
             "--start menu shows the menu: leave out --autoplay, --monkey, --gallery and --faces";
         return std::nullopt;
@@ -211,4 +215,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
     }
     return o;
+}
+
+AppScene startScene(const Options& options) {
+    return options.start.value_or(options.headless ? AppScene::Play : AppScene::Menu);
 }

@@ -5,10 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/AppScene.h"
 #include "engine/input/Input.h"
-
-// The scene a run starts in.
-enum class StartScene { Play, Menu };
 
 struct Options {
     bool help = false;
@@ -20,9 +18,9 @@ struct Options {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     bool verbose = false;
-    bool gallery = false;  // the figure gallery instead of the play scene
-    bool faces = false;    // the face gallery instead of the play scene
-    StartScene start = StartScene::Play;
+    bool gallery = false;                   // the figure gallery instead of the play scene
+    bool faces = false;                     // the face gallery instead of the play scene
+    std::optional<AppScene> start;          // as asked for; see startScene()
     std::optional<std::string> screenshot;  // PNG of the last frame, at the window or --size
     std::optional<std::string> audioOut;    // WAV of everything a headless run sounds
     bool autoplay = false;  // the toy plays by itself (headless), one line per mode change
@@ -36,4 +34,7 @@ struct Options {
 
 // Parses argv; on a bad argument returns nothing and writes the reason to `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+// The scene the run starts in: the one asked for, else the menu in a window
+// and the play scene headless (the autoplay, soaks and screenshots play).
+AppScene startScene(const Options& options);
 const char* usageText();

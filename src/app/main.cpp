@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "app/AppFlow.h"
 #include "app/Autoplay.h"
 #include "app/ExitGesture.h"
 #include "app/InputScript.h"
@@ -37,7 +38,6 @@
 #include "engine/sdl/SdlWindow.h"
 #include "play/PlayController.h"
 #include "scenes/Gallery.h"
-#include "scenes/MenuScene.h"
 #include "scenes/PlayInvariants.h"
 #include "scenes/PlayScene.h"
 #include "shell/AppConfig.h"
@@ -75,9 +75,10 @@ void printFailure(const std::string& line) {
 // Headless frames are drawn nowhere; a screenshot draws the last one offscreen.
 // With autoplay the toy plays itself and the play rules are checked every frame;
 // the monkey checks them itself.
-// `game`: the play scene's controller, none in the galleries.
-Summary runHeadless(engine::Scene& scene, PlayController* game, const Options& options,
-                    std::uint64_t seed, InputScript* script) {
+// `game`: the play scene's controller for the autoplay and the monkey, which
+// play it alone; `flow`: the app's scenes, whose hold in the menu ends the run.
+Summary runHeadless(engine::Scene& scene, PlayController* game, const AppFlow* flow,
+                    const Options& options, std::uint64_t seed, InputScript* script) {
     scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::NullBackend>(options.width, options.height));
     Summary s;
@@ -96,7 +97,8 @@ Summary runHeadless(engine::Scene& scene, PlayController* game, const Options& o
     const long frames = options.frames.value_or(autoplay ? kAutoplayFrameLimit
                                                 : monkey ? kMonkeyFrames
                                                          : 600);
-    for (; s.frames < frames && !(autoplay && autoplay->done()); ++s.frames) {
+    for (; s.frames < frames && !(autoplay && autoplay->done()) && !(flow && flow->quitRequested());
+         ++s.frames) {
         if (QuitSignals::received()) {
             s.interrupted = true;
             break;
@@ -130,27 +132,38 @@ engine::WindowSettings windowSettings(const Options& options) {
     return settings;
 }
 
+// `flow`: the app's scenes, whose hold in the menu quits; without it (the
+// galleries) the hold quits wherever it is held.
 Summary runWindow(engine::Scene& scene, engine::Input& input,
-                  const engine::WindowSettings& settings, const Options& options) {
+                  const engine::WindowSettings& settings, const Options& options,
+                  const AppFlow* flow, engine::SdlDeviceActions& deviceActions) {
     engine::SdlWindow window(settings);
+    deviceActions.setWindow(&window);
     input.setSource(&window);
     // The play scene reads touches on a touch screen, the mouse elsewhere.
     input.setDevice(window.hasTouchScreen() ? engine::DeviceType::Handheld
                                             : engine::DeviceType::Desktop);
     auto& graphics = scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::SdlRenderBackend>(window, settings.vsync));
-    const ExitGestureCover& exit =
-        scene.createObject("ExitGesture").addComponent<ExitGestureCover>();
+    const ExitGestureCover* exit =
+        flow ? nullptr : &scene.createObject("ExitGesture").addComponent<ExitGestureCover>();
+    auto done = [&] { return flow ? flow->quitRequested() : exit->complete(); };
     Summary s;
     window.frameSeconds();
+    bool pointerShown = false;
     double reportFrom = 0;
     long reportFrames = 0;
     std::uint64_t reportPresented = 0;
-    while (!window.quitRequested() && !exit.complete() &&
-           (!options.frames || s.frames < *options.frames)) {
+    while (!window.quitRequested() && !done() && (!options.frames || s.frames < *options.frames)) {
         if (QuitSignals::received()) {
             s.interrupted = true;
             break;
+        }
+        // The parents' screens want the pointer that full screen hides from the child.
+        const bool menu = flow && flow->shown() == AppScene::Menu;
+        if (menu != pointerShown) {
+            pointerShown = menu;
+            window.setPointerShown(menu);
         }
         scene.frame(window.frameSeconds());
         if (++s.frames == 1) {
@@ -176,6 +189,7 @@ Summary runWindow(engine::Scene& scene, engine::Input& input,
         }
     }
     input.setSource(nullptr);
+    deviceActions.setWindow(nullptr);
     const int width = graphics.backend().width(), height = graphics.backend().height();
     s.screenshotFailed =
         options.screenshot && !engine::saveScreenshot(scene, *options.screenshot, width, height);
@@ -251,7 +265,14 @@ int main(int argc, char** argv) {
         // Headless runs touch no device; their clocks still run, and with
         // --audio-out what they sound is mixed into a file.
         engine::RecordingAudioBackend* recording = nullptr;
+        engine::SdlDeviceActions* deviceActions = nullptr;
         if (options->headless) {
+            // Nothing is opened headless: what would be is said.
+            engine::DeviceActions::install(
+                std::make_unique<engine::RecordingDeviceActions>([](const std::string& url) {
+                    std::printf("pebblejar: opened %s\n", url.c_str());
+                    std::fflush(stdout);
+                }));
             std::unique_ptr<engine::RecordingAudioBackend> recorder;
             if (options->audioOut) {
                 recorder = engine::RecordingAudioBackend::create(*options->audioOut, error);
@@ -264,7 +285,8 @@ int main(int argc, char** argv) {
             scene.addService<engine::AudioService>(std::move(recorder));
         } else {
             scene.addService<engine::AudioService>(engine::createMixerAudioBackend());
-            engine::DeviceActions::install(std::make_unique<engine::SdlDeviceActions>());
+            deviceActions =
+                &engine::DeviceActions::install(std::make_unique<engine::SdlDeviceActions>());
         }
         // The screen has its size before the scene is built: the scene loads and
         // checks its art before the window opens, in the size the screen picks.
@@ -276,23 +298,36 @@ int main(int argc, char** argv) {
         // The language follows the device at every start; a stored one is not restored.
         scene.addService<AppConfig>().setCurrentLanguage(
             appLanguageCode(engine::deviceLanguage(engine::processEnvironment())));
-        const bool menu = options->start == StartScene::Menu;
+        // The galleries, the autoplay and the monkey show one scene alone; every
+        // other run is the app, with its menu and play scene.
+        const bool galleries = options->faces || options->gallery;
+        const bool playsAlone = options->headless && (options->autoplay || options->monkey);
         std::string artError;
-        PlayController* game =
-            options->faces || options->gallery || menu ? nullptr : buildPlayScene(scene);
+        PlayController* game = playsAlone ? buildPlayScene(scene) : nullptr;
+        AppFlow* flow = galleries || playsAlone
+                            ? nullptr
+                            : AppFlow::start(scene, startScene(*options), artError);
         const bool built = options->faces     ? buildFaceGallery(scene)
                            : options->gallery ? buildGallery(scene)
-                           : menu ? buildMenuScene(scene, artError).navigation != nullptr
-                                  : game != nullptr;
+                           : playsAlone       ? game != nullptr
+                                              : flow != nullptr;
         if (!built) {
             if (!artError.empty()) std::fprintf(stderr, "pebblejar: %s\n", artError.c_str());
             std::fprintf(stderr, "pebblejar: cannot start without the art named above (under %s)\n",
                          engine::Resources::root().c_str());
             return 1;
         }
-        const Summary s = options->headless ? runHeadless(scene, game, *options, seed,
-                                                          script ? &*script : nullptr)
-                                            : runWindow(scene, input, window, *options);
+        const Summary s =
+            options->headless
+                ? runHeadless(scene, game, flow, *options, seed, script ? &*script : nullptr)
+                : runWindow(scene, input, window, *options, flow, *deviceActions);
+        if (flow && flow->failed()) {
+            if (!flow->error().empty())
+                std::fprintf(stderr, "pebblejar: %s\n", flow->error().c_str());
+            std::fprintf(stderr, "pebblejar: cannot go on without the art named above (under %s)\n",
+                         engine::Resources::root().c_str());
+            return 1;
+        }
         if (!s.scriptError.empty()) {
             std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(),
                          s.scriptError.c_str());

@@ -8,6 +8,13 @@
 #include "engine/core/Time.h"
 #include "shell/AppConfig.h"
 
+AudioController& AudioController::of(engine::Scene& scene) {
+    if (AudioController* audio = scene.findService<AudioController>()) return *audio;
+    engine::GameObject& object = scene.createObject("AudioController");
+    scene.keepAcrossLoads(object);
+    return object.addComponent<AudioController>();
+}
+
 void AudioController::awake() {
     scene().exposeService(*this);
 }

@@ -37,6 +37,11 @@ public:
     using CompletionCallback = std::function<void(engine::AudioSource*)>;
     using Entry = std::shared_ptr<SoundRequest>;
 
+    // The audio controller of `scene`; made on first use on an object of its own
+    // ("AudioController") that is kept across scene loads, so that what sounds
+    // in one scene can fade out in the next.
+    static AudioController& of(engine::Scene& scene);
+
     void awake() override;
     void onDestroy() override;
 

@@ -16,6 +16,11 @@ engine::Vec2 View::size() {
     return size_;
 }
 
+void View::sceneLoading() {
+    size_ = {};
+    std::erase_if(listeners_, [](const Listener& l) { return !l.owner; });
+}
+
 void View::addResizeListener(const engine::Component& owner, ResizeListener listener) {
     listeners_.push_back({engine::Ref<const engine::Component>(&owner), std::move(listener)});
 }

@@ -16,7 +16,8 @@ public:
     using ResizeListener = std::function<void(engine::Vec2 size)>;
 
     // (width, height) of the main camera's view in world units, as last measured:
-    // on the first call that finds a main camera, then after every frame's updates.
+    // on the first call that finds a main camera (in each scene loaded), then
+    // after every frame's updates.
     engine::Vec2 size();
     // Calls `listener` with the new size after the updates of every frame that
     // changed the view's size (a resized window, a new camera size), before the
@@ -25,6 +26,9 @@ public:
 
     // Measures the view again and tells the listeners when its size changed.
     void lateUpdate(float deltaTime, float unscaledDeltaTime) override;
+    // A new scene has a camera of its own: its view is measured anew, and the
+    // first measure of it is no resize.
+    void sceneLoading() override;
 
     // The main camera's view size now, (0, 0) without a main camera.
     static engine::Vec2 measure();

@@ -1,14 +1,12 @@
 #include "effects/ScreenCover.h"
 
-#include "common/View.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
 namespace {
 
-// Beyond the view on every side, so that no edge of the screen shows through.
-constexpr float kViewMargin = 1.05f;
+// Above the UI's overlay (order 0).
+constexpr int kCoverOverlayOrder = 100;
 
 }  // namespace
 
@@ -16,46 +14,26 @@ ScreenCover& ScreenCover::of(engine::Scene& scene) {
     if (ScreenCover* cover = scene.findService<ScreenCover>()) return *cover;
     engine::GameObject& object = scene.createObject("CameraFadeController");
     ScreenCover& cover = object.addComponent<ScreenCover>();
-    cover.coverView();
     scene.keepAcrossLoads(object);
     return cover;
 }
 
 void ScreenCover::awake() {
     scene().exposeService(*this);
-    if (View* view = scene().findService<View>())
-        view->addResizeListener(*this, [this](engine::Vec2) { coverView(); });
-}
-
-void ScreenCover::coverView() {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    const engine::Vec3 eye = camera->transform().position();
-    const engine::Vec2 view = View::measure() * kViewMargin;
-    transform().setPosition({eye.x, eye.y, eye.z + 1});
-    transform().setLocalScale({view.x, view.y, 1});
+    auto* overlays = scene().findService<engine::ScreenOverlays>();
+    if (!overlays) overlays = &scene().addService<engine::ScreenOverlays>();
+    overlays->add(*this, kCoverOverlayOrder);
 }
 
 void ScreenCover::onDestroy() {
+    if (auto* overlays = scene().findService<engine::ScreenOverlays>()) overlays->remove(*this);
     scene().withdrawService(*this);
-}
-
-engine::SpriteRenderer& ScreenCover::spriteRenderer() {
-    if (!coverRenderer_) {
-        coverRenderer_ = &gameObject().addComponent<engine::SpriteRenderer>();
-        auto sprite = engine::Sprite::load("Empty");
-        // One unit square, so that the cover's scale is its size in world units.
-        if (sprite) sprite->pixelsPerUnit = sprite->width;
-        coverRenderer_->setSprite(sprite);
-        coverRenderer_->setColor({0, 0, 0, 1});
-    }
-    return *coverRenderer_;
 }
 
 void ScreenCover::fade(float to, float delay, engine::GameObject* completionTarget,
                        const std::string& completionMessage) {
-    coverView();
     engine::Tween::stop(gameObject());
+    shown_ = true;
     engine::TweenParams params{.time = fadeTime, .delay = delay};
     if (completionTarget) {
         params.onComplete = [target = engine::Ref<engine::GameObject>(completionTarget),
@@ -63,8 +41,7 @@ void ScreenCover::fade(float to, float delay, engine::GameObject* completionTarg
             if (target) target->sendMessage(completionMessage);
         };
     }
-    engine::Tween::valueTo(gameObject(), spriteRenderer().color().a, to, params,
-                           [this](float a) { setOpacity(a); });
+    engine::Tween::valueTo(gameObject(), opacity_, to, params, [this](float a) { setOpacity(a); });
 }
 
 void ScreenCover::fadeIn(float delay, engine::GameObject* completionTarget,
@@ -78,7 +55,16 @@ void ScreenCover::fadeOut(float delay, engine::GameObject* completionTarget,
 }
 
 void ScreenCover::setOpacity(float a) {
-    engine::Color c = spriteRenderer().color();
-    c.a = a;
-    spriteRenderer().setColor(c);
+    shown_ = true;
+    opacity_ = a;
+}
+
+void ScreenCover::collectOverlay(std::vector<engine::ScreenQuad>& out, int width,
+                                 int height) const {
+    if (!isActiveAndEnabled() || opacity() <= 0) return;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    engine::ScreenQuad q;
+    q.corners = {engine::Vec2{0, 0}, engine::Vec2{w, 0}, engine::Vec2{w, h}, engine::Vec2{0, h}};
+    q.color = {0, 0, 0, opacity()};
+    out.push_back(q);
 }

@@ -1,19 +1,20 @@
 #pragma once
-// The black cover in front of the camera: fades in (the picture goes black) or
+// The black cover over the whole screen: fades in (the picture goes black) or
 // out (the picture comes into view). Made on first use, kept across scene loads,
-// and found through its scene like a service. Every fade puts it just in front
-// of the main camera, a little larger than the camera's view whatever its
-// aspect, and where the scene has a View it follows the view's resizes.
+// and found through its scene like a service. It is drawn last, over the world
+// and over the UI, so that it hides a menu as it hides the play field, and it
+// fills the screen whatever its size or aspect.
 
 #include <string>
+#include <vector>
 
 #include "common/FadeTime.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/ScreenOverlay.h"
 
-class ScreenCover : public engine::Component {
+class ScreenCover : public engine::Component, public engine::ScreenOverlay {
 public:
     // Duration of every cover fade.
     float fadeTime = kFadeTime;
@@ -43,17 +44,16 @@ public:
         fadeOut(0, completionTarget, completionMessage);
     }
 
+    // How opaque the cover is drawn, 0 to 1: 0 before anything showed it.
+    float opacity() const { return shown_ ? opacity_ : 0.0f; }
     void setOpacity(float a);
 
-    // The cover's renderer, none before the first fade.
-    engine::SpriteRenderer* coverRenderer() const { return coverRenderer_; }
+    void collectOverlay(std::vector<engine::ScreenQuad>& out, int width, int height) const override;
 
 private:
-    engine::SpriteRenderer& spriteRenderer();
-    // In front of the main camera, over all of its view; nothing without a camera.
-    void coverView();
     void fade(float to, float delay, engine::GameObject* completionTarget,
               const std::string& completionMessage);
 
-    engine::SpriteRenderer* coverRenderer_ = nullptr;
+    bool shown_ = false;  // a fade or an opacity has been asked for
+    float opacity_ = 1;   // where the first fade starts
 };

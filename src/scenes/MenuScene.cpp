@@ -135,6 +135,17 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
     parts.caption(rate, "Caption", UiRectDef::stretch(), {"Rate the app", "Оценить приложение"},
                   {.size = 42, .color = kWhite});
     out.rate = &parts.tapButton(rate);
+
+    // How a grown-up leaves, in one line under the panel.
+    parts.caption(panel, "Leave",
+                  {.anchorMin = {0.5f, 0},
+                   .anchorMax = {0.5f, 0},
+                   .pivot = {0.5f, 1},
+                   .position = {0, -16},
+                   .size = {880, 44}},
+                  {"Hold Ctrl+Q or both top corners 3 s: play goes to the menu, the menu quits",
+                   "Держите Ctrl+Q или оба верхних угла 3 с: из игры — в меню, из меню — выход"},
+                  {.size = 20});
 }
 
 void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
@@ -227,16 +238,12 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
     out.navigation = &root.addComponent<MenuNavigation>(
         MenuNavigationDef{.showParameter = kScreenShownParameter, .initialScreen = out.mainScreen});
     const engine::Ref<MenuNavigation> navigation(out.navigation);
-    const engine::Ref<GameObject> parents(out.parentsScreen), lock(out.lockScreen);
+    const engine::Ref<GameObject> parents(out.parentsScreen);
     out.parents->addClickHandler([navigation, parents] {
         if (navigation) navigation->goToMenu(parents.get());
     });
-    out.rate->addClickHandler([navigation, lock] {
-        if (navigation) navigation->goToMenu(lock.get());
+    out.parentsBack->addClickHandler([navigation] {
+        if (navigation) navigation->goBack();
     });
-    for (MenuButton* back : {out.parentsBack, out.lockBack})
-        back->addClickHandler([navigation] {
-            if (navigation) navigation->goBack();
-        });
     return out;
 }

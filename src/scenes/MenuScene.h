@@ -5,13 +5,14 @@
 //   Main     the toy's lettered title over a background picture (world planes
 //            behind the UI that fit the screen and hide with it), a big
 //            breathing Play button, a small Parents button
-//   Parents  switches for music, voices and sound effects, "Rate the app", Back
+//   Parents  switches for music, voices and sound effects, "Rate the app",
+//            Back, and a line on how a grown-up leaves
 //   Lock     the question, answer buttons 1 to 9, Back
 // Every caption has an English and a Russian text, chosen by the device
 // language; the title follows the app's language. Parents opens the parents'
-// screen, "Rate the app" the lock screen and Back goes back; Play, the
-// switches and the answers have no action yet: their owners give them one
-// through the buttons returned here.
+// screen and its Back goes back; Play, the switches, "Rate the app", the
+// answers and the lock's Back get their actions from wireMenuControls
+// (MenuControls.h) through the buttons returned here.
 
 #include <array>
 #include <string>

@@ -38,11 +38,22 @@ engine::BoxCollider2D* addWall(engine::GameObject& border, const char* name, int
     return &collider;
 }
 
+TextureService& textureService(engine::Scene& scene) {
+    auto* textures = scene.findService<TextureService>();
+    return textures ? *textures : scene.addService<TextureService>(scene);
+}
+
 }  // namespace
 
+bool checkPlayArt(engine::Scene& scene) {
+    TextureService& textures = textureService(scene);
+    const bool figures = loadFigureLooks(textures).has_value();
+    const bool faces = loadFaceLooks(textures) != nullptr;
+    return figures && faces;
+}
+
 PlayController* buildPlayScene(engine::Scene& scene) {
-    auto* textures = scene.findService<TextureService>();
-    if (!textures) textures = &scene.addService<TextureService>(scene);
+    TextureService* textures = &textureService(scene);
     // All of it is checked before anything is built, so that one start names all that is broken.
     const std::optional<FigureLooks> figureLooks = loadFigureLooks(*textures);
     const auto faceAnimation = loadFaceLooks(*textures);
@@ -63,7 +74,7 @@ PlayController* buildPlayScene(engine::Scene& scene) {
     camera.setOrthographicSize(kViewHalfHeight);
     camera.setBackgroundColor(kBackgroundColors[3]);
 
-    scene.createObject("AudioController").addComponent<AudioController>();
+    AudioController::of(scene);
     scene.createObject("BgColorController").addComponent<BackgroundColor>().colors =
         kBackgroundColors;
 

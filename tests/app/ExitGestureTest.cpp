@@ -91,6 +91,24 @@ TEST(ExitGesture, CompletesAfterThreeSecondsHeldAndStartsAgainWhenLetGo) {
     EXPECT_TRUE(gesture.complete());
 }
 
+TEST(ExitGesture, ARestartedGestureWaitsForTheHandsToLetGoBeforeTheNextHoldCounts) {
+    ExitGesture gesture;
+    const InputFrame held = keys({Key::LeftCtrl, Key::Q});
+    for (int i = 0; i < 180; ++i) gesture.advance(held, kScreen, 1.0f / 60);
+    ASSERT_TRUE(gesture.complete());
+    gesture.restart();
+    EXPECT_FALSE(gesture.complete());
+    // Still held after the scene it left is gone: no new hold grows from it.
+    for (int i = 0; i < 400; ++i) gesture.advance(held, kScreen, 1.0f / 60);
+    EXPECT_FALSE(gesture.complete());
+    EXPECT_EQ(gesture.progress(), 0.0f);
+    gesture.advance(InputFrame{}, kScreen, 1.0f / 60);
+    for (int i = 0; i < 179; ++i) gesture.advance(held, kScreen, 1.0f / 60);
+    EXPECT_FALSE(gesture.complete());
+    gesture.advance(held, kScreen, 1.0f / 60);
+    EXPECT_TRUE(gesture.complete());
+}
+
 namespace {
 
 class ExitGestureCoverTest : public PlaySceneTest {
@@ -103,10 +121,7 @@ protected:
         next().setKey(Key::LeftCtrl, held);
         next().setKey(Key::Q, held);
     }
-    float cover() {
-        const auto* renderer = ScreenCover::of(scene).coverRenderer();
-        return renderer ? renderer->color().a : 0.0f;
-    }
+    float cover() { return ScreenCover::of(scene).opacity(); }
 
     ExitGestureCover* exit = nullptr;
 };

@@ -70,8 +70,10 @@ TEST(Options, AHeadlessRunCanBeRecorded) {
 
 TEST(Options, TheHelpTellsAGrownUpHowToLeave) {
     const std::string help = usageText();
-    EXPECT_NE(help.find("hold Ctrl and Q together"), std::string::npos);
+    EXPECT_NE(help.find("Hold Ctrl and Q together"), std::string::npos);
     EXPECT_NE(help.find("each top corner"), std::string::npos);
+    EXPECT_NE(help.find("in play it brings back the menu, in the menu it quits"),
+              std::string::npos);
     EXPECT_NE(help.find("--monkey"), std::string::npos);
 }
 
@@ -101,13 +103,25 @@ TEST(Options, AScriptAndADeviceAreForHeadlessRunsWithNoOtherPlayer) {
     }
 }
 
-TEST(Options, TheMenuIsAStartSceneOfItsOwn) {
+TEST(Options, AWindowStartsInTheMenuAHeadlessRunInPlayAndStartChoosesEither) {
     std::string error;
-    EXPECT_EQ(parse({}, error)->start, StartScene::Play);
-    EXPECT_EQ(parse({"--start", "play"}, error)->start, StartScene::Play);
-    const auto o = parse({"--headless", "--start", "menu", "--script", "t"}, error);
-    ASSERT_TRUE(o) << error;
-    EXPECT_EQ(o->start, StartScene::Menu);
+    struct Start {
+        std::vector<std::string> args;
+        AppScene scene;
+    };
+    const std::vector<Start> starts = {
+        {{}, AppScene::Menu},
+        {{"--windowed"}, AppScene::Menu},
+        {{"--start", "play"}, AppScene::Play},
+        {{"--headless"}, AppScene::Play},
+        {{"--headless", "--start", "menu", "--script", "t"}, AppScene::Menu},
+        {{"--headless", "--start", "play"}, AppScene::Play},
+    };
+    for (const Start& s : starts) {
+        const auto o = parse(s.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(startScene(*o), s.scene) << testing::PrintToString(s.args);
+    }
 
     struct Case {
         std::vector<std::string> args;

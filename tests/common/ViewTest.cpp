@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "common/View.h"
@@ -48,4 +49,36 @@ TEST(View, SizeFollowsTheCameraAfterTheFramesUpdatesAndTellsTheListeners) {
     scene.frame(0.02f);
     EXPECT_EQ(view.size(), (Vec2{100, 200}));
     EXPECT_EQ(heard.size(), 1u);  // its owner is gone
+}
+
+TEST(View, ALoadedSceneMeasuresItsOwnCameraAndItsFirstMeasureIsNoResize) {
+    Scene scene;
+    View& view = scene.addService<View>();
+    struct Listener : Component {};
+    Listener& kept = scene.createObject("kept").addComponent<Listener>();
+    scene.keepAcrossLoads(kept.gameObject());
+    int heard = 0;
+    view.addResizeListener(kept, [&](Vec2) { ++heard; });
+    auto camera = [](Scene& s, float halfHeight) {
+        Camera& cam = s.createObject("Main Camera").addComponent<Camera>();
+        cam.setOrthographicSize(halfHeight);
+        cam.setAspect(2);
+    };
+    camera(scene, 5);
+    scene.frame(0.02f);
+    ASSERT_EQ(view.size(), (Vec2{20, 10}));
+    // Asked for from a frame, as a click asks for it.
+    struct Switcher : Component {
+        std::function<void(Scene&)> build;
+        void update() override { scene().load(build); }
+    };
+    scene.createObject("switcher").addComponent<Switcher>().build = [&](Scene& s) {
+        camera(s, 384);
+        // The new scene's first reader, while it is being built.
+        EXPECT_EQ(view.size(), (Vec2{1536, 768}));
+    };
+    scene.frame(0.02f);
+    scene.frame(0.02f);
+    EXPECT_EQ(view.size(), (Vec2{1536, 768}));
+    EXPECT_EQ(heard, 0);
 }

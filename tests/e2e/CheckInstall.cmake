@@ -47,6 +47,19 @@ expect_line("Icon=pebblejar")
 expect_line("Terminal=false")
 expect_line("Categories=Game;KidsGame;")
 
+# What software centres show, under the id that "Rate the app" opens, naming the launcher.
+set(metainfo ${prefix}/share/metainfo/com.lumowick.pebblejar.metainfo.xml)
+if(NOT EXISTS ${metainfo})
+  message(FATAL_ERROR "no AppStream metainfo at ${metainfo}")
+endif()
+file(READ ${metainfo} text)
+foreach(element "<id>com.lumowick.pebblejar</id>" "<launchable type=\"desktop-id\">pebblejar.desktop</launchable>")
+  string(FIND "${text}" "${element}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${metainfo} lacks ${element}:\n${text}")
+  endif()
+endforeach()
+
 # A PNG's header chunk holds the width and height as big-endian 32-bit numbers.
 set(icon ${prefix}/share/icons/hicolor/256x256/apps/pebblejar.png)
 if(NOT EXISTS ${icon})

@@ -1,8 +1,13 @@
 // pebblejar in a real window on a virtual X display, driven with real mouse
-// and key events: the field appears, a click on the figure changes it and
-// sounds the change clip, Escape and a burst of keys leave the toy running,
-// and SIGTERM ends it cleanly. Then full screen on the same display, which has
-// no window manager (as in a kiosk session): the picture fills the screen.
+// and key events, as a family meets it: the main menu with its music; Play
+// fades into the field, a click on the figure changes it and sounds the change
+// clip, Escape and a burst of keys leave the toy playing; the adult hold brings
+// back the menu, where the parents' screen switches the music off (the sound
+// goes quiet and the switch is stored) and "Rate the app" asks the lock's sum:
+// a wrong answer opens nothing, the right one asks the desktop once for the
+// app's page in the software centre; the hold in the menu quits. Then full
+// screen with --start play on the same display, which has no window manager
+// (as in a kiosk session): the picture fills the screen, and SIGTERM ends it.
 //
 // test_e2e_window <pebblejar> <change clip .wav> <folder for screenshots on failure>
 // Exits 0 on success, 1 on failure, 77 (skipped) without Xvfb.
@@ -64,6 +69,28 @@ constexpr double kClipCorrelation = 0.9;
 constexpr int kRandomKeys = 60;
 // The app must keep answering for this long after the keys: longer than any frame.
 constexpr auto kSurvivesKeys = 2s;
+// The adult hold lasts three seconds of the app's own clock.
+constexpr auto kHold = 3500ms;
+// Long enough for a menu screen's entrance, so that its buttons stand where they rest.
+constexpr auto kScreenSettles = 1200ms;
+// Music sounds well above this; silence is at it or below.
+constexpr int kQuiet = 8;
+constexpr const char* kAppPage = "appstream://com.lumowick.pebblejar";
+
+// Where the menu's controls rest, in the units of its 900 x 900 layout square,
+// from the screen's centre with y up, as MenuScene.cpp lays them out.
+struct MenuPoint {
+    float x, y;
+};
+constexpr MenuPoint kPlay{0, -50};
+constexpr MenuPoint kParents{415, -360};  // pinned 40 units from the bottom right corner
+constexpr MenuPoint kMusicSwitch{0, 150};
+constexpr MenuPoint kRate{0, -255};
+// The answer `n` (1 to 9) in its grid of three rows.
+MenuPoint answerAt(int n) {
+    return {static_cast<float>((n - 1) % 3 - 1) * 170,
+            -130 + static_cast<float>(1 - (n - 1) / 3) * 170};
+}
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -184,12 +211,20 @@ public:
         require(session_ != nullptr,
                 "cannot talk to the X display " + display + " (or it lacks XTEST)");
         step("Xvfb on " + display);
+        installSoftwareCentre();
 
         startApp(display, "windowed",
-                 {"--windowed", "--size", sizeText(kWindowWidth, kWindowHeight)});
+                 {"--windowed", "--size", sizeText(kWindowWidth, kWindowHeight), "--verbose"});
         const X11Session::WindowId window = waitForWindow();
-        step("the window is up");
+        waitForLog("scene: menu", 1);
+        std::this_thread::sleep_for(kScreenSettles);
+        require(colourDistance(shoot(window, "menu").corners()[0], Rgb{}) > kBlack,
+                "the menu is still black");
+        checkSounding("the menu");
+        step("the window is up on the main menu, its music playing");
 
+        clickMenu(window, kPlay);
+        waitForLog("scene: play", 1);
         const Screenshot before =
             waitForSettledField(window, "before", kWindowWidth, kWindowHeight);
         const Field field = checkField(before, "before the click");
@@ -210,13 +245,47 @@ public:
         require(session_->tapKey(window, "Escape"), "no key code for Escape");
         tapRandomKeys(window);
         checkStillRunning(window);
-        step("Escape and " + std::to_string(kRandomKeys) + " random keys left it running");
+        require(logCount("scene: menu") == 1, "the keys left the play scene");
+        step("Escape and " + std::to_string(kRandomKeys) + " random keys left it playing");
 
-        endWithSigterm();
-        step("SIGTERM ended it with 0");
+        holdToLeave(window);
+        waitForLog("scene: menu", 2);
+        std::this_thread::sleep_for(kScreenSettles);
+        requireAppRunning("after the hold brought back the menu");
+        step("the adult hold brought back the menu");
+
+        clickMenu(window, kParents);
+        waitForLog("menu: front Parents", 1);
+        std::this_thread::sleep_for(kScreenSettles);
+        checkSounding("the parents' screen");
+        clickMenu(window, kMusicSwitch);
+        waitForFile(temp_ / "windowed-settings/settings.json", "\"isPlayMusic\": 0");
+        checkQuiet();
+        step("music off: stored, and the sound went quiet");
+
+        const int right = askTheLock(window, 1);
+        clickMenu(window, answerAt(right % 9 + 1));
+        waitForLog("menu: front Parents", 2);
+        std::this_thread::sleep_for(kScreenSettles);
+        require(!std::filesystem::exists(opened_), "a wrong answer opened " + readText(opened_));
+        step("a wrong answer to the lock's sum opened nothing");
+
+        clickMenu(window, answerAt(askTheLock(window, 2)));
+        waitForFile(opened_, kAppPage);
+        std::this_thread::sleep_for(kScreenSettles);
+        require(readText(opened_) == std::string(kAppPage) + "\n",
+                "the desktop was asked to open: " + readText(opened_));
+        step("the right answer asked the desktop once for the app's page");
+
+        holdToLeave(window);
+        const auto status = app_->waitForExit(Clock::now() + kStepDeadline);
+        require(status.has_value(), "the hold in the menu did not quit");
+        require(WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
+                "the app " + ChildProcess::describe(*status) + " after the hold in the menu");
+        step("the hold in the menu quit with 0");
 
         // Nothing but the toy resizes a window here: it must cover the screen itself.
-        startApp(display, "fullscreen", {});
+        startApp(display, "fullscreen", {"--start", "play"});
         waitForWindow();
         checkCoversScreen();
         step("full screen covers the " + sizeText(kScreenWidth, kScreenHeight) + " screen");
@@ -225,6 +294,7 @@ public:
         checkFigureInMiddle(screen, checkField(screen, "full screen"), "full screen");
         step("the full-screen picture fills the screen, its figure in the middle");
         endWithSigterm();
+        step("SIGTERM ended it with 0");
     }
 
     void reportFailure(const std::string& why) {
@@ -267,8 +337,125 @@ private:
                             "XDG_CONFIG_HOME=" + (temp_ / "config").string(),
                             "XDG_DATA_HOME=" + (temp_ / "data").string(),
                             "XDG_CACHE_HOME=" + (temp_ / "cache").string(),
+                            "PATH=" + (temp_ / "bin").string() + ":" + systemPath(),
                             "ASAN_OPTIONS=" + asanOptions},
             .output = appLog_});
+    }
+
+    // A software centre of the test's own: an xdg-open on the app's PATH that
+    // writes down what it is asked to open, and a desktop entry in the app's
+    // data folder that claims appstream: links.
+    void installSoftwareCentre() {
+        opened_ = temp_ / "opened.txt";
+        std::filesystem::create_directories(temp_ / "bin");
+        const auto xdgOpen = temp_ / "bin/xdg-open";
+        std::ofstream(xdgOpen) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << opened_.string()
+                               << "'\n";
+        std::filesystem::permissions(xdgOpen, std::filesystem::perms::owner_all);
+        std::filesystem::create_directories(temp_ / "data/applications");
+        std::ofstream(temp_ / "data/applications/test-software-centre.desktop")
+            << "[Desktop Entry]\nType=Application\nName=Software\nExec=true %u\n"
+               "MimeType=x-scheme-handler/appstream;\n";
+    }
+
+    static std::string systemPath() {
+        const char* path = std::getenv("PATH");
+        return path && *path ? path : "/usr/bin:/bin";
+    }
+
+    // Clicks the menu control resting at `at`.
+    void clickMenu(X11Session::WindowId window, MenuPoint at) {
+        requireAppRunning("before a click on the menu");
+        const float scale = static_cast<float>(std::min(kWindowWidth, kWindowHeight)) / 900;
+        session_->click(window, static_cast<int>(kWindowWidth / 2.0f + at.x * scale),
+                        static_cast<int>(kWindowHeight / 2.0f - at.y * scale));
+    }
+
+    // Ctrl and Q held together for longer than the hold lasts, then let go.
+    void holdToLeave(X11Session::WindowId window) {
+        require(session_->setKey(window, "Control_L", true) && session_->setKey(window, "q", true),
+                "no key code for Control_L or q");
+        std::this_thread::sleep_for(kHold);
+        session_->setKey(window, "q", false);
+        session_->setKey(window, "Control_L", false);
+    }
+
+    // Opens the lock through "Rate the app" for the `nth` time and returns the
+    // answer to the sum it asks.
+    int askTheLock(X11Session::WindowId window, int nth) {
+        clickMenu(window, kRate);
+        waitForLog("lock: question", nth);
+        waitForLog("menu: front Lock", nth);
+        std::this_thread::sleep_for(kScreenSettles);
+        const std::string log = readText(appLog_);
+        std::size_t at = std::string::npos;
+        for (int i = 0; i < nth; ++i) at = log.find("lock: question ", at + 1);
+        int a = 0, b = 0;
+        require(std::sscanf(log.c_str() + at, "lock: question %d+%d=", &a, &b) == 2,
+                "the lock's question cannot be read: " + log.substr(at, 40));
+        std::printf("   the lock asks %d+%d=\n", a, b);
+        return a + b;
+    }
+
+    int logCount(const std::string& fragment) {
+        const std::string log = readText(appLog_);
+        int n = 0;
+        for (std::size_t at = log.find(fragment); at != std::string::npos;
+             at = log.find(fragment, at + 1))
+            ++n;
+        return n;
+    }
+
+    void waitForLog(const std::string& fragment, int times) {
+        const auto deadline = Clock::now() + kStepDeadline;
+        while (logCount(fragment) < times) {
+            requireAppRunning("while waiting for \"" + fragment + "\" in its log");
+            require(Clock::now() < deadline,
+                    "the app did not log \"" + fragment + "\" " + std::to_string(times) + " times");
+            std::this_thread::sleep_for(kShotInterval / 5);
+        }
+    }
+
+    void waitForFile(const std::filesystem::path& file, const std::string& fragment) {
+        const auto deadline = Clock::now() + kStepDeadline;
+        while (readText(file).find(fragment) == std::string::npos) {
+            requireAppRunning("while waiting for " + file.filename().string());
+            require(Clock::now() < deadline,
+                    file.string() + " did not come to hold " + fragment + ": " + readText(file));
+            std::this_thread::sleep_for(kShotInterval / 5);
+        }
+    }
+
+    // The loudest sample of the recording's last second.
+    int lastSecondPeak() {
+        const std::uintmax_t frameBytes = 2 * kRecordedChannels;
+        const std::uintmax_t end = fileSize(sound_) / frameBytes * frameBytes;
+        const std::uintmax_t second = static_cast<std::uintmax_t>(kRecordedRate) * frameBytes;
+        const auto samples =
+            readRecordedChannel(sound_, end > second ? end - second : 0, kRecordedChannels);
+        int peak = 0;
+        for (std::int16_t v : samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        return peak;
+    }
+
+    void checkSounding(const std::string& where) {
+        const int peak = lastSecondPeak();
+        std::printf("   %s sounds with a peak of %d\n", where.c_str(), peak);
+        require(peak > 100 * kQuiet, where + " is silent: no music plays");
+    }
+
+    // The music fades out in half a second; a second later all is quiet.
+    void checkQuiet() {
+        const auto deadline = Clock::now() + kStepDeadline;
+        std::this_thread::sleep_for(1500ms);
+        for (;;) {
+            requireAppRunning("while its music faded out");
+            const int peak = lastSecondPeak();
+            if (peak <= kQuiet) return;
+            require(Clock::now() < deadline,
+                    "the sound did not go quiet (peak " + std::to_string(peak) + ")");
+            std::this_thread::sleep_for(kShotInterval);
+        }
     }
 
     void endWithSigterm() {
@@ -439,7 +626,7 @@ private:
 
     std::filesystem::path appPath_, clipPath_, artifacts_;
     TempDir temp_;
-    std::filesystem::path sound_, appLog_;
+    std::filesystem::path sound_, appLog_, opened_;
     const Clock::time_point started_ = Clock::now();
     // Destroyed in reverse: the app goes before the display server.
     std::optional<ChildProcess> server_;

@@ -154,13 +154,16 @@ void X11Session::click(WindowId window, int x, int y) {
 }
 
 bool X11Session::tapKey(WindowId window, const std::string& keyName) {
+    return setKey(window, keyName, true) && setKey(window, keyName, false);
+}
+
+bool X11Session::setKey(WindowId window, const std::string& keyName, bool down) {
     Display* d = impl_->display;
     const KeySym sym = XStringToKeysym(keyName.c_str());
     const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
     if (code == 0) return false;
     XSetInputFocus(d, window, RevertToPointerRoot, CurrentTime);
-    XTestFakeKeyEvent(d, code, True, CurrentTime);
-    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    XTestFakeKeyEvent(d, code, down ? True : False, CurrentTime);
     XSync(d, False);
     return true;
 }

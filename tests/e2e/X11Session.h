@@ -39,6 +39,8 @@ public:
     // Gives the window the keyboard and taps (presses and releases) one key by
     // its X name ("Escape", "a", "F11"); false when the name is unknown.
     bool tapKey(WindowId window, const std::string& keyName);
+    // Gives the window the keyboard and presses (down) or releases one key.
+    bool setKey(WindowId window, const std::string& keyName, bool down);
 
     // A window-manager ping, answered from the app's event loop once it has
     // read every event sent before it: true when the answer came by the deadline.

@@ -38,7 +38,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) scene.frame(kFrame);
     }
-    float coverAlpha() { return ScreenCover::of(scene).coverRenderer()->color().a; }
+    float coverAlpha() { return ScreenCover::of(scene).opacity(); }
     int backSounds() {
         int n = 0;
         for (const auto& e : audio->requests()) n += e->sound == SoundId::Back;
@@ -65,8 +65,11 @@ struct DoneListener : Component {
 TEST_F(EffectsTest, CoverIsMadeOnceAndSurvivesASceneLoad) {
     ScreenCover& cover = ScreenCover::of(scene);
     EXPECT_EQ(cover.gameObject().name(), "CameraFadeController");
-    EXPECT_EQ(cover.transform().position(), (Vec3{0, 0, -9}));  // just in front of the camera
-    EXPECT_EQ(cover.coverRenderer(), nullptr);  // draws nothing before its first fade
+    // Draws nothing before its first fade.
+    EXPECT_EQ(cover.opacity(), 0.0f);
+    std::vector<ScreenQuad> quads;
+    cover.collectOverlay(quads, 640, 480);
+    EXPECT_TRUE(quads.empty());
     scene.load([](Scene&) {});
     EXPECT_EQ(&ScreenCover::of(scene), &cover);
 }
@@ -118,6 +121,33 @@ TEST_F(CoverOnScreenTest, AFirstFadeInIsBlackAtOnceOnAnyScreenAndFollowsAResize)
     }
 }
 
+namespace {
+
+// A white sheet over the whole screen where the UI draws.
+struct WhiteSheet : ScreenOverlay {
+    void collectOverlay(std::vector<ScreenQuad>& out, int width, int height) const override {
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        ScreenQuad q;
+        q.corners = {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}};
+        out.push_back(q);
+    }
+};
+
+}  // namespace
+
+TEST_F(CoverOnScreenTest, TheCoverHidesTheUiMadeBeforeItAndAfterIt) {
+    WhiteSheet before, after;
+    ScreenOverlays& overlays = scene.addService<ScreenOverlays>();
+    overlays.add(before);
+    ScreenCover::of(scene).fadeIn();
+    overlays.add(after);
+    frames(1);
+    EXPECT_EQ(centre(), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(unevenPixels(), 0);
+    overlays.remove(before);
+    overlays.remove(after);
+}
+
 TEST_F(CoverOnScreenTest, TheStartFadeCoversAWideScreenEvenlyWhileItLasts) {
     ScreenCover::of(scene).fadeOut();
     for (int frame = 0; frame < 30; ++frame) {
@@ -130,7 +160,6 @@ TEST_F(CoverOnScreenTest, TheStartFadeCoversAWideScreenEvenlyWhileItLasts) {
 
 TEST_F(EffectsTest, FadeOutBringsThePictureOutOfBlackOnGameTime) {
     ScreenCover::of(scene).fadeOut();
-    EXPECT_EQ(ScreenCover::of(scene).transform().position(), (Vec3{0, 0, -9}));
     EXPECT_FLOAT_EQ(coverAlpha(), 1.0f);
     frames(1);
     Time::setTimeScale(0);
@@ -168,7 +197,7 @@ TEST_F(EffectsTest, FadeCompletionCallsTheNamedOperationOnTheTarget) {
     EXPECT_EQ(target.calls, 1);
 }
 
-TEST_F(EffectsTest, AutoDeleteRemovesTheEffectOncePaused) {
+TEST_F(EffectsTest, AnEffectRemovesItselfOncePaused) {
     GameObject& effect = scene.createObject("puff");
     effect.addComponent<RemoveWhenPaused>();
     Ref<GameObject> handle(effect);

@@ -82,7 +82,7 @@ TEST_F(PlaySceneTest, AddedFiguresShareTheMissingSquaredSize) {
     EXPECT_GT(s, 0);
 }
 
-TEST_F(PlaySceneTest, CheckBorderKeepsTheFigureInsideTheView) {
+TEST_F(PlaySceneTest, ClampToFieldKeepsTheFigureInsideTheView) {
     Figure* f = figure(0);
     const float e = f->trigger->bounds().extents.x;
     const float halfW = scene.service<View>().size().x / 2;
@@ -204,7 +204,7 @@ TEST_F(PlaySceneTest, SmallestFiguresDoNotSplit) {
     EXPECT_EQ(Mode(), PlayMode::SplitAll);
 }
 
-TEST_F(PlaySceneTest, EqualFiguresMeetingInAbsorbTheNearerOneSwallows) {
+TEST_F(PlaySceneTest, EqualFiguresMeetingInTheSwallowModeTheNearerOneSwallows) {
     setMode(PlayMode::Swallow);
     Figure* a = figure(0);
     Figure* b = game->takeFigure(a->templateId() == 0 ? 1 : 0);
@@ -270,7 +270,7 @@ TEST_F(PlaySceneTest, SettingTheModeDirectlyClearsCountsAndRunsNoEntryWork) {
 
 // --- modes that no touch could end --------------------------------------
 
-TEST_F(PlaySceneTest, AbsorbWithOneFigureMovesOn) {
+TEST_F(PlaySceneTest, TheSwallowModeWithOneFigureMovesOn) {
     setMode(PlayMode::AddFigure);
     game->modeCycle.advance();
     EXPECT_EQ(Mode(), PlayMode::Face);

@@ -2,92 +2,39 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/core/Scene.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Resources.h"
-#include "engine/platform/Screen.h"
+#include "MenuSceneFixture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/offscreen/OffscreenBackend.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "scenes/MenuControls.h"
+#include "shell/LocalizedText.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 #include "shell/ScreenPicture.h"
 
-using namespace engine;
+using namespace menu_scene_test;
 
 namespace {
 
-// The app's menu, headless, on a screen of the chosen size; frames of 1/60 s.
-class Menu {
-public:
-    Menu(int width, int height) : width_(width), height_(height) {
-        Screen::setSize(width, height);
-        Resources::setRoot(PJ_RESOURCES_DIR);
-        input_ = &scene.addService<Input>();
-        graphics_ =
-            &scene.addService<Graphics>(scene, std::make_unique<NullBackend>(width, height));
-        std::string error;
-        built = buildMenuScene(scene, error);
-        EXPECT_TRUE(built.navigation) << error;
-        ui_ = scene.findService<UiSystem>();
-    }
-    ~Menu() { Screen::setSize(1280, 720); }
+const Texture* textureOf(const ScreenPicture& picture) {
+    return picture.gameObject()
+        .getComponentInChildren<MeshRenderer>()
+        ->sharedMaterial()
+        ->mainTexture()
+        .get();
+}
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) scene.frame(1.0f / 60);
-    }
-    std::optional<Bounds2D> rectOf(const GameObject& o) const { return ui_->screenRect(o); }
-    // A press and a release on the middle of the button, then time for the screens to change.
-    void tap(const MenuButton& button) {
-        const auto rect = rectOf(button.gameObject());
-        ASSERT_TRUE(rect) << button.gameObject().name() << " is not on the screen";
-        for (const bool down : {true, false}) {
-            InputFrame& next = input_->next();
-            next.mousePosition = rect->center();
-            next.mouseDown = down;
-            next.mouseUp = !down;
-            next.mouseHeld = down;
-            frames(1);
-        }
-        frames(40);
-    }
-    GameObject* front() const { return built.navigation->front(); }
-    // The quads of the world (the pictures) drawn now, without the UI's.
-    std::size_t worldQuads() const {
-        std::size_t n = 0;
-        for (const ScreenQuad& q : graphics_->frameQuads(*Camera::main()))
-            n += q.texture == textureOf(*built.background) || q.texture == textureOf(*built.title);
-        return n;
-    }
-    static const Texture* textureOf(const ScreenPicture& picture) {
-        return picture.gameObject()
-            .getComponentInChildren<MeshRenderer>()
-            ->sharedMaterial()
-            ->mainTexture()
-            .get();
-    }
-    // The frame as it is now, drawn offscreen.
-    const OffscreenBackend& draw() {
-        graphics_->setBackend(std::make_unique<OffscreenBackend>(width_, height_));
-        graphics_->draw();
-        return static_cast<const OffscreenBackend&>(graphics_->backend());
-    }
-
-    Scene scene;
-    MenuScene built;
-
-private:
-    int width_, height_;
-    Input* input_ = nullptr;
-    Graphics* graphics_ = nullptr;
-    UiSystem* ui_ = nullptr;
-};
+// The quads of the world (the pictures) drawn now, without the UI's.
+std::size_t worldQuads(const Menu& menu) {
+    std::size_t n = 0;
+    for (const ScreenQuad& q : menu.graphics().frameQuads(*Camera::main()))
+        n += q.texture == textureOf(*menu.built.background) ||
+             q.texture == textureOf(*menu.built.title);
+    return n;
+}
 
 }  // namespace
 
@@ -146,26 +93,25 @@ TEST(MenuScene, TheButtonsLeadFromScreenToScreenAndHiddenScreensStepAside) {
     MenuScene& m = menu.built;
     menu.frames(40);
     menu.tap(*m.play);
-    EXPECT_EQ(menu.front(), m.mainScreen) << "Play has no action here";
+    EXPECT_EQ(menu.front(), m.mainScreen) << "Play is the app's to follow";
+    EXPECT_EQ(menu.plays, 1);
 
-    EXPECT_EQ(menu.worldQuads(), 2u) << "the background and the title";
+    EXPECT_EQ(worldQuads(menu), 2u) << "the background and the title";
 
     menu.tap(*m.parents);
     EXPECT_EQ(menu.front(), m.parentsScreen);
     EXPECT_FALSE(m.mainScreen->activeSelf()) << "the main screen is hidden away";
-    EXPECT_EQ(menu.worldQuads(), 0u) << "its pictures with it";
+    EXPECT_EQ(worldQuads(menu), 0u) << "its pictures with it";
     menu.tap(*m.rate);
     EXPECT_EQ(menu.front(), m.lockScreen);
     EXPECT_TRUE(m.question->isActiveAndEnabled());
-    menu.tap(*m.answers[4]);
-    EXPECT_EQ(menu.front(), m.lockScreen) << "the answers have no action here";
     menu.tap(*m.lockBack);
     EXPECT_EQ(menu.front(), m.parentsScreen);
     EXPECT_FALSE(m.lockScreen->activeSelf());
     menu.tap(*m.parentsBack);
     EXPECT_EQ(menu.front(), m.mainScreen);
     EXPECT_EQ(m.navigation->history().size(), 1u);
-    EXPECT_EQ(menu.worldQuads(), 2u);
+    EXPECT_EQ(worldQuads(menu), 2u);
 }
 
 TEST(MenuScene, TheMainScreenDrawsItsTitlePictureWithinTheTitlesBounds) {
@@ -201,4 +147,31 @@ TEST(MenuScene, TheMainScreenDrawsItsTitlePictureWithinTheTitlesBounds) {
         }
     EXPECT_GT(changedInside, inside / 2) << "the lettering fills its bounds";
     EXPECT_EQ(changedOutside, 0) << "and nothing of it lies beyond them";
+}
+
+TEST(MenuScene, TheParentsScreenSaysInOneLineHowAGrownUpLeaves) {
+    for (const auto& [width, height] : {std::pair{600, 900}, {1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Menu menu(width, height);
+        menu.frames(40);
+        menu.tap(*menu.built.parents);
+        GameObject* leave = nullptr;
+        for (LocalizedText* t : menu.built.parentsScreen->getComponentsInChildren<LocalizedText>())
+            if (t->gameObject().name() == "Leave") leave = &t->gameObject();
+        ASSERT_NE(leave, nullptr);
+        const auto rect = menu.rectOf(*leave);
+        ASSERT_TRUE(rect);
+        const auto& text = *leave->getComponent<UiText>();
+        const auto& words = *leave->getComponent<LocalizedText>();
+        const float pixelSize = text.fontSize() * rect->size().x / 880;
+        const auto font = menu.scene.service<UiSystem>().defaultFont();
+        const int oneLine = font->render("Hold", {.pixelSize = pixelSize})->height();
+        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+            const std::string said = words.textFor(language);
+            EXPECT_NE(said.find("Ctrl+Q"), std::string::npos) << said;
+            const auto set =
+                font->render(said, {.pixelSize = pixelSize, .wrapWidth = rect->size().x});
+            EXPECT_LT(set->height(), oneLine * 3 / 2) << said;
+        }
+    }
 }

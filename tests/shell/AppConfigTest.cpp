@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "engine/platform/DeviceActions.h"
+#include "engine/platform/LinkHandlers.h"
 #include "engine/platform/Settings.h"
 #include "shell/AppConfig.h"
 #include "support/TempDir.h"
@@ -158,6 +161,20 @@ TEST_F(AppConfigTest, SceneEntryLookups) {
     EXPECT_EQ(sea->name, "Sea");
     EXPECT_EQ(sea->imgBg, "bg_sea");
     EXPECT_EQ(config->sceneEntryByName("Sea"), nullptr);
+}
+
+TEST_F(AppConfigTest, OnTheDesktopTheStoreLinkOpensThePageThatTheMetainfoDescribes) {
+    auto& device =
+        engine::DeviceActions::install(std::make_unique<engine::RecordingDeviceActions>());
+    config->rateApp();
+    ASSERT_EQ(device.openedURLs().size(), 1u);
+    std::ifstream in(PJ_METAINFO);
+    const std::string metainfo{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t from = metainfo.find("<id>"), to = metainfo.find("</id>");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    EXPECT_EQ(engine::desktopLink(device.openedURLs()[0]),
+              "appstream://" + metainfo.substr(from + 4, to - from - 4));
 }
 
 TEST_F(AppConfigTest, RateAppOpensTheStorePageAndOtherAppNothing) {

@@ -22,6 +22,8 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
+    closing_ = true;
+    pendingLoad_.reset();
     for (auto& o : objects_) destroy(*o);
     flushDestroys();
     scheduler_.clear();
@@ -99,6 +101,7 @@ void Scene::syncEnabled(Component& c) {
 }
 
 void Scene::runStarts() {
+    const Walk walk(*this);
     // Starts may create objects; their components start in the same pass.
     while (!pendingStart_.empty()) {
         std::vector<Component*> batch;
@@ -121,6 +124,7 @@ void Scene::runStarts() {
 }
 
 void Scene::runUpdates() {
+    const Walk walk(*this);
     // An awoken component's enabledCalled_ follows isActiveAndEnabled() (every
     // change of active, enabled or parent syncs it at once), without walking up
     // the hierarchy for each of thousands of components.
@@ -158,6 +162,7 @@ void Scene::destroy(Component& component) {
 }
 
 void Scene::flushDestroys() {
+    const Walk walk(*this);
     while (destroysPending_) {
         destroysPending_ = false;
         // Last calls first, in creation order; they may request further destroys
@@ -224,11 +229,28 @@ bool Scene::isKeptAcrossLoads(const GameObject& object) const {
     return std::find(kept_.begin(), kept_.end(), root) != kept_.end();
 }
 
-void Scene::load(const std::function<void(Scene&)>& build) {
-    for (auto& o : objects_)
-        if (!o->transform().parent() && !isKeptAcrossLoads(*o)) destroy(*o);
-    flushDestroys();
-    if (build) build(*this);
+void Scene::load(std::function<void(Scene&)> build) {
+    pendingLoad_ = std::make_unique<std::function<void(Scene&)>>(std::move(build));
+    if (walks_ == 0) carryOutLoads();
+}
+
+Scene::Walk::~Walk() {
+    if (--scene_.walks_ == 0 && scene_.pendingLoad_ && !scene_.closing_) scene_.carryOutLoads();
+}
+
+void Scene::carryOutLoads() {
+    // The load is a walk itself: a load asked for by its destroys or its build
+    // follows once this one is done.
+    const Walk walk(*this);
+    while (pendingLoad_) {
+        const auto build = std::move(pendingLoad_);
+        for (auto& o : objects_)
+            if (!o->transform().parent() && !isKeptAcrossLoads(*o)) destroy(*o);
+        flushDestroys();
+        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->sceneLoading();
+        if (*build) (*build)(*this);
+        loadedSinceFrame_ = true;
+    }
 }
 
 std::vector<GameObject*> Scene::objects() const {
@@ -259,7 +281,7 @@ std::string Scene::layerName(int layer) const {
 
 double Scene::nextWakeTime() const {
     const double now = clocks_.realtime;
-    if (awakeComponents_ > 0 || scheduler_.hasLiveRoutines()) return now;
+    if (loadedSinceFrame_ || awakeComponents_ > 0 || scheduler_.hasLiveRoutines()) return now;
     double delay = clocks_.realSecondsUntil(scheduler_.nextDueTime());
     for (std::size_t i = 0; i < services_.size() && delay > 0; ++i)
         delay = std::min(delay, services_[i]->wakeDelay(clocks_));
@@ -271,6 +293,7 @@ double Scene::idleWait() const {
 }
 
 void Scene::advanceClocks(float unscaledDeltaTime) {
+    const Walk walk(*this);
     Clocks& c = clocks_;
     c.unscaledDeltaTime = unscaledDeltaTime;
     c.realtime += unscaledDeltaTime;
@@ -286,6 +309,8 @@ void Scene::advanceClocks(float unscaledDeltaTime) {
 }
 
 void Scene::frame(float unscaledDeltaTime) {
+    const Walk walk(*this);
+    loadedSinceFrame_ = false;
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->beginFrame();
     advanceClocks(unscaledDeltaTime);
     runStarts();

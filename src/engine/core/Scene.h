@@ -8,6 +8,7 @@
 //   3. start() for components that have not had it, then update() for all
 //   4. routines resume, due delayed calls run, then services' lateUpdate (tweens)
 //   5. deferred destroys are carried out; services' endFrame (drawing)
+// A scene load asked for during the frame follows, between this frame and the next.
 //
 // The newest scene is the current one (Scene::current()); system code that has
 // no object at hand reaches the scene through it.
@@ -65,8 +66,17 @@ public:
     // Root objects kept across scene loads.
     void keepAcrossLoads(GameObject& root);
     bool isKeptAcrossLoads(const GameObject& object) const;
-    // Destroys every object not kept, at once, then builds the new scene.
-    void load(const std::function<void(Scene&)>& build);
+    // Replaces the scene: destroys every object not kept across loads (their
+    // last calls run), tells the services (Service::sceneLoading), then builds
+    // the new scene with `build`. Outside the scene's walks it happens at once.
+    // Asked for during one (a frame or one of its steps: an update, a physics
+    // callback, a delayed call, a tween's completion, a destroy, another
+    // load's build) it happens when that walk is over, so nothing under way
+    // loses its object: after the frame has been drawn, before the next one.
+    // A later request made before then replaces the earlier one.
+    void load(std::function<void(Scene&)> build);
+    // True while a load asked for during a walk waits for the walk's end.
+    bool loadPending() const { return pendingLoad_ != nullptr; }
 
     // Every live object in creation order, inactive ones included.
     std::vector<GameObject*> objects() const;
@@ -80,7 +90,8 @@ public:
     // The scene's real-time clock (clocks().realtime) at which it next has
     // something to do without new input: now while anything changes every frame
     // (a live routine, a service at work such as a running tween, an awake body
-    // or a held touch, a component that keeps the scene awake), else the earliest
+    // or a held touch, a component that keeps the scene awake) and after a load
+    // until the new scene's first frame, else the earliest
     // delayed call or service wake; infinity when only input can change anything.
     // Cost: a pass over the pending delayed calls and routines, a call per service.
     double nextWakeTime() const;
@@ -140,6 +151,19 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    // Marks a walk of the scene for as long as it lives; the outermost one
+    // carries out a load asked for meanwhile as it ends.
+    class Walk {
+    public:
+        explicit Walk(Scene& scene) : scene_(scene) { ++scene_.walks_; }
+        ~Walk();
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+    void carryOutLoads();
     void registerService(std::size_t slot, void* service);
     void registerComponent(Component& c);
     void syncEnabled(Component& c);
@@ -170,6 +194,10 @@ private:
     std::vector<std::unique_ptr<Service>> services_;
     std::vector<void*> serviceSlots_;  // by detail::serviceSlot<S>(); null: none of that type
     Scene* previousCurrent_ = nullptr;
+    int walks_ = 0;
+    bool closing_ = false;           // the scene is being destroyed: no load is carried out
+    bool loadedSinceFrame_ = false;  // a new scene waits for its first frame
+    std::unique_ptr<std::function<void(Scene&)>> pendingLoad_;
 };
 
 }  // namespace engine

@@ -20,6 +20,9 @@ public:
     virtual void lateUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
     // 5. After deferred destroys: draw or present.
     virtual void endFrame() {}
+    // A scene load has destroyed the objects not kept across loads and is about
+    // to build the new scene: forget what was measured of or held for the old one.
+    virtual void sceneLoading() {}
 
     // Real seconds from now until the service has work of its own to do: 0 while
     // it changes something every frame, infinity while only a call can wake it.

@@ -4,9 +4,11 @@
 // implementation is current; until a backend installs its own, a recorder
 // stands in, so nothing is ever launched headless or in tests.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -36,13 +38,23 @@ private:
 // Records instead of acting: what was opened, in order, and how often it vibrated.
 class RecordingDeviceActions : public DeviceActions {
 public:
-    void openURL(std::string_view url) override { openedURLs_.emplace_back(url); }
+    using OpenListener = std::function<void(const std::string& url)>;
+
+    RecordingDeviceActions() = default;
+    // `onOpen` hears of each URL as it is recorded (a headless run prints it).
+    explicit RecordingDeviceActions(OpenListener onOpen) : onOpen_(std::move(onOpen)) {}
+
+    void openURL(std::string_view url) override {
+        openedURLs_.emplace_back(url);
+        if (onOpen_) onOpen_(openedURLs_.back());
+    }
     void vibrate() override { ++vibrations_; }
 
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
     int vibrations() const { return vibrations_; }
 
 private:
+    OpenListener onOpen_;
     std::vector<std::string> openedURLs_;
     int vibrations_ = 0;
 };

@@ -18,15 +18,20 @@ public:
     virtual void collectOverlay(std::vector<ScreenQuad>& out, int width, int height) const = 0;
 };
 
-// The overlays of one scene, drawn in the order they were added.
+// The overlays of one scene, drawn by their order, lowest first (the UI's is
+// 0); overlays of equal order in the order they were added.
 class ScreenOverlays : public Service {
 public:
-    void add(const ScreenOverlay& overlay) { overlays_.push_back(&overlay); }
+    void add(const ScreenOverlay& overlay, int order = 0);
     void remove(const ScreenOverlay& overlay);
     void collect(std::vector<ScreenQuad>& out, int width, int height) const;
 
 private:
-    std::vector<const ScreenOverlay*> overlays_;
+    struct Entry {
+        const ScreenOverlay* overlay;
+        int order;
+    };
+    std::vector<Entry> overlays_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/LinkHandlers.h"
 
 namespace engine {
 namespace {
@@ -38,9 +39,27 @@ SdlDeviceActions::~SdlDeviceActions() {
 }
 
 void SdlDeviceActions::openURL(std::string_view url) {
-    const std::string text(url);
-    if (SDL_OpenURL(text.c_str()) != 0)
-        Log::error("Could not open " + text + ": " + SDL_GetError());
+    const std::string link = desktopLink(url);
+    const std::string scheme = urlScheme(link);
+    const Environment environment = processEnvironment();
+    if (!findOnPath("xdg-open", environment)) {
+        Log::error("Could not open " + link +
+                   ": xdg-open is not installed (Debian package xdg-utils)");
+        return;
+    }
+    if (!findLinkHandler(scheme, environment)) {
+        Log::error("Could not open " + link + ": no program on this desktop opens " + scheme +
+                   ": links" +
+                   (scheme == "appstream"
+                        ? " (a software centre such as GNOME Software or KDE Discover does)"
+                        : ""));
+        return;
+    }
+    if (window_) window_->leaveFullscreen();
+    if (SDL_OpenURL(link.c_str()) != 0)
+        Log::error("Could not open " + link + ": " + SDL_GetError());
+    else
+        Log::debug("opened " + link);
 }
 
 void SdlDeviceActions::vibrate() {

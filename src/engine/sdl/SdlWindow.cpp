@@ -70,6 +70,7 @@ Key keyFromSdl(SDL_Keycode k) {
 
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
+    bool fullscreen = false;
     SDL_Sensor* accelerometer = nullptr;
     bool quit = false;
     bool exposed = false;
@@ -120,6 +121,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Im
     impl_->window =
         SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!impl_->window) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+    impl_->fullscreen = settings.fullscreen;
     if (settings.fullscreen) {
         // SDL holds the grab only while the window has the focus and takes it again on return.
         SDL_SetWindowKeyboardGrab(impl_->window, SDL_TRUE);
@@ -160,6 +162,24 @@ void* SdlWindow::nativeHandle() const {
 }
 bool SdlWindow::quitRequested() const {
     return impl_->quit;
+}
+
+bool SdlWindow::fullscreen() const {
+    return impl_->fullscreen;
+}
+
+void SdlWindow::setPointerShown(bool shown) {
+    if (impl_->fullscreen) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlWindow::leaveFullscreen() {
+    if (!impl_->fullscreen) return;
+    impl_->fullscreen = false;
+    SDL_SetWindowKeyboardGrab(impl_->window, SDL_FALSE);
+    SDL_SetWindowMouseGrab(impl_->window, SDL_FALSE);
+    if (SDL_SetWindowFullscreen(impl_->window, 0) != 0)
+        Log::error(std::string("Could not leave full screen: ") + SDL_GetError());
+    SDL_ShowCursor(SDL_ENABLE);
 }
 
 bool SdlWindow::hasTouchScreen() const {

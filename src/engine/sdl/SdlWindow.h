@@ -50,6 +50,15 @@ public:
     // The SDL_Window*, for drawing backends.
     void* nativeHandle() const;
     bool hasTouchScreen() const;
+    // True while the window fills the display and holds the keyboard and mouse.
+    bool fullscreen() const;
+    // Full screen hides the pointer; a parent's screen shows it. Nothing in a window,
+    // which always shows it.
+    void setPointerShown(bool shown);
+    // Becomes a window of the display's size that lets the keyboard and mouse go
+    // and shows the pointer, so that a program the toy opens can be seen and used.
+    // Nothing when it is a window already.
+    void leaveFullscreen();
 
 private:
     struct Impl;

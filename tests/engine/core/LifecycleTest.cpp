@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,88 @@ TEST_F(LifecycleTest, SceneLoadKeepsMarkedObjects) {
     EXPECT_NE(scene.find("child"), nullptr);
     EXPECT_EQ(scene.find("gone"), nullptr);
     EXPECT_NE(scene.find("new"), nullptr);
+}
+
+namespace {
+
+// Writes what the scene asks of it into `calls`.
+struct FrameWatcher : Service {
+    void endFrame() override { calls.push_back("drawn"); }
+    void sceneLoading() override { calls.push_back("loading"); }
+};
+
+// Asks for a load from its update, its object (and itself) going with it.
+struct Loader : Component {
+    int frames = 0;
+    std::function<void(Scene&)> build;
+    void update() override {
+        ++frames;
+        calls.push_back("loader.update");
+        scene().load(build);
+        // Still here: the load waits for the frame to end.
+        calls.push_back("loader.after " + std::to_string(frames));
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ALoadAskedForDuringAFrameHappensOnceTheFrameIsDrawn) {
+    scene.addService<FrameWatcher>();
+    Loader& loader = scene.createObject("old").addComponent<Loader>();
+    scene.createObject("later").addComponent<Recorder>("later");
+    loader.build = [](Scene& s) {
+        calls.push_back("build");
+        s.createObject("new").addComponent<Recorder>("new");
+    };
+    calls.clear();
+    scene.frame(0.02f);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"later.start", "loader.update", "loader.after 1",
+                                        "later.update", "drawn", "later.disable", "later.destroy",
+                                        "loading", "build", "new.awake", "new.enable"}));
+    EXPECT_FALSE(scene.loadPending());
+    EXPECT_EQ(scene.find("old"), nullptr);
+    ASSERT_NE(scene.find("new"), nullptr);
+    calls.clear();
+    scene.frame(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new.start", "new.update", "drawn"}));
+}
+
+TEST_F(LifecycleTest, OfLoadsAskedForInOneFrameTheLastIsBuiltAndALoadFromABuildFollowsIt) {
+    GameObject& o = scene.createObject("o");
+    Component& c = o.addComponent<Recorder>("r");
+    c.invoke("first", 0, [this] { scene.load([](Scene& s) { s.createObject("first"); }); });
+    c.invoke("second", 0, [this] {
+        scene.load([](Scene& s) {
+            s.createObject("second");
+            s.load([](Scene& again) { again.createObject("third"); });
+            // The build goes on: the load it asked for waits for it.
+            calls.push_back(s.find("second") ? "second built" : "second gone");
+        });
+    });
+    scene.frame(0.02f);
+    EXPECT_EQ(scene.find("first"), nullptr);
+    EXPECT_EQ(scene.find("second"), nullptr);
+    EXPECT_NE(scene.find("third"), nullptr);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "second built"), calls.end());
+}
+
+TEST_F(LifecycleTest, ALoadOutsideAFrameHappensAtOnceAndADyingSceneLoadsNothing) {
+    bool built = false;
+    scene.load([&](Scene&) { built = true; });
+    EXPECT_TRUE(built);
+    bool builtWhileDying = false;
+    {
+        Scene dying;
+        struct LoadsOnDestroy : Component {
+            bool* built = nullptr;
+            void onDestroy() override {
+                scene().load([b = built](Scene&) { *b = true; });
+            }
+        };
+        dying.createObject("o").addComponent<LoadsOnDestroy>().built = &builtWhileDying;
+    }
+    EXPECT_FALSE(builtWhileDying);
 }
 
 TEST_F(LifecycleTest, SendMessageReachesNamedOperation) {

@@ -110,3 +110,19 @@ TEST(Wake, AComponentKeepsTheSceneAwakeOnlyWhileActiveEnabledAndAlive) {
     scene.frame(0.02f);
     EXPECT_TRUE(scene.isIdle());
 }
+
+TEST(Wake, ASceneLoadedBetweenFramesRunsItsFirstFrameWithoutWaiting) {
+    Scene scene;
+    struct Switcher : Component {
+        void update() override {
+            scene().load([](Scene& s) { s.createObject("new").addComponent<Owner>(); });
+        }
+    };
+    scene.createObject("old").addComponent<Switcher>();
+    scene.frame(0.02f);
+    ASSERT_NE(scene.find("new"), nullptr);
+    EXPECT_FALSE(scene.isIdle()) << "its starts are due";
+    EXPECT_EQ(scene.idleWait(), 0);
+    scene.frame(0.02f);
+    EXPECT_TRUE(scene.isIdle());
+}

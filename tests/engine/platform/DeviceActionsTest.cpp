@@ -21,3 +21,13 @@ TEST(DeviceActions, ARecorderStandsInUntilOneIsInstalled) {
     EXPECT_TRUE(fresh.openedURLs().empty());
     EXPECT_EQ(fresh.vibrations(), 0);
 }
+
+TEST(DeviceActions, ARecorderTellsItsListenerOfEachLinkAsItComes) {
+    std::vector<std::string> heard;
+    auto& recorder = DeviceActions::install(std::make_unique<RecordingDeviceActions>(
+        [&](const std::string& url) { heard.push_back(url); }));
+    recorder.openURL("market://details?id=a");
+    EXPECT_EQ(heard, (std::vector<std::string>{"market://details?id=a"}));
+    recorder.vibrate();
+    EXPECT_EQ(heard.size(), 1u);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The app's menu, headless, on a screen of the chosen size, with its controls
+// wired as the app wires them (Play counted in `plays`), a silent audio
+// service and stored settings of its own; frames of 1/60 s.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/AudioService.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/offscreen/OffscreenBackend.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/MenuControls.h"
+#include "scenes/MenuScene.h"
+#include "shell/MenuButton.h"
+#include "shell/MenuNavigation.h"
+#include "support/TempDir.h"
+
+namespace menu_scene_test {
+
+using namespace engine;
+
+class Menu {
+public:
+    // `settingsFolder`: where the stored settings live; none: a folder of its own.
+    Menu(int width, int height, std::optional<std::filesystem::path> settingsFolder = {})
+        : width_(width), height_(height) {
+        Screen::setSize(width, height);
+        Resources::setRoot(PJ_RESOURCES_DIR);
+        Settings::open(settingsFolder.value_or(settings_.path()));
+        input_ = &scene.addService<Input>();
+        scene.addService<AudioService>();
+        scene.addService<TweenSystem>();
+        graphics_ =
+            &scene.addService<Graphics>(scene, std::make_unique<NullBackend>(width, height));
+        std::string error;
+        built = buildMenuScene(scene, error);
+        EXPECT_TRUE(built.navigation) << error;
+        lock = wireMenuControls(built, {.play = [this] { ++plays; }});
+        ui_ = scene.findService<UiSystem>();
+    }
+    ~Menu() { Screen::setSize(1280, 720); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) scene.frame(1.0f / 60);
+    }
+    std::optional<Bounds2D> rectOf(const GameObject& o) const { return ui_->screenRect(o); }
+    // A press and a release on the middle of the button, then time for the screens to change.
+    void tap(const MenuButton& button) {
+        const auto rect = rectOf(button.gameObject());
+        ASSERT_TRUE(rect) << button.gameObject().name() << " is not on the screen";
+        for (const bool down : {true, false}) {
+            InputFrame& next = input_->next();
+            next.mousePosition = rect->center();
+            next.mouseDown = down;
+            next.mouseUp = !down;
+            next.mouseHeld = down;
+            frames(1);
+        }
+        frames(40);
+    }
+    GameObject* front() const { return built.navigation->front(); }
+    const Graphics& graphics() const { return *graphics_; }
+    // The frame as it is now, drawn offscreen.
+    const OffscreenBackend& draw() {
+        graphics_->setBackend(std::make_unique<OffscreenBackend>(width_, height_));
+        graphics_->draw();
+        return static_cast<const OffscreenBackend&>(graphics_->backend());
+    }
+
+    Scene scene;
+    MenuScene built;
+    ParentalLock* lock = nullptr;
+    int plays = 0;
+
+private:
+    TempDir settings_;
+    int width_, height_;
+    Input* input_ = nullptr;
+    Graphics* graphics_ = nullptr;
+    UiSystem* ui_ = nullptr;
+};
+
+}  // namespace menu_scene_test
