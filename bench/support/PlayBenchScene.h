@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "common/View.h"
@@ -40,6 +41,8 @@ public:
         scene.addService<engine::AudioService>();
         game = buildPlayScene(scene);
         if (!game) return;
+        // The benchmarks measure play; their pushes are no input, so the field would rest.
+        game->restDelay = std::numeric_limits<double>::infinity();
         if (backend) graphics = &scene.addService<engine::Graphics>(scene, std::move(backend));
         scene.frame(kFrame);
     }

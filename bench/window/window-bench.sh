@@ -2,22 +2,23 @@
 # The real app's play scene (--start play) in a window on a virtual X display
 # (Xvfb, Mesa's software GL, silent audio device), at 1280x720 and 1920x1080. For each size it reports
 # the time from the start to the first presented frame, the CPU the process
-# used (all its threads, in % of one core) over 20 s at rest and over 20 s of
-# scripted mouse input, the frames presented per second in both, and the peak
-# and steady (end of the rest) resident memory.
+# used (all its threads, in % of one core) over 20 s at rest, over 20 s of
+# scripted mouse input and over 20 s at rest after it, the frames presented per
+# second in each, and the peak and steady (end of the first rest) resident
+# memory.
 #
 #   bench/window/window-bench.sh [path to pebblejar]   (default: build/release/pebblejar)
 #
 # SIZES, PHASE_SECONDS and SETTLE_SECONDS change the sizes (default "1280x720
-# 1920x1080"), the length of each measured phase (20) and the wait after the
-# first frame (5).
+# 1920x1080"), the length of each measured phase (20) and the wait before each
+# rest is measured (7: the field rests 5 s after the last input).
 #
 # Needs Xvfb and xdotool (scripts/install-deps.sh installs both).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 app=$(realpath "${1:-build/release/pebblejar}")
 phase=${PHASE_SECONDS:-20}
-settle=${SETTLE_SECONDS:-5}
+settle=${SETTLE_SECONDS:-7}
 for tool in Xvfb xdotool; do
   command -v "$tool" > /dev/null || { echo "window-bench: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
@@ -64,8 +65,8 @@ scriptedInput() {
   timeout "$(($3 + 5))" xdotool "${args[@]}" > /dev/null 2>&1 || true
 }
 
-echo "| window | first frame | CPU at rest | CPU with input | presented/s at rest | presented/s with input | peak memory | steady memory |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| window | first frame | CPU at rest | CPU with input | CPU at rest after input | presented/s at rest | presented/s with input | presented/s at rest after input | peak memory | steady memory |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 display=90
 for size in ${SIZES:-1280x720 1920x1080}; do
   w=${size%x*}
@@ -94,6 +95,12 @@ for size in ${SIZES:-1280x720 1920x1080}; do
   scriptedInput "$w" "$h" "$phase"
   c2=$(cpuTicks "$pj")
   t2=$(date +%s.%N)
+  sleep "$settle"
+  c3=$(cpuTicks "$pj")
+  t3=$(date +%s.%N)
+  sleep "$phase"
+  c4=$(cpuTicks "$pj")
+  t4=$(date +%s.%N)
   peak=$(statusKb "$pj" VmHWM)
   # The app's clock starts with its first frame; the report lines come every 5 s.
   sleep 5.5
@@ -104,12 +111,16 @@ for size in ${SIZES:-1280x720 1920x1080}; do
   wait "$xvfb" 2> /dev/null || true
   xvfb=""
 
-  read -r restCpu inputCpu restFrom restTo inputTo < <(awk -v c0="$c0" -v c1="$c1" -v c2="$c2" \
-    -v t0="$t0" -v t1="$t1" -v t2="$t2" -v s="$started" -v k="$ticks" 'BEGIN {
-      printf "%.1f %.1f %.2f %.2f %.2f\n", 100 * (c1 - c0) / k / (t1 - t0),
-        100 * (c2 - c1) / k / (t2 - t1), t0 - s, t1 - s, t2 - s }')
+  read -r restCpu inputCpu afterCpu restFrom restTo inputTo afterFrom afterTo < <(awk \
+    -v c0="$c0" -v c1="$c1" -v c2="$c2" -v c3="$c3" -v c4="$c4" -v t0="$t0" -v t1="$t1" \
+    -v t2="$t2" -v t3="$t3" -v t4="$t4" -v s="$started" -v k="$ticks" 'BEGIN {
+      printf "%.1f %.1f %.1f %.2f %.2f %.2f %.2f %.2f\n", 100 * (c1 - c0) / k / (t1 - t0),
+        100 * (c2 - c1) / k / (t2 - t1), 100 * (c4 - c3) / k / (t4 - t3),
+        t0 - s, t1 - s, t2 - s, t3 - s, t4 - s }')
   restFps=$(presentedPerSecond "$log" "$restFrom" "$restTo")
   inputFps=$(presentedPerSecond "$log" "$restTo" "$inputTo")
-  printf "| %s | %s ms | %s %% | %s %% | %s | %s | %d MiB | %d MiB |\n" "$size" "${first:-?}" \
-    "$restCpu" "$inputCpu" "$restFps" "$inputFps" "$((peak / 1024))" "$((steady / 1024))"
+  afterFps=$(presentedPerSecond "$log" "$afterFrom" "$afterTo")
+  printf "| %s | %s ms | %s %% | %s %% | %s %% | %s | %s | %s | %d MiB | %d MiB |\n" "$size" \
+    "${first:-?}" "$restCpu" "$inputCpu" "$afterCpu" "$restFps" "$inputFps" "$afterFps" \
+    "$((peak / 1024))" "$((steady / 1024))"
 done

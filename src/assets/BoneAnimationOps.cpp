@@ -42,7 +42,7 @@ float BoneAnimationOps::play(BoneAnimation& anim, std::string_view clipName) {
 
 void BoneAnimationOps::setSpeed(BoneAnimation& anim, std::string_view clipName, float speed) {
     if (speed == std::numeric_limits<float>::lowest()) return;
-    if (engine::ClipState* state = anim.state(clipName)) state->speed = speed;
+    anim.setSpeed(clipName, speed);
 }
 
 float BoneAnimationOps::speed(const BoneAnimation& anim, std::string_view clipName) {

@@ -19,6 +19,8 @@ constexpr const char* kLaughClip = "Laught";
 constexpr const char* kSmallFaceLaughClip = "OneEye_Laught";
 constexpr const char* kMiniFaceClip = "OneEye";
 constexpr const char* kAuthoredEmotionMouth = "happy_1";
+// The emotions' clips key the same bones: the one played last hides the others.
+constexpr std::array<const char*, 4> kEmotionClips{"Normal", "Sad", "Agly", "Think"};
 constexpr const char* kAuthoredLaughMouth = "eat_2";
 
 }  // namespace
@@ -70,6 +72,9 @@ void Face::setEmotion(Emotion emotionType) {
         anim->restoreTextures(kMouthBone);
         anim->stop(kLaughClip);
         anim->stop(kSmallFaceLaughClip);
+        // Hidden under the new one, the others would only cost their poses.
+        for (const char* other : kEmotionClips)
+            if (other != clip) anim->stop(other);
         anim->play(clip);
         if (!mouth.empty())
             BoneAnimationOps::swapImages(*anim, kMouthBone, kAuthoredEmotionMouth, mouth);
@@ -121,6 +126,19 @@ void Face::setFaceKind(FaceKind value) {
             break;
     }
     if (Eyes* e = eyes.get()) e->setFaceKind(value);
+}
+
+void Face::setResting(bool resting) {
+    if (resting == resting_) return;
+    resting_ = resting;
+    engine::BoneAnimation* anim = animation.get();
+    if (!anim || !anim->data()) return;
+    // A held clip keeps playing at speed 0, so it still shows its pose under a blink.
+    for (const engine::AnimationClip& clip : anim->data()->clips)
+        if (clip.loop) anim->setSpeed(clip.name, resting ? 0.0f : 1.0f);
+    // A blink drawn at its own 30 frames a second costs half the pictures of one
+    // drawn at the display's rate, and at rest the blinks are all that is drawn.
+    anim->setWholeFrames(resting);
 }
 
 void Face::playSmallFaceLaugh(engine::BoneAnimation& anim) {

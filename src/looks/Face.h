@@ -41,6 +41,13 @@ public:
     // Switches between the normal and the small one-eyed face.
     void setFaceKind(FaceKind value);
 
+    // A resting face holds its emotion: its looping clips (the emotion, the small
+    // face's layout) stand on their frame, those it sets while resting too, so
+    // that it changes nothing between blinks; blinks and laughs play on, in their
+    // clips' whole frames. Out of the rest the clips go on from where they stood.
+    bool isResting() const { return resting_; }
+    void setResting(bool resting);
+
     // Swaps the face's placeholder atlas materials for the loaded images and
     // listens for the laugh's end.
     void start() override;
@@ -50,4 +57,6 @@ private:
     // The small face's shut eye, from the frame the laugh has reached.
     void playSmallFaceLaugh(engine::BoneAnimation& anim);
     void onAnimationTrigger(const engine::UserTriggerEvent& event);
+
+    bool resting_ = false;
 };

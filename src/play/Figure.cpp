@@ -270,6 +270,13 @@ void Figure::makeFace() {
     faceObject.transform().setLocalPosition({0, 0, -0.0002f});
 }
 
+void Figure::setParked(bool parked) {
+    for (const engine::Ref<engine::AtlasSprite>* sprite :
+         {&paint->bodySprite, &paint->spotSprite, &paint->patternSprite, &paint->borderSprite})
+        if (engine::AtlasSprite* s = sprite->get()) s->gameObject().setActive(!parked);
+    if (face) face->gameObject().setActive(!parked);
+}
+
 void Figure::onCollisionEnter2D(const engine::Collision2D& col) {
     const engine::GameObject& other = col.otherCollider->gameObject();
     if (paint->patternSprite->color().a != 0 && scene().layerName(other.layer()) == "Border")

@@ -80,6 +80,10 @@ public:
     void explode();
     SoundId sound() const;
     void makeFace();
+    // A parked figure neither draws, animates nor looks: its sprites and its face
+    // are switched off, keeping their state for its return. Its body and colliders
+    // are as the pool leaves them.
+    void setParked(bool parked);
 
     void start() override;
     void onCollisionEnter2D(const engine::Collision2D& col) override;

@@ -53,18 +53,25 @@ void PlayController::start() {
     ScreenCover::of(scene()).fadeOut();
     modeCycle.onModeChange = [this] { onModeChange(); };
     fillPool(10);
+    // The pool's figures set up their looks (images, colours, eyes) in this first
+    // frame, before the parked ones are switched off.
+    invoke("ParkPool", 0, [this] { parkPool(); });
     sizes.setStart(engine::Vec2{kWidestStartSize, kWidestStartSize} *
                    std::min(aspect * 4 / 3, 1.0f));
     Figure* first = placeStartFigure();
     previousTilt = engine::Input::acceleration().xy();
+    tiltAtLastInput_ = previousTilt;
+    lastInputTime_ = scene().clocks().realtime;
     if (first) first->addImpulse({1, 1});
 }
 
 void PlayController::update() {
+    if (noticeInput()) endRest();
     readTouches();
     readTilt();
     readArrowKeys();
     guideEyes();
+    if (scene().clocks().realtime - lastInputTime_ >= restDelay) rest();
 }
 
 void PlayController::followView() {
@@ -129,8 +136,16 @@ void PlayController::fillPool(int count) {
 
 Figure* PlayController::takeFromPool(int templateId) {
     Figure* item = pool.take(scene(), templateId);
-    if (item && !item->face) item->makeFace();
+    if (!item) return nullptr;
+    if (!item->face) item->makeFace();
+    item->setParked(false);
+    if (item->face) item->face->setResting(resting_);
     return item;
+}
+
+void PlayController::parkPool() {
+    for (const std::vector<Figure*>& parked : pool.parkedLists())
+        for (Figure* f : parked) f->setParked(true);
 }
 
 Figure* PlayController::takeFigure(int templateId) {
@@ -162,6 +177,7 @@ void PlayController::park(Figure* removeItem) {
     if (removeItem->face) removeItem->face->setFaceKind(FaceKind::Normal);
     moveToParking(removeItem, parkingPlace);
     if (removeItem->face) removeItem->face->show(false);
+    removeItem->setParked(true);
 }
 
 void PlayController::removeFromRoster(Figure* removeItem) {

@@ -1,10 +1,12 @@
 #pragma once
 // The one controller of the play scene. It holds the pool of the figures (ten
-// per template made at the start, parked far outside the view), keeps the
-// roster of figures in play, reads touch, tilt and arrow keys every frame,
-// hands the figures' eyes the pointer, and applies the rules of the eight play
-// modes. While it lives it is a service of its scene. Input is in
-// PlayControllerInput.cpp, the play modes in PlayControllerActions.cpp.
+// per template made at the start, parked far outside the view, their looks
+// switched off), keeps the roster of figures in play, reads touch, tilt and
+// arrow keys every frame, hands the figures' eyes the pointer, applies the
+// rules of the eight play modes, and lets the field rest when nobody plays.
+// While it lives it is a service of its scene. Input is in
+// PlayControllerInput.cpp, the play modes in PlayControllerActions.cpp, the
+// rest in PlayControllerRest.cpp.
 
 #include <vector>
 
@@ -36,6 +38,10 @@ public:
     engine::Vec2 previousTouch;
     engine::Vec2 previousTilt;
     engine::Vec3 touchWorldPosition;
+    // Seconds of real time without a touch, key or tilt after which the field
+    // rests: longer than all that a touch sets going (a laugh, a size change,
+    // the effects), short enough that a toy left alone soon falls quiet.
+    double restDelay = 5;
 
     void fillPool(int count);
     Figure* takeFigure(int templateId);
@@ -63,6 +69,11 @@ public:
     // Hands this frame's pointer to the eyes of every figure in play.
     void guideEyes();
 
+    // The rest: once `restDelay` has passed without input, each figure in play
+    // that has all but stopped falls asleep and its face holds its emotion, so
+    // that only blinks change the picture; the next input ends it at once.
+    bool isResting() const { return resting_; }
+
     // The play modes.
     void onModeChange();
     Figure* changeShape(Figure* changeItem);
@@ -82,9 +93,15 @@ public:
     void onDestroy() override;
 
 private:
-    // A figure of that template from the pool, with its face (a figure the pool
-    // had to make anew has none yet).
+    // A figure of that template from the pool, its looks switched on and its face
+    // resting as the field does (a figure the pool had to make anew has no face yet).
     Figure* takeFromPool(int templateId);
+    // Switches off the looks of the parked figures.
+    void parkPool();
+    // True when this frame brings a touch, key or tilt; notes its time.
+    bool noticeInput();
+    void rest();
+    void endRest();
     void applyTouchAction(Figure* figure);
     void applyEmptySpaceAction();
     // Puts one figure of the start size into play at the centre.
@@ -100,4 +117,7 @@ private:
 
     engine::Ref<engine::ParticleSystem> currentPointer_;
     EyesPointer eyesPointer_;
+    double lastInputTime_ = 0;      // real time
+    engine::Vec2 tiltAtLastInput_;  // the accelerometer's x and y then
+    bool resting_ = false;
 };

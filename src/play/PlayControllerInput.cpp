@@ -131,6 +131,8 @@ void PlayController::readTilt() {
     const engine::Vec2 a = engine::Input::acceleration().xy();
     const engine::Vec2 p = previousTilt;
     previousTilt = a;
+    // At rest the sensor's noise must not wake the sleeping figures.
+    if (resting_) return;
     const float h = viewHeight();
     const engine::Camera* camera = engine::Camera::main();
     const float aspect = camera ? camera->aspect() : 1.0f;

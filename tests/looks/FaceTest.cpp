@@ -54,6 +54,8 @@ TEST_F(FaceTest, EmotionsPlayTheirClipWithAMouthOfTheirOwnNeverTheSameTwiceInARo
         const std::string& clip = kClips.at(now);
         EXPECT_EQ(f.mouthClip(), clip);
         EXPECT_TRUE(f.anim->isPlaying(clip));
+        for (const auto& [emotion, other] : kClips)  // one emotion plays at a time
+            EXPECT_EQ(f.anim->isPlaying(other), other == clip) << other;
         seen[clip].insert(f.shown("Mouth"));
         last = now;
     }
@@ -171,14 +173,15 @@ TEST_F(FaceTest, TheSmallFaceHoldsItsLayoutUntilTheNormalFaceComesBack) {
     EXPECT_EQ(f.bone("EyeL").localPosition().x, 0);
     EXPECT_NE(f.controller->previousEmotion, kept);
 
-    // Back to normal: "Normal", then a random emotion that differs from the last one.
+    // Back to normal: "Normal", then a random emotion that differs from the last
+    // one, which takes the place of "Normal".
     for (int i = 0; i < 10; ++i) {
         f.controller->setFaceKind(FaceKind::Small);
         const Emotion last = f.controller->previousEmotion;
         f.controller->setFaceKind(FaceKind::Normal);
         EXPECT_EQ(f.eyes->faceKind(), FaceKind::Normal);
         EXPECT_FALSE(f.anim->isPlaying("OneEye"));
-        EXPECT_TRUE(f.anim->isPlaying("Normal"));
+        EXPECT_TRUE(f.anim->isPlaying(kClips.at(f.controller->previousEmotion)));
         EXPECT_NE(f.controller->previousEmotion, last);
     }
     f.run(0.02f);
@@ -191,6 +194,57 @@ TEST_F(FaceTest, TheSmallFaceHoldsItsLayoutUntilTheNormalFaceComesBack) {
     f.controller->setFaceKind(static_cast<FaceKind>(5));
     EXPECT_EQ(f.eyes->faceKind(), static_cast<FaceKind>(5));
     for (const AnimationClip& c : f.anim->data()->clips) EXPECT_FALSE(f.anim->isPlaying(c.name));
+}
+
+// Resting, the face holds its emotion on its frame and the scene waits between
+// blinks; what the face sets while resting is shown and held, a laugh plays
+// through, and out of the rest the clips go on from where they stood.
+TEST_F(FaceTest, ARestingFaceHoldsItsEmotionWhileBlinksAndLaughsPlayOn) {
+    f.controller->show(true);
+    f.run(0.34f);
+    const std::string clip = kClips.at(f.controller->previousEmotion);
+    f.controller->setResting(true);
+    EXPECT_TRUE(f.controller->isResting());
+    const float held = f.anim->state(clip)->frame;
+    int idleFrames = 0;
+    for (int i = 0; i < 300; ++i) {  // 6 s: a blink or two
+        // The frame a blink ends in is followed by one that shows the held eyes again.
+        const bool wasBlinking = f.anim->isPlaying("Eye_Clip");
+        f.run(0.02f);
+        idleFrames += f.scene.isIdle();
+        if (!wasBlinking && !f.anim->isPlaying("Eye_Clip")) {
+            EXPECT_TRUE(f.scene.isIdle()) << i;
+        }
+    }
+    EXPECT_GT(f.anim->state("Eye_Clip")->frame, 0);  // it blinked
+    EXPECT_GT(idleFrames, 250);
+    EXPECT_TRUE(f.anim->isPlaying(clip));
+    EXPECT_FLOAT_EQ(f.anim->state(clip)->frame, held);
+    EXPECT_EQ(f.mouthClip(), clip);
+
+    setEmotion();
+    const std::string next = kClips.at(f.controller->previousEmotion);
+    const float nextHeld = f.anim->state(next)->frame;
+    f.controller->setFaceKind(FaceKind::Small);
+    f.run(0.5f);
+    EXPECT_EQ(f.mouthClip(), next);
+    EXPECT_FLOAT_EQ(f.anim->state(next)->frame, nextHeld);
+    EXPECT_FLOAT_EQ(f.anim->state("OneEye")->frame, 0);
+    EXPECT_EQ(f.bone("EyeL").localPosition().x, 0);
+
+    f.controller->laugh();
+    f.run(0.1f);
+    EXPECT_EQ(f.mouthClip(), "Laught");
+    f.run(1);
+    EXPECT_FALSE(f.controller->isLaughing());
+    EXPECT_EQ(f.mouthClip(), next);
+    EXPECT_FLOAT_EQ(f.anim->state(next)->frame, nextHeld);
+
+    f.controller->setResting(false);
+    EXPECT_FALSE(f.scene.isIdle());
+    f.run(0.2f);
+    EXPECT_NEAR(f.anim->state(next)->frame, nextHeld + 2, 1e-3f);
+    EXPECT_NEAR(f.anim->state("OneEye")->frame, 2, 1e-3f);
 }
 
 std::string authoredFace() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/bones/TrackSampling.h"
@@ -147,11 +148,13 @@ void BoneAnimation::play(std::string_view clipName) {
     }
     s->playing = true;
     s->order_ = ++nextOrder_;
+    // Awake at least until its first step, which shows its frame.
     setKeepsSceneAwake(true);
 }
 
 void BoneAnimation::stop(std::string_view clipName) {
     if (ClipState* s = state(clipName)) {
+        reposeDue_ = reposeDue_ || s->playing;
         s->playing = false;
         s->frame = 0;
     }
@@ -166,9 +169,19 @@ void BoneAnimation::stopAll() {
     keepAwakeWhilePlaying();
 }
 
+void BoneAnimation::setSpeed(std::string_view clipName, float speed) {
+    if (ClipState* s = state(clipName)) {
+        s->speed = speed;
+        keepAwakeWhilePlaying();
+    }
+}
+
 void BoneAnimation::keepAwakeWhilePlaying() {
-    setKeepsSceneAwake(
-        std::any_of(states_.begin(), states_.end(), [](const ClipState& s) { return s.playing; }));
+    const auto moves = [](const ClipState& s) { return s.playing && (s.speed != 0 || s.fresh_); };
+    const auto plays = [](const ClipState& s) { return s.playing; };
+    // A clip that stopped over held ones left its pose: theirs comes back with the next step.
+    setKeepsSceneAwake(std::any_of(states_.begin(), states_.end(), moves) ||
+                       (reposeDue_ && std::any_of(states_.begin(), states_.end(), plays)));
 }
 
 bool BoneAnimation::isPlaying(std::string_view clipName) const {
@@ -180,12 +193,17 @@ void BoneAnimation::advance(float dt) {
     std::vector<int>& sampled = sampled_;
     sampled.clear();
     std::vector<PendingEvent> events;
-    bool ended = false;
+    // A clip ended, one held at speed 0 showed its first frame, or held ones showed
+    // their pose again after one stopped over them.
+    bool settled = std::exchange(reposeDue_, false);
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (!states_[i].playing) continue;
-        step(static_cast<int>(i), states_[i], dt, events);
+        ClipState& s = states_[i];
+        if (!s.playing) continue;
+        const bool fresh = s.fresh_;
+        step(static_cast<int>(i), s, dt, events);
         sampled.push_back(static_cast<int>(i));
-        ended = ended || !states_[i].playing;
+        settled = settled || !s.playing || (fresh && s.speed == 0);
+        reposeDue_ = reposeDue_ || !s.playing;
     }
     std::sort(sampled.begin(), sampled.end(), [this](int a, int b) {
         const ClipState& sa = states_[static_cast<std::size_t>(a)];
@@ -193,8 +211,12 @@ void BoneAnimation::advance(float dt) {
         return sa.clip->layer != sb.clip->layer ? sa.clip->layer < sb.clip->layer
                                                 : sa.order_ < sb.order_;
     });
-    for (int clip : sampled) applyPose(clip, states_[static_cast<std::size_t>(clip)].frame);
-    if (ended || (sampled.empty() && keepsSceneAwake())) keepAwakeWhilePlaying();
+    for (int clip : sampled) {
+        const ClipState& s = states_[static_cast<std::size_t>(clip)];
+        // A clip that ended shows its last frame, whole or not.
+        applyPose(clip, wholeFrames_ && s.frame < s.length() ? std::floor(s.frame) : s.frame);
+    }
+    if (settled || (sampled.empty() && keepsSceneAwake())) keepAwakeWhilePlaying();
     if (events.empty()) return;
 
     // Listeners may play, stop or add listeners: work on a copy.

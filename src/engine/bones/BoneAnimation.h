@@ -8,7 +8,8 @@
 // frame they are applied by layer, then by start order, so a later-started
 // clip overrides the bones it keys. A clip that reaches its end (its last
 // frame forwards, frame 0 backwards) stops there; a looping clip wraps. While
-// a clip plays the animation keeps the scene awake.
+// a clip plays at a speed other than 0 the animation keeps the scene awake; a
+// clip held at speed 0 shows its frame every frame and changes nothing.
 // Trigger frames that playback reaches (the frame a clip starts from
 // included) change bone depths at once and raise user trigger events,
 // delivered to the listeners after the frame's pose.
@@ -64,7 +65,9 @@ private:
 struct ClipState {
     const AnimationClip* clip = nullptr;
     float frame = 0;  // current frame, 0..length
-    float speed = 1;  // 1: the clip's frame rate; negative: backwards
+    // 1: the clip's frame rate; negative: backwards. Change it through
+    // BoneAnimation::setSpeed, which tells the scene whether the clip still moves.
+    float speed = 1;
     bool playing = false;
 
     // Length in frames.
@@ -122,6 +125,9 @@ public:
     void stop(std::string_view clipName);
     void stopAll();
     bool isPlaying(std::string_view clipName) const;
+    // The clip's speed (see ClipState::speed), playing or not; at 0 a playing
+    // clip holds its frame. Unknown names do nothing.
+    void setSpeed(std::string_view clipName, float speed);
     // Advances every playing clip by `dt` seconds, applies the pose, then
     // delivers the user trigger events passed (update() does this with the
     // frame's game time).
@@ -158,6 +164,13 @@ public:
     // Drawing on or off; playback and events go on either way.
     bool rendererEnabled() const { return rendererEnabled_; }
     void setRendererEnabled(bool enabled) { rendererEnabled_ = enabled; }
+
+    // While on, clips show their whole frames only: the pose changes at a clip's
+    // own frame rate, so that a picture drawn only when it changes is drawn that
+    // often (a clip of 30 frames a second, 30 times a second). Playback, triggers
+    // and a clip's end are as ever.
+    bool wholeFrames() const { return wholeFrames_; }
+    void setWholeFrames(bool whole) { wholeFrames_ = whole; }
 
     void awake() override;
     void update() override;
@@ -208,7 +221,9 @@ private:
     std::vector<int>
         sampled_;  // advance's clips in pose order, kept to spare an allocation per frame
     long nextOrder_ = 0;
+    bool reposeDue_ = false;  // a clip stopped: the others' pose is shown again at the next step
     bool rendererEnabled_ = true;
+    bool wholeFrames_ = false;
 };
 
 }  // namespace engine

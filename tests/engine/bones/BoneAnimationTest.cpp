@@ -429,3 +429,67 @@ TEST_F(BoneAnimationTest, PlayingKeepsTheSceneAwake) {
     anim.stop("Spin");
     EXPECT_TRUE(scene.isIdle());
 }
+
+// A clip held at speed 0 still shows its frame every frame but lets the scene
+// rest; one played while held, or uncovered by a clip that ended over it, keeps
+// the scene awake for the frame that shows it.
+TEST_F(BoneAnimationTest, AClipHeldAtSpeedZeroShowsItsFrameAndLetsTheSceneRest) {
+    anim.play("Move");
+    for (int i = 0; i < 5; ++i) scene.frame(0.1f);
+    anim.setSpeed("Move", 0);
+    EXPECT_TRUE(anim.isPlaying("Move"));
+    EXPECT_TRUE(scene.isIdle());
+    bone("Arm").setLocalPosition({7, 7, 0});
+    for (int i = 0; i < 20; ++i) scene.frame(0.1f);
+    EXPECT_NEAR(anim.state("Move")->frame, 5, 1e-4f);
+    expectNear(bone("Arm").localPosition(), {5, 10});
+    EXPECT_TRUE(scene.isIdle());
+
+    // A clip that ends over the held one: the held pose comes back with the next frame.
+    anim.play("Nudge");
+    for (int i = 0; i < 4; ++i) scene.frame(0.1f);
+    EXPECT_FALSE(anim.isPlaying("Nudge"));
+    expectNear(bone("Arm").localPosition(), {-5, -5});
+    EXPECT_FALSE(scene.isIdle());
+    scene.frame(0.1f);
+    expectNear(bone("Arm").localPosition(), {5, 10});
+    EXPECT_TRUE(scene.isIdle());
+
+    anim.setSpeed("Move", 1);
+    EXPECT_FALSE(scene.isIdle());
+    scene.frame(0.1f);
+    expectNear(bone("Arm").localPosition(), {6, 12});
+
+    anim.stop("Move");
+    anim.setSpeed("Move", 0);
+    EXPECT_TRUE(scene.isIdle());
+    anim.play("Move");
+    EXPECT_FALSE(scene.isIdle());
+    scene.frame(0.1f);
+    expectNear(bone("Arm").localPosition(), {0, 0});
+    EXPECT_TRUE(scene.isIdle());
+    anim.setSpeed("Nowhere", 1);  // no such clip: nothing changes
+    EXPECT_TRUE(scene.isIdle());
+}
+
+TEST_F(BoneAnimationTest, WithWholeFramesThePoseChangesAtTheClipsFrameRate) {
+    std::vector<std::string> tags;
+    anim.addUserTriggerListener(anim, [&](const UserTriggerEvent& e) { tags.push_back(e.tag); });
+    anim.setWholeFrames(true);
+    anim.play("Move");
+    anim.advance(0.25f);  // frame 2.5 shows frame 2
+    expectNear(bone("Arm").localPosition(), {2, 4});
+    anim.advance(0.04f);  // frame 2.9: the same picture
+    expectNear(bone("Arm").localPosition(), {2, 4});
+    anim.advance(0.22f);  // frame 5.1: its trigger came on time
+    expectNear(bone("Arm").localPosition(), {5, 10});
+    EXPECT_EQ(tags, std::vector<std::string>{"Half"});
+    anim.advance(1);  // the end shows the last frame
+    EXPECT_FALSE(anim.isPlaying("Move"));
+    expectNear(bone("Arm").localPosition(), {10, 20});
+
+    anim.setWholeFrames(false);
+    anim.play("Move");
+    anim.advance(0.25f);
+    expectNear(bone("Arm").localPosition(), {2.5f, 5});
+}
