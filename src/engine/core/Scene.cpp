@@ -282,6 +282,12 @@ std::string Scene::layerName(int layer) const {
 double Scene::nextWakeTime() const {
     const double now = clocks_.realtime;
     if (loadedSinceFrame_ || awakeComponents_ > 0 || scheduler_.hasLiveRoutines()) return now;
+    // Made after this frame's starts (by a delayed call, a tween's end, a
+    // destroy): its start is due in the next frame.
+    const bool startDue = std::any_of(
+        pendingStart_.begin(), pendingStart_.end(),
+        [](const Component* c) { return c->alive() && c->awoken_ && c->enabledCalled_; });
+    if (startDue) return now;
     double delay = clocks_.realSecondsUntil(scheduler_.nextDueTime());
     for (std::size_t i = 0; i < services_.size() && delay > 0; ++i)
         delay = std::min(delay, services_[i]->wakeDelay(clocks_));

@@ -90,10 +90,11 @@ public:
     // The scene's real-time clock (clocks().realtime) at which it next has
     // something to do without new input: now while anything changes every frame
     // (a live routine, a service at work such as a running tween, an awake body
-    // or a held touch, a component that keeps the scene awake) and after a load
-    // until the new scene's first frame, else the earliest
-    // delayed call or service wake; infinity when only input can change anything.
-    // Cost: a pass over the pending delayed calls and routines, a call per service.
+    // or a held touch, a component that keeps the scene awake), while an active
+    // component waits for its start, and after a load until the new scene's
+    // first frame, else the earliest delayed call or service wake; infinity when
+    // only input can change anything. Cost: a pass over the pending delayed
+    // calls, routines and starts, a call per service.
     double nextWakeTime() const;
     // True when nothing is due in the next frame.
     bool isIdle() const { return nextWakeTime() > clocks_.realtime; }

@@ -73,6 +73,7 @@ TEST(Wake, TheEarliestOfServicesAndCallsWins) {
     Scene scene;
     Timer& timer = scene.addService<Timer>();
     Owner& o = scene.createObject("o").addComponent<Owner>();
+    scene.frame(0.02f);
     o.invoke("Later", 3, [] {});
     timer.delay = 1;
     EXPECT_NEAR(scene.nextWakeTime() - scene.clocks().realtime, 1, 1e-9);
@@ -89,6 +90,7 @@ TEST(Wake, AComponentKeepsTheSceneAwakeOnlyWhileActiveEnabledAndAlive) {
     GameObject& child = scene.createObject("child", &parent.transform());
     Owner& a = child.addComponent<Owner>();
     Owner& b = child.addComponent<Owner>();
+    scene.frame(0.02f);
     a.setKeepsSceneAwake(true);
     a.setKeepsSceneAwake(true);  // twice counts once
     EXPECT_FALSE(scene.isIdle());
@@ -124,5 +126,31 @@ TEST(Wake, ASceneLoadedBetweenFramesRunsItsFirstFrameWithoutWaiting) {
     EXPECT_FALSE(scene.isIdle()) << "its starts are due";
     EXPECT_EQ(scene.idleWait(), 0);
     scene.frame(0.02f);
+    EXPECT_TRUE(scene.isIdle());
+}
+
+// A component made after the frame's starts (by a delayed call here) starts in
+// the next frame, which must not wait for input; one that cannot start yet
+// (inactive) does not keep the scene busy.
+TEST(Wake, AComponentWaitingForItsStartKeepsTheSceneBusy) {
+    Scene scene;
+    struct Starter : Component {
+        bool started = false;
+        void start() override { started = true; }
+    };
+    Owner& o = scene.createObject("o").addComponent<Owner>();
+    Starter* made = nullptr;
+    o.invoke("Make", 0, [&] { made = &scene.createObject("made").addComponent<Starter>(); });
+    scene.frame(0.02f);
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->started);
+    EXPECT_FALSE(scene.isIdle());
+    scene.frame(0.02f);
+    EXPECT_TRUE(made->started);
+    EXPECT_TRUE(scene.isIdle());
+
+    GameObject& hidden = scene.createObject("hidden");
+    hidden.setActive(false);
+    hidden.addComponent<Starter>();
     EXPECT_TRUE(scene.isIdle());
 }
