@@ -156,6 +156,14 @@ Texture::Texture(int width, int height)
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0),
       version_(nextVersion()) {}
 
+void Texture::setFilterMode(FilterMode mode) {
+    if (mode == filterMode_) return;
+    filterMode_ = mode;
+    const bool levelsCurrent = levelsVersion_ == version_;
+    version_ = nextVersion();
+    if (levelsCurrent) levelsVersion_ = version_;
+}
+
 bool Texture::loadImage(std::span<const std::uint8_t> encoded) {
     if (encoded.empty() || !alive()) return false;
     int w = 0, h = 0;

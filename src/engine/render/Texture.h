@@ -53,7 +53,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     FilterMode filterMode() const { return filterMode_; }
-    void setFilterMode(FilterMode mode) { filterMode_ = mode; }
+    // A new mode is a new version (backends set their sampling at upload); the
+    // levels stay.
+    void setFilterMode(FilterMode mode);
 
     // Decodes an encoded image (PNG, JPEG, BMP, TGA …) and keeps a copy of it;
     // the texture takes the image's size. False, with the texture unchanged,
@@ -68,7 +70,8 @@ public:
     // Rebuilds the pre-scaled levels from the pixels (after changing them).
     void apply();
 
-    // Changes with every new content; drawing backends re-upload on a change.
+    // Changes with every new content or filter mode; drawing backends re-upload
+    // on a change.
     std::uint64_t version() const { return version_; }
     // Cost: a decode and the building of the chain when they were let go.
     const std::vector<TextureLevel>& levels() const;

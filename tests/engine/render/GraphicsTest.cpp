@@ -192,7 +192,8 @@ struct CountingBackend : NullBackend {
 }  // namespace
 
 // A scene at rest presents nothing; any change to what is drawn (place, colour,
-// the image behind a texture, the background) or a lost picture presents again.
+// the image behind a texture or how it is filtered, the background) or a lost picture presents
+// again.
 TEST(Presenting, AFrameIsHandedOverOnlyWhenWhatIsDrawnChanged) {
     Scene scene;
     auto owned = std::make_unique<CountingBackend>();
@@ -219,11 +220,13 @@ TEST(Presenting, AFrameIsHandedOverOnlyWhenWhatIsDrawnChanged) {
     EXPECT_EQ(presentsAfter([&] { o.transform().setPosition({1, 0, 0}); }), 0);
     EXPECT_EQ(presentsAfter([&] { r.setColor({1, 0, 0, 1}); }), 1);
     EXPECT_EQ(presentsAfter([&] { texture->setPixels(std::vector<std::uint8_t>(16, 255)); }), 1);
+    EXPECT_EQ(presentsAfter([&] { texture->setFilterMode(FilterMode::Point); }), 1);
+    EXPECT_EQ(presentsAfter([&] { texture->setFilterMode(FilterMode::Point); }), 0);
     EXPECT_EQ(presentsAfter([&] { camera.setBackgroundColor({0, 0, 1, 1}); }), 1);
     EXPECT_EQ(presentsAfter([&] { backend.lost = true; }), 1);
     EXPECT_EQ(presentsAfter([&] { o.setActive(false); }), 1);
     EXPECT_EQ(presentsAfter(nothing), 0);
-    EXPECT_EQ(graphics.presentedFrames(), 7u);
+    EXPECT_EQ(graphics.presentedFrames(), 8u);
 }
 
 TEST(Materials, OwnMaterialIsCopiedOnceAndAssignedMaterialsAreShared) {
