@@ -22,7 +22,7 @@
 
 namespace engine {
 
-enum class FilterMode { Point, Bilinear, Trilinear };
+enum class FilterMode { Point, Bilinear };
 
 // One pre-scaled level: premultiplied RGBA, one 32-bit word per pixel with the
 // bytes r, g, b, a in memory order.
