@@ -9,16 +9,21 @@ namespace engine {
 
 void Scheduler::schedule(Component& owner, std::string name, double dueTime,
                          std::function<void()> call) {
-    calls_.push_back(
-        {&owner, Ref<Component>(owner), std::move(name), dueTime, nextOrder_++, std::move(call)});
+    calls_.push_back({&owner, Ref<Component>(owner), std::move(name), dueTime, nextOrder_++,
+                      std::move(call), false});
 }
 
 void Scheduler::cancel(const Component& owner, std::string_view name) {
-    std::erase_if(calls_, [&](const Call& c) { return c.owner == &owner && c.name == name; });
+    auto matches = [&](const Call& c) { return c.owner == &owner && c.name == name; };
+    std::erase_if(calls_, matches);
+    for (Call& c : running_)
+        if (matches(c)) c.cancelled = true;
 }
 
 void Scheduler::cancelAll(const Component& owner) {
     std::erase_if(calls_, [&](const Call& c) { return c.owner == &owner; });
+    for (Call& c : running_)
+        if (c.owner == &owner) c.cancelled = true;
 }
 
 bool Scheduler::isPending(const Component& owner, std::string_view name) const {
@@ -57,20 +62,22 @@ void Scheduler::resumeRoutines(long frame) {
 }
 
 void Scheduler::runDueCalls(double now) {
-    std::vector<Call> due;
     for (auto it = calls_.begin(); it != calls_.end();) {
         if (it->due <= now || !it->alive) {
-            due.push_back(std::move(*it));
+            running_.push_back(std::move(*it));
             it = calls_.erase(it);
         } else {
             ++it;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
+    std::stable_sort(running_.begin(), running_.end(), [](const Call& a, const Call& b) {
         return a.due < b.due || (a.due == b.due && a.order < b.order);
     });
-    for (Call& c : due)
-        if (c.alive && c.owner->alive()) c.fn();
+    // The batch stays in place while it runs (new calls go to calls_), so a
+    // cancel from one of its calls reaches the later ones.
+    for (const Call& c : running_)
+        if (!c.cancelled && c.alive && c.owner->alive()) c.fn();
+    running_.clear();
 }
 
 bool Scheduler::hasLiveRoutines() const {
@@ -87,6 +94,7 @@ double Scheduler::nextDueTime() const {
 
 void Scheduler::clear() {
     calls_.clear();
+    for (Call& c : running_) c.cancelled = true;
     routines_.clear();
 }
 

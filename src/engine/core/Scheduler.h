@@ -19,7 +19,8 @@ public:
     // Runs `call` once the game clock reaches `dueTime`. Several pending calls
     // of one name may coexist.
     void schedule(Component& owner, std::string name, double dueTime, std::function<void()> call);
-    // Drops every pending call of that name on the owner.
+    // Drops every pending call of that name on the owner, also one that is
+    // due in the batch now running.
     void cancel(const Component& owner, std::string_view name);
     void cancelAll(const Component& owner);
     bool isPending(const Component& owner, std::string_view name) const;
@@ -51,6 +52,7 @@ private:
         double due;
         long order;
         std::function<void()> fn;
+        bool cancelled = false;  // while in the running batch
     };
     struct Entry {
         const Component* owner;
@@ -60,6 +62,7 @@ private:
         bool stopped;  // stopped while routines were being resumed: dropped after the pass
     };
     std::vector<Call> calls_;
+    std::vector<Call> running_;  // the due calls of the current runDueCalls, in order
     std::vector<Entry> routines_;
     long nextOrder_ = 0;
     bool resuming_ = false;

@@ -57,6 +57,24 @@ TEST(DelayedCalls, RunOnceDueAndCancelByName) {
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
 }
 
+// Calls falling due in one frame run as a batch; one of them may still cancel
+// a later one, by name and only on its own owner.
+TEST(DelayedCalls, ACallCancelledByAnEarlierCallOfTheSameFrameDoesNotRun) {
+    Scene scene;
+    Owner& o = scene.createObject("o").addComponent<Owner>();
+    Owner& other = scene.createObject("other").addComponent<Owner>();
+    std::vector<int> ran;
+    o.invoke("First", 0.01f, [&] {
+        ran.push_back(1);
+        o.cancelInvoke("Second");
+    });
+    o.invoke("Second", 0.01f, [&] { ran.push_back(2); });
+    other.invoke("Second", 0.01f, [&] { ran.push_back(3); });
+    o.invoke("Third", 0.015f, [&] { ran.push_back(4); });
+    scene.frame(0.02f);
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 4}));
+}
+
 TEST(DelayedCalls, StandStillAtTimeScaleZeroAndDieWithOwner) {
     Scene scene;
     Owner& o = scene.createObject("o").addComponent<Owner>();
