@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
 
@@ -41,14 +43,21 @@ void Button::onPointerExit(const PointerEvent&) {
 
 void Button::onPointerClick(const PointerEvent&) {
     if (!interactable_) return;
-    // Handlers may add or remove handlers, or destroy the button.
+    // Handlers may add or remove handlers, or destroy the button: the click
+    // runs those there were when it began and that are still there.
     const auto handlers = clickHandlers_;
-    for (const auto& [id, handler] : handlers) handler();
+    for (const auto& [id, handler] : handlers) {
+        const bool kept = std::any_of(clickHandlers_.begin(), clickHandlers_.end(),
+                                      [id](const auto& h) { return h.first == id; });
+        if (kept) handler();
+    }
 }
 
 void Button::onDisable() {
     pressed_ = false;
     highlighted_ = false;
+    // Shown again, the button looks normal rather than still pressed.
+    if (alive()) showLooks();
 }
 
 void Button::showLooks() {

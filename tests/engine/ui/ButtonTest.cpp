@@ -54,6 +54,21 @@ TEST_F(ButtonTest, ClicksRunTheHandlersInOrderWhileInteractable) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
 }
 
+// A click runs the handlers there were when it began, less those removed by
+// an earlier handler of the same click.
+TEST_F(ButtonTest, HandlersChangedDuringAClick) {
+    std::vector<int> calls;
+    int second = 0;
+    button.addClickHandler([&] {
+        calls.push_back(1);
+        button.removeClickHandler(second);
+        button.addClickHandler([&] { calls.push_back(3); });
+    });
+    second = button.addClickHandler([&] { calls.push_back(2); });
+    ui.click(kOn);
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+}
+
 TEST_F(ButtonTest, ItsLooksFollowThePointer) {
     ui.mouse(kOn);
     ui.mouse(kOn);
@@ -71,10 +86,15 @@ TEST_F(ButtonTest, ItsLooksFollowThePointer) {
     EXPECT_EQ(rect.scale().x, 0.5f);
 }
 
-TEST_F(ButtonTest, HidingTheButtonEndsItsPress) {
+TEST_F(ButtonTest, HidingTheButtonEndsItsPressAndItsPressedLooks) {
     ui.mouse(kOn, true);
     EXPECT_TRUE(button.pressed());
+    ui.mouse(kOn);
+    EXPECT_EQ(rect.scale().x, 0.9f);
     object.setActive(false);
     EXPECT_FALSE(button.pressed());
     EXPECT_FALSE(button.highlighted());
+    object.setActive(true);
+    ui.scene.frame(UiScene::kFrame);
+    EXPECT_EQ(rect.scale().x, 1);
 }
