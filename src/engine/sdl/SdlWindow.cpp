@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <bitset>
 #include <chrono>
 #include <cmath>
@@ -81,8 +82,79 @@ struct SdlWindow::Impl {
     Key keyOfScancode[SDL_NUM_SCANCODES] = {};
     // Releases that came in the same frame as their press, published one frame later.
     bool mouseUpPending = false;
-    std::vector<int> fingersUpPending;
+    struct FingerEnd {
+        int id;
+        TouchPhase phase;  // Ended or Cancelled
+    };
+    std::vector<FingerEnd> fingerEndsPending;
+    // A finger that went down again while its last touch was still to be seen
+    // ending: it begins a new touch once the old one is gone.
+    struct FingerDown {
+        int id;
+        Vec2 position;
+        bool lifted;
+    };
+    std::vector<FingerDown> fingerDownsPending;
+
+    void fingerEvent(InputFrame& next, Uint32 type, int id, Vec2 position);
+    void releaseAll(InputFrame& next);
 };
+
+void SdlWindow::Impl::fingerEvent(InputFrame& next, Uint32 type, int id, Vec2 position) {
+    for (FingerDown& d : fingerDownsPending)
+        if (d.id == id) {
+            d.position = position;
+            d.lifted = type == SDL_FINGERUP;
+            return;
+        }
+    Touch* touch = nullptr;
+    for (Touch& t : next.touches)
+        if (t.fingerId == id) touch = &t;
+    if (!touch) {
+        if (type == SDL_FINGERDOWN) next.touches.push_back({id, position, TouchPhase::Began});
+        return;
+    }
+    const bool ending = touch->phase == TouchPhase::Ended ||
+                        touch->phase == TouchPhase::Cancelled ||
+                        std::any_of(fingerEndsPending.begin(), fingerEndsPending.end(),
+                                    [id](const FingerEnd& f) { return f.id == id; });
+    if (ending) {
+        // The lift must still be seen; what the finger does next is a new touch.
+        if (type == SDL_FINGERDOWN) fingerDownsPending.push_back({id, position, false});
+        return;
+    }
+    touch->position = position;
+    if (type == SDL_FINGERUP) {
+        if (touch->phase == TouchPhase::Began)
+            fingerEndsPending.push_back({id, TouchPhase::Ended});
+        else
+            touch->phase = TouchPhase::Ended;
+    } else if (touch->phase != TouchPhase::Began) {
+        touch->phase = TouchPhase::Moved;
+    }
+}
+
+void SdlWindow::Impl::releaseAll(InputFrame& next) {
+    scancodesHeld.reset();
+    if (next.mouseDown) {
+        mouseUpPending = true;
+    } else if (next.mouseHeld) {
+        next.mouseUp = true;
+        next.mouseHeld = false;
+    }
+    fingerDownsPending.clear();
+    for (Touch& t : next.touches) {
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) continue;
+        const bool endPending =
+            std::any_of(fingerEndsPending.begin(), fingerEndsPending.end(),
+                        [&t](const FingerEnd& f) { return f.id == t.fingerId; });
+        if (endPending) continue;
+        if (t.phase == TouchPhase::Began)
+            fingerEndsPending.push_back({t.fingerId, TouchPhase::Cancelled});
+        else
+            t.phase = TouchPhase::Cancelled;
+    }
+}
 
 SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Impl>()) {
     // A touch is read as a touch only, not also as a mouse click.
@@ -222,10 +294,27 @@ void SdlWindow::poll(InputFrame& next) {
         next.mouseHeld = false;
         impl_->mouseUpPending = false;
     }
-    for (int id : impl_->fingersUpPending)
+    for (const Impl::FingerEnd& f : impl_->fingerEndsPending)
         for (Touch& t : next.touches)
-            if (t.fingerId == id) t.phase = TouchPhase::Ended;
-    impl_->fingersUpPending.clear();
+            if (t.fingerId == f.id) t.phase = f.phase;
+    impl_->fingerEndsPending.clear();
+    std::erase_if(impl_->fingerDownsPending, [&](const Impl::FingerDown& d) {
+        for (const Touch& t : next.touches)
+            if (t.fingerId == d.id) return false;
+        next.touches.push_back({d.id, d.position, TouchPhase::Began});
+        if (d.lifted) impl_->fingerEndsPending.push_back({d.id, TouchPhase::Ended});
+        return true;
+    });
+    // Mouse events come in window points, which a high-density display maps to
+    // several pixels each.
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(impl_->window, &pointsWide, &pointsHigh);
+    const float pixelsPerPointX = pointsWide > 0 ? w / static_cast<float>(pointsWide) : 1.0f;
+    const float pixelsPerPointY = pointsHigh > 0 ? h / static_cast<float>(pointsHigh) : 1.0f;
+    auto mouseAt = [&](Sint32 x, Sint32 y) {
+        return Vec2{static_cast<float>(x) * pixelsPerPointX,
+                    h - static_cast<float>(y) * pixelsPerPointY};
+    };
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -245,26 +334,24 @@ void SdlWindow::poll(InputFrame& next) {
                     impl_->exposed = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     // Releases made elsewhere never reach the window.
-                    impl_->scancodesHeld.reset();
+                    impl_->releaseAll(next);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    next.mousePosition = {static_cast<float>(e.motion.x),
-                                          h - static_cast<float>(e.motion.y)};
+                    next.mousePosition = mouseAt(e.motion.x, e.motion.y);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                     break;
-                next.mousePosition = {static_cast<float>(e.button.x),
-                                      h - static_cast<float>(e.button.y)};
+                next.mousePosition = mouseAt(e.button.x, e.button.y);
                 if (e.type == SDL_MOUSEBUTTONDOWN) {
                     next.mouseDown = true;
                     next.mouseHeld = true;
                 } else if (next.mouseDown) {
                     impl_->mouseUpPending = true;
-                } else {
+                } else if (next.mouseHeld) {  // not one already released on a focus loss
                     next.mouseUp = true;
                     next.mouseHeld = false;
                 }
@@ -284,28 +371,10 @@ void SdlWindow::poll(InputFrame& next) {
             }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                const int id = static_cast<int>(e.tfinger.fingerId);
-                const Vec2 pos{e.tfinger.x * w, h - e.tfinger.y * h};
-                Touch* touch = nullptr;
-                for (Touch& t : next.touches)
-                    if (t.fingerId == id) touch = &t;
-                if (!touch) {
-                    if (e.type != SDL_FINGERDOWN) break;
-                    next.touches.push_back({id, pos, TouchPhase::Began});
-                    break;
-                }
-                touch->position = pos;
-                if (e.type == SDL_FINGERUP) {
-                    if (touch->phase == TouchPhase::Began)
-                        impl_->fingersUpPending.push_back(id);
-                    else
-                        touch->phase = TouchPhase::Ended;
-                } else if (touch->phase != TouchPhase::Began) {
-                    touch->phase = TouchPhase::Moved;
-                }
+            case SDL_FINGERUP:
+                impl_->fingerEvent(next, e.type, static_cast<int>(e.tfinger.fingerId),
+                                   {e.tfinger.x * w, h - e.tfinger.y * h});
                 break;
-            }
             default:
                 break;
         }

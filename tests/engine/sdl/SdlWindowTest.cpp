@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -125,6 +129,80 @@ TEST_F(SdlWindowInput, KeysAreHeldUntilTheirOwnReleaseOrUntilTheFocusGoes) {
     EXPECT_TRUE(frame().keysHeld.none());
 }
 
+// A finger that goes down again before its lift was seen begins a new touch
+// after the old one is seen to end, whether the old one was a quick tap or a
+// long touch.
+TEST_F(SdlWindowInput, AFingerDownAgainBeforeItsLiftWasSeenBeginsANewTouchAfterIt) {
+    struct Case {
+        const char* name;
+        bool heldBefore;
+    };
+    for (const Case c : {Case{"tap", false}, Case{"long touch", true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<TouchPhase> seen;
+        auto phaseOfFrame = [&] {
+            const InputFrame& f = frame();
+            ASSERT_LE(f.touches.size(), 1u);
+            if (!f.touches.empty()) seen.push_back(f.touches[0].phase);
+        };
+        if (c.heldBefore) {
+            finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+            phaseOfFrame();
+        }
+        if (!c.heldBefore) finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+        finger(SDL_FINGERUP, 3, 0.5f, 0.5f);
+        finger(SDL_FINGERDOWN, 3, 0.75f, 0.5f);
+        finger(SDL_FINGERMOTION, 3, 0.8f, 0.5f);
+        for (int i = 0; i < 4; ++i) phaseOfFrame();
+        const std::vector<TouchPhase> expected =
+            c.heldBefore ? std::vector{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
+                                       TouchPhase::Stationary, TouchPhase::Stationary}
+                         : std::vector{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
+                                       TouchPhase::Stationary};
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(input.frame().touches.at(0).position, (Vec2{160, 50}));
+        finger(SDL_FINGERUP, 3, 0.8f, 0.5f);
+        frame();
+        frame();
+    }
+}
+
+// Releases made while another window has the focus never arrive: losing it
+// lets go of the mouse button and cancels the touches, so that the input no
+// longer keeps the scene awake.
+TEST_F(SdlWindowInput, LosingTheFocusLetsGoOfTheMouseAndCancelsTouches) {
+    const Clocks clocks;
+    button(SDL_MOUSEBUTTONDOWN, 20, 30);
+    finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f);
+    frame();
+    finger(SDL_FINGERDOWN, 2, 0.9f, 0.1f);
+    focusLost();
+    const InputFrame& lost = frame();
+    EXPECT_TRUE(lost.mouseUp);
+    EXPECT_FALSE(lost.mouseHeld);
+    ASSERT_EQ(lost.touches.size(), 2u);
+    EXPECT_EQ(lost.touches[0].phase, TouchPhase::Cancelled);
+    EXPECT_EQ(lost.touches[1].phase, TouchPhase::Began);
+    const InputFrame& after = frame();
+    ASSERT_EQ(after.touches.size(), 1u);
+    EXPECT_EQ(after.touches[0].phase, TouchPhase::Cancelled);
+    // The real release, when it comes back, is no second one.
+    button(SDL_MOUSEBUTTONUP, 20, 30);
+    finger(SDL_FINGERUP, 1, 0.1f, 0.1f);
+    const InputFrame& back = frame();
+    EXPECT_FALSE(back.mouseUp);
+    EXPECT_TRUE(back.touches.empty());
+    EXPECT_EQ(input.wakeDelay(clocks), std::numeric_limits<double>::infinity());
+
+    // A press in the very frame of the loss is still seen, then let go.
+    button(SDL_MOUSEBUTTONDOWN, 20, 30);
+    focusLost();
+    EXPECT_TRUE(frame().mouseDown);
+    EXPECT_TRUE(frame().mouseUp);
+    frame();
+    EXPECT_EQ(input.wakeDelay(clocks), std::numeric_limits<double>::infinity());
+}
+
 // What the window showed is lost when it is uncovered, shown again or resized:
 // the drawing is asked once to present again.
 TEST_F(SdlWindowInput, AnUncoveredWindowAsksOnceToBeDrawnAgain) {
@@ -147,7 +225,10 @@ TEST_F(SdlWindowInput, AnUncoveredWindowAsksOnceToBeDrawnAgain) {
 TEST_F(SdlWindowInput, WaitingForTheNextFrameLeavesEventsQueued) {
     frame();
     button(SDL_MOUSEBUTTONDOWN, 20, 30);
+    const auto before = std::chrono::steady_clock::now();
     window.waitForNextFrame(5);
+    // Far from the 5 s it would have waited for nothing, however slow the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
     window.waitForNextFrame(0);
     EXPECT_TRUE(frame().mouseDown);
 }
