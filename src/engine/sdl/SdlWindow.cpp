@@ -192,7 +192,12 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Im
     }
     impl_->window =
         SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.w, place.h, flags);
-    if (!impl_->window) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+    if (!impl_->window) {
+        const std::string error = std::string("SDL window: ") + SDL_GetError();
+        // No destructor runs for a constructor that throws.
+        releaseSdl();
+        throw std::runtime_error(error);
+    }
     impl_->fullscreen = settings.fullscreen;
     if (settings.fullscreen) {
         // SDL holds the grab only while the window has the focus and takes it again on return.
@@ -222,9 +227,15 @@ std::pair<int, int> SdlWindow::expectedSize(const WindowSettings& settings) {
 }
 
 SdlWindow::~SdlWindow() {
+    releaseSdl();
+}
+
+void SdlWindow::releaseSdl() {
     if (impl_->accelerometer) SDL_SensorClose(impl_->accelerometer);
+    impl_->accelerometer = nullptr;
     SDL_ShowCursor(SDL_ENABLE);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
+    impl_->window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }

@@ -61,6 +61,9 @@ public:
     void leaveFullscreen();
 
 private:
+    // Closes the sensor and window and quits the subsystems this window started.
+    void releaseSdl();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
