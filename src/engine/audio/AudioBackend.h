@@ -15,7 +15,8 @@ namespace engine {
 class AudioBackend {
 public:
     using Voice = std::uint64_t;
-    // Voices that can sound at once; when all are busy the oldest gives way.
+    // Voices that can sound at once; when all are busy the oldest one-shot gives
+    // way (the oldest loop when every voice loops).
     static constexpr int kChannels = 64;
 
     virtual ~AudioBackend() = default;
@@ -23,7 +24,7 @@ public:
     virtual const char* name() const = 0;
 
     // Starts `clip` from its beginning at `volume` (0..1), once or looping.
-    // Returns 0 when the clip cannot be played.
+    // Returns 0 when the clip cannot be played (none, or without frames).
     virtual Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) = 0;
     // Stopping a voice that has ended does nothing.
     virtual void stop(Voice voice) = 0;

@@ -28,10 +28,15 @@ AudioBackend::Voice Mixer::play(const std::shared_ptr<const AudioClip>& clip, fl
     if (!clip || clip->frameCount() == 0) return 0;
     const auto sounding =
         std::count_if(voices_.begin(), voices_.end(), [](const Playing& p) { return !p.stopping; });
-    if (sounding >= AudioBackend::kChannels)
-        std::find_if(voices_.begin(), voices_.end(), [](const Playing& p) {
-            return !p.stopping;
-        })->stopping = true;
+    if (sounding >= AudioBackend::kChannels) {
+        // The oldest one-shot, so that the music goes on under a burst of effects.
+        auto oldest = std::find_if(voices_.begin(), voices_.end(),
+                                   [](const Playing& p) { return !p.stopping && !p.loop; });
+        if (oldest == voices_.end())
+            oldest = std::find_if(voices_.begin(), voices_.end(),
+                                  [](const Playing& p) { return !p.stopping; });
+        oldest->stopping = true;
+    }
     const float v = std::clamp(volume, 0.0f, 1.0f);
     const Playing p{.voice = nextVoice_++,
                     .clip = clip,

@@ -5,7 +5,7 @@
 // (so a single sound keeps its level) and leaves as 16-bit stereo. Volume changes and stops glide
 // over a few milliseconds instead of stepping, so neither clicks. At most
 // AudioBackend::kChannels voices sound; a new one beyond that takes the place
-// of the oldest.
+// of the oldest one-shot, or of the oldest loop when all of them loop.
 //
 // Not thread-safe: a backend that renders on the device's thread holds its
 // lock around every call.

@@ -6,8 +6,12 @@ namespace engine {
 
 AudioBackend::Voice SilentAudioBackend::play(const std::shared_ptr<const AudioClip>& clip,
                                              float volume, bool loop) {
-    if (!clip) return 0;
-    if (voices_.size() >= static_cast<std::size_t>(kChannels)) voices_.erase(voices_.begin());
+    if (!clip || clip->frameCount() == 0) return 0;
+    if (voices_.size() >= static_cast<std::size_t>(kChannels)) {
+        const auto oneShot =
+            std::find_if(voices_.begin(), voices_.end(), [](const Playing& p) { return !p.loop; });
+        voices_.erase(oneShot == voices_.end() ? voices_.begin() : oneShot);
+    }
     const Voice voice = nextVoice_++;
     voices_.push_back({voice, clip->length(), 0.0, std::clamp(volume, 0.0f, 1.0f), loop});
     return voice;

@@ -1,8 +1,9 @@
 #pragma once
 // The backend without a device: voices make no sound but keep time. A one-shot
 // stops playing once its clip's length of unscaled time has been advanced;
-// loops play until stopped; the channel limit and the stealing of the oldest
-// voice are the mixer's. Used headless, in tests, and when no device opens.
+// loops play until stopped; the channel limit, the voice that gives way and
+// the clips refused (none, or without frames) are the mixer's. Used headless, in tests, and when no
+// device opens.
 
 #include <vector>
 

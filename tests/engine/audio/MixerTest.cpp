@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SilentAudioBackend.h"
 
 using namespace engine;
 
@@ -124,12 +125,36 @@ TEST(Mixer, ManyLoudSoundsAtOnceNeverReachFullScale) {
     EXPECT_GT(peak, 32767 * 0.8);
 }
 
-TEST(Mixer, TheOldestVoiceGivesWayWhenEveryChannelIsBusy) {
+// The mixer and the silent backend agree: when every channel is busy the
+// oldest one-shot gives way, so a burst of effects never silences the music;
+// only when every voice loops does the oldest loop go. Neither plays a clip
+// without frames.
+template <class Voices>
+void checkStealing(Voices& voices) {
+    const auto effect = clipOf(constant(44100, 10));
+    const auto music = clipOf(constant(44100, 10));
+    const AudioBackend::Voice song = voices.play(music, 1.0f, true);
+    std::vector<AudioBackend::Voice> effects;
+    for (int i = 0; i < AudioBackend::kChannels + 2; ++i)
+        effects.push_back(voices.play(effect, 1.0f, false));
+    EXPECT_TRUE(voices.isPlaying(song));
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(voices.isPlaying(effects[i])) << i;
+    for (std::size_t i = 3; i < effects.size(); ++i) EXPECT_TRUE(voices.isPlaying(effects[i])) << i;
+
+    std::vector<AudioBackend::Voice> loops;
+    for (int i = 0; i < AudioBackend::kChannels + 1; ++i)
+        loops.push_back(voices.play(music, 1.0f, true));
+    EXPECT_FALSE(voices.isPlaying(song));
+    EXPECT_FALSE(voices.isPlaying(loops.front()));
+    EXPECT_TRUE(voices.isPlaying(loops.back()));
+
+    EXPECT_EQ(voices.play(clipOf({}), 1.0f, false), 0u);
+    EXPECT_EQ(voices.play(clipOf({}), 1.0f, true), 0u);
+}
+
+TEST(Mixer, TheOldestOneShotGivesWayWhenEveryChannelIsBusy) {
     Mixer mixer;
-    const auto clip = clipOf(constant(44100, 10));
-    std::vector<AudioBackend::Voice> voices;
-    for (int i = 0; i < AudioBackend::kChannels + 3; ++i)
-        voices.push_back(mixer.play(clip, 1.0f, i == 0));
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(mixer.isPlaying(voices[i])) << i;
-    for (std::size_t i = 3; i < voices.size(); ++i) EXPECT_TRUE(mixer.isPlaying(voices[i])) << i;
+    checkStealing(mixer);
+    SilentAudioBackend silent;
+    checkStealing(silent);
 }
