@@ -24,10 +24,23 @@ Scene::Scene() {
 Scene::~Scene() {
     closing_ = true;
     pendingLoad_.reset();
-    for (auto& o : objects_) destroy(*o);
-    flushDestroys();
+    // Last calls may make objects: they go too, in further rounds.
+    auto anyAlive = [this] {
+        return std::any_of(objects_.begin(), objects_.end(),
+                           [](const auto& o) { return o->alive(); });
+    };
+    while (anyAlive()) {
+        for (auto& o : objects_) destroy(*o);
+        flushDestroys();
+    }
     scheduler_.clear();
-    while (!services_.empty()) services_.pop_back();
+    // Newest first; a service going finds none of those gone before it.
+    while (!services_.empty()) {
+        const auto [slot, registered] = ownedSlots_.back();
+        if (serviceSlots_[slot] == registered) serviceSlots_[slot] = nullptr;
+        ownedSlots_.pop_back();
+        services_.pop_back();
+    }
     std::erase(liveScenes(), this);
 }
 

@@ -44,6 +44,8 @@ std::size_t serviceSlot() {
 class Scene {
 public:
     Scene();
+    // Destroys every object (with their last calls, also objects those make),
+    // then the services, newest first.
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -113,6 +115,7 @@ public:
         auto owned = std::make_unique<S>(std::forward<Args>(args)...);
         S& s = *owned;
         services_.push_back(std::move(owned));
+        ownedSlots_.push_back({detail::serviceSlot<S>(), &s});
         registerService(detail::serviceSlot<S>(), &s);
         return s;
     }
@@ -194,6 +197,9 @@ private:
     std::vector<std::string> layers_{"Default"};
     std::vector<std::unique_ptr<Service>> services_;
     std::vector<void*> serviceSlots_;  // by detail::serviceSlot<S>(); null: none of that type
+    // The slot and registered address of each of services_, to empty the slot
+    // before the service goes.
+    std::vector<std::pair<std::size_t, void*>> ownedSlots_;
     Scene* previousCurrent_ = nullptr;
     int walks_ = 0;
     bool closing_ = false;           // the scene is being destroyed: no load is carried out

@@ -369,3 +369,35 @@ TEST_F(LifecycleTest, AnEnableThatAddsComponentsOrChildrenDuringActivation) {
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "sibling.enable"), 1);
     }
 }
+
+namespace {
+
+struct MakesAnotherWhenDestroyed : Component {
+    void onDestroy() override { scene().createObject("late").addComponent<Recorder>("late"); }
+};
+
+struct Later : Service {};
+struct Earlier : Service {
+    Earlier(Scene& s, bool& laterFound) : scene(s), laterFound(laterFound) {}
+    ~Earlier() override { laterFound = scene.findService<Later>() != nullptr; }
+    Scene& scene;
+    bool& laterFound;
+};
+
+}  // namespace
+
+// Closing a scene destroys also the objects its last calls make, and a service
+// going no longer finds those gone before it (the newest go first).
+TEST(SceneClosing, ObjectsMadeByLastCallsGoTooAndNoServiceFindsAGoneOne) {
+    calls.clear();
+    bool laterFound = true;
+    {
+        Scene scene;
+        scene.addService<Earlier>(scene, laterFound);
+        scene.addService<Later>();
+        scene.createObject("first").addComponent<MakesAnotherWhenDestroyed>();
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.awake", "late.enable", "late.disable",
+                                               "late.destroy"}));
+    EXPECT_FALSE(laterFound);
+}
