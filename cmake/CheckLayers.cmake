@@ -4,7 +4,9 @@
 #    transitively; a .cpp answers to the target that compiles it, a header to
 #    its module's libraries;
 #  - SDL and Box2D headers only inside the engine, only in .cpp files and
-#    private *Impl.h headers, and only where the target links the library.
+#    private *Impl.h headers, and only where the target links the library;
+#  - a private *Impl.h header only in its own module's .cpp files and private
+#    headers.
 # Run: cmake -DSRC=<src dir> -DLAYERS=<build>/Layers.cmake -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -87,6 +89,12 @@ foreach(f ${files})
       module_of(${resolved} to)
       if(to AND NOT to IN_LIST allowed)
         list(APPEND failures "${f}: ${line}: ${target_names} does not link ${to}")
+      elseif(resolved MATCHES "Impl\\.h$")
+        if(f MATCHES "\\.h$" AND NOT f MATCHES "Impl\\.h$")
+          list(APPEND failures "${f}: ${line}: private header in a public header")
+        elseif(NOT to STREQUAL module)
+          list(APPEND failures "${f}: ${line}: private header of ${to}")
+        endif()
       endif()
       continue()
     endif()
