@@ -79,12 +79,14 @@ std::optional<std::vector<std::uint8_t>> Resources::loadBytes(std::string_view p
 std::optional<std::vector<std::uint8_t>> Resources::readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    // Read at once at the size the folder gives, and keep what arrived.
+    // Read at once at the size the folder gives; a folder, an unknown size or
+    // a read that ends short is no file's contents.
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
-    std::vector<std::uint8_t> bytes(ec ? 0 : static_cast<std::size_t>(size));
+    if (ec) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (static_cast<std::size_t>(in.gcount()) != bytes.size() || in.bad()) return std::nullopt;
     return bytes;
 }
 

@@ -29,7 +29,8 @@ public:
     static std::optional<std::filesystem::path> find(std::string_view path);
     // The bytes of find(path).
     static std::optional<std::vector<std::uint8_t>> loadBytes(std::string_view path);
-    // The bytes of a file already found; none when it cannot be opened.
+    // The bytes of a file already found; none when it cannot be opened or read
+    // whole (a folder, a read error).
     static std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& file);
     static std::optional<std::string> loadText(std::string_view path);
 

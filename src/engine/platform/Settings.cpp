@@ -65,13 +65,18 @@ bool replaceFile(const std::filesystem::path& file, const std::string& text, std
         return false;
     }
     const std::filesystem::path temporary = pattern;
-    ::fchmod(fd, 0644);
+    // Readable by others only: the settings themselves are whole without it.
+    if (::fchmod(fd, 0644) != 0)
+        Log::error("Settings file " + file.string() + " stays private (" + systemError("fchmod") +
+                   ")");
     const bool written = writeAll(fd, text);
     if (!written) error = systemError("write");
     const bool synced = written && ::fsync(fd) == 0;
     if (written && !synced) error = systemError("fsync");
-    ::close(fd);
-    if (!synced) {
+    // A close can report a write that failed late (on a network file system).
+    const bool closed = ::close(fd) == 0;
+    if (synced && !closed) error = systemError("close");
+    if (!synced || !closed) {
         ::unlink(temporary.c_str());
         return false;
     }
@@ -80,12 +85,16 @@ bool replaceFile(const std::filesystem::path& file, const std::string& text, std
         ::unlink(temporary.c_str());
         return false;
     }
+    // In place now, but without this the rename itself may not outlive a power loss.
     const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    if (dir < 0) {
+        error = systemError("open of the folder");
+        return false;
     }
-    return true;
+    const bool folderSynced = ::fsync(dir) == 0;
+    if (!folderSynced) error = systemError("fsync of the folder");
+    ::close(dir);
+    return folderSynced;
 }
 
 // The whole file when it is a regular file of at most kMaxFileBytes; otherwise

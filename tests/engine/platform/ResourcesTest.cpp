@@ -37,6 +37,16 @@ TEST_F(ResourcesTest, LoadsByPathWithoutExtension) {
     EXPECT_TRUE(Log::lines().empty());
 }
 
+// What opens but cannot be read whole is no file's contents, not an empty one.
+TEST_F(ResourcesTest, AFolderOrAnUnreadableFileReadsAsNone) {
+    EXPECT_FALSE(Resources::readFile(dir / "Sounds"));
+    EXPECT_FALSE(Resources::readFile(dir / "missing.wav"));
+    std::ofstream(dir / "empty.txt");
+    const auto empty = Resources::readFile(dir / "empty.txt");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+}
+
 TEST_F(ResourcesTest, RefusesPathsOutsideTheRoot) {
     for (const char* bad : {"../secret", "Effects/../../secret", "/etc/passwd"}) {
         Log::clear();
