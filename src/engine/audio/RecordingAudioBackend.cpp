@@ -99,8 +99,11 @@ void RecordingAudioBackend::advance(float unscaledSeconds) {
         bytes_.resize(block_.size() * sizeof(std::int16_t));
         for (std::size_t i = 0; i < block_.size(); ++i)
             put16(&bytes_[2 * i], static_cast<std::uint16_t>(block_[i]));
-        file_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
         frames_ += frames;
+        // After a failed write the voices still keep time, but nothing more is written.
+        if (!failure_.empty()) continue;
+        if (!file_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size())))
+            failure_ = "cannot write " + path_.string();
     }
 }
 
