@@ -38,17 +38,22 @@ TEST(PngWrite, TheWholePictureReachesTheFile) {
 }
 
 // A write cut short by a file-size limit (as by a full disk) fails with the
-// system's reason and leaves no cut-off picture behind. In a child process:
-// the limit is the process's own.
-TEST(PngWrite, ACutShortWriteFailsAndRemovesThePartialFile) {
+// system's reason and leaves no cut-off picture behind: the last good picture
+// stays as it was. In a child process: the limit is the process's own.
+TEST(PngWrite, ACutShortWriteFailsAndKeepsTheLastGoodPicture) {
     TempDir dir;
     const auto file = dir / "shot.png";
+    OffscreenBackend small(2, 2);
+    small.render(kTeal, {});
+    ASSERT_TRUE(small.writePng(file));
+    const auto goodSize = std::filesystem::file_size(file);
+    ASSERT_LT(goodSize, 100u);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         // Past the limit a write fails with EFBIG instead of the signal ending the process.
         ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{.rlim_cur = 32, .rlim_max = 32};
+        const rlimit limit{.rlim_cur = 100, .rlim_max = 100};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
         Log::clear();
         if (tealImage().writePng(file)) _exit(11);
@@ -60,7 +65,10 @@ TEST(PngWrite, ACutShortWriteFailsAndRemovesThePartialFile) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), goodSize);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(PngWrite, AFailedWriteToADeviceOrAMissingFolderIsReported) {

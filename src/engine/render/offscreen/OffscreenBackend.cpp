@@ -15,29 +15,51 @@ namespace engine {
 namespace {
 
 // Every write and the close are checked: a full disk or a file-size limit
-// must not pass for a saved picture. A regular file left incomplete is
-// removed; anything else (a device, a pipe) is left where it was.
-void writeWholeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
-                    std::string& error) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return;
-    }
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+// must not pass for a saved picture.
+bool writeAll(int fd, const std::vector<std::uint8_t>& bytes, std::string& error) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error = std::strerror(errno);
-            break;
+            return false;
         }
         done += static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+// A regular file (or none yet) is replaced only by a whole new picture: it is
+// written beside the old one and renamed over it, so that a failed write
+// leaves the last good picture and no part of the new one. Anything else (a
+// device, a pipe) is written in place.
+void writeWholeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
+                    std::string& error) {
+    struct stat info {};
+    const bool inPlace = ::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+    if (inPlace) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0) {
+            error = std::strerror(errno);
+            return;
+        }
+        writeAll(fd, bytes, error);
+        if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+        return;
+    }
+    std::string temporary = file.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return;
+    }
+    if (::fchmod(fd, 0644) != 0) error = std::strerror(errno);
+    if (error.empty()) writeAll(fd, bytes, error);
     if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
-    if (!error.empty() && regular) ::unlink(file.c_str());
+    if (error.empty() && ::rename(temporary.c_str(), file.c_str()) != 0)
+        error = std::strerror(errno);
+    if (!error.empty()) ::unlink(temporary.c_str());
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ public:
     // The last frame's pixel at (x, y), origin top left, straight alpha.
     Color32 pixel(int x, int y) const;
     // Writes the last frame as a PNG; false (with an error line saying why) when
-    // the file cannot be written whole, and then no partial file is left.
+    // the file cannot be written whole, and then no partial file is left and a
+    // picture already there stays as it was.
     bool writePng(const std::filesystem::path& file) const;
 
 private:
