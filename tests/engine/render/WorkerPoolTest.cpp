@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -29,5 +31,28 @@ TEST(WorkerPool, RunsEveryPartOfEveryJobOnceOnTheSameThreads) {
                     << helpers << " " << job << " " << i;
         }
         EXPECT_LE(threads.size(), static_cast<std::size_t>(helpers + 1));
+    }
+}
+
+// A part that throws, on a helper or on the caller: every other part still
+// runs, the caller gets the exception once all are done, and the pool takes
+// the next job as before.
+TEST(WorkerPool, APartThatThrowsReachesTheCallerAfterTheOthersRan) {
+    for (const int helpers : {0, 3}) {
+        WorkerPool pool(helpers);
+        for (int job = 0; job < 50; ++job) {
+            constexpr int kParts = 8;
+            std::vector<std::atomic<int>> runs(kParts);
+            EXPECT_THROW(pool.run(kParts,
+                                  [&](int i) {
+                                      runs[static_cast<std::size_t>(i)]++;
+                                      if (i % 3 == 1) throw std::runtime_error("part");
+                                  }),
+                         std::runtime_error);
+            for (const auto& r : runs) ASSERT_EQ(r, 1) << helpers << " " << job;
+            std::atomic<int> total = 0;
+            pool.run(kParts, [&](int) { total++; });
+            ASSERT_EQ(total, kParts);
+        }
     }
 }

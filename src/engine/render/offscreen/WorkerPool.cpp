@@ -1,5 +1,7 @@
 #include "engine/render/offscreen/WorkerPool.h"
 
+#include <utility>
+
 namespace engine {
 
 WorkerPool::WorkerPool(int helpers) {
@@ -30,6 +32,7 @@ void WorkerPool::run(int parts, const std::function<void(int)>& part) {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return finished_ == parts_; });
     part_ = nullptr;
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void WorkerPool::takeParts() {
@@ -38,8 +41,17 @@ void WorkerPool::takeParts() {
         const int i = next_++;
         const std::function<void(int)>& part = *part_;
         lock.unlock();
-        part(i);
+        // A part that throws does not end a helper thread (which would end the
+        // program) nor leave the caller waiting: the others still run and the
+        // first failure reaches the caller.
+        std::exception_ptr failure;
+        try {
+            part(i);
+        } catch (...) {
+            failure = std::current_exception();
+        }
         lock.lock();
+        if (failure && !failure_) failure_ = failure;
         if (++finished_ == parts_) done_.notify_all();
     }
 }

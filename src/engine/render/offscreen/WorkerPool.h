@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -22,7 +23,9 @@ public:
 
     int helpers() const { return static_cast<int>(threads_.size()); }
     // Runs part(i) for each i in [0, parts) on the helpers and the caller, each
-    // part once, and returns when all are done. Not reentrant.
+    // part once, and returns when all are done. Should parts throw, the others
+    // still run and the first exception is rethrown once all are done. Not
+    // reentrant.
     void run(int parts, const std::function<void(int)>& part);
 
 private:
@@ -39,6 +42,7 @@ private:
     int finished_ = 0;  // parts done
     std::uint64_t job_ = 0;
     bool stopping_ = false;
+    std::exception_ptr failure_;  // the present job's first
 };
 
 }  // namespace engine
