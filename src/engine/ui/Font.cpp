@@ -236,6 +236,14 @@ std::shared_ptr<Texture> Font::render(std::string_view utf8, const TextStyle& st
         cairo_destroy(cr);
         cairo_surface_flush(surface);
 
+        // A surface that could not be made (out of memory) has no pixels.
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            Log::error(std::string("Text could not be drawn: ") +
+                       cairo_status_to_string(cairo_surface_status(surface)));
+            cairo_surface_destroy(surface);
+            g_object_unref(layout);
+            return nullptr;
+        }
         // cairo's pixels are premultiplied words 0xAARRGGBB; textures hold
         // straight-alpha bytes r, g, b, a.
         const unsigned char* data = cairo_image_surface_get_data(surface);

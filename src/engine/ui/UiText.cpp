@@ -16,15 +16,15 @@ UiText::UiText(UiTextDef def)
     setColor(def.color);
 }
 
-const Font* UiText::fontInUse() const {
-    if (font_) return font_.get();
+std::shared_ptr<const Font> UiText::fontInUse() const {
+    if (font_) return font_;
     const auto* ui = scene().findService<UiSystem>();
-    return ui ? ui->defaultFont().get() : nullptr;
+    return ui ? ui->defaultFont() : nullptr;
 }
 
 void UiText::collect(const UiPlacement& placement, int screenHeight,
                      std::vector<ScreenQuad>& out) const {
-    const Font* font = fontInUse();
+    const std::shared_ptr<const Font> font = fontInUse();
     if (!font || text_.empty()) return;
     const float unit = placement.unitPixels;
     const Setting wanted{.text = text_,

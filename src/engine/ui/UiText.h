@@ -48,14 +48,17 @@ private:
     // What the texture was set from.
     struct Setting {
         std::string text;
-        const Font* font = nullptr;
+        // By owner, not by address: a font let go and another made at its
+        // address later must not look like the same one.
+        std::weak_ptr<const Font> font;
         TextStyle style;
         bool operator==(const Setting& o) const {
-            return text == o.text && font == o.font && style.pixelSize == o.style.pixelSize &&
-                   style.wrapWidth == o.style.wrapWidth && style.alignment == o.style.alignment;
+            return text == o.text && !font.owner_before(o.font) && !o.font.owner_before(font) &&
+                   style.pixelSize == o.style.pixelSize && style.wrapWidth == o.style.wrapWidth &&
+                   style.alignment == o.style.alignment;
         }
     };
-    const Font* fontInUse() const;
+    std::shared_ptr<const Font> fontInUse() const;
 
     std::string text_;
     float fontSize_;
