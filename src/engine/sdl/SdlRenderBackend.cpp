@@ -151,7 +151,12 @@ struct SdlRenderBackend::Impl {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
         if (!image || image->width() != w || image->height() != h) {
-            image = std::make_unique<SoftwareRasterizer>(w, h);
+            // One rasteriser (and its threads) for the window's life; a new size
+            // only resizes its picture.
+            if (image)
+                image->resize(w, h);
+            else
+                image = std::make_unique<SoftwareRasterizer>(w, h);
             if (frame) SDL_DestroyTexture(frame);
             frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                       w, h);

@@ -1,11 +1,30 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/sdl/SdlRenderBackend.h"
 
 using namespace engine;
 
+namespace {
+
+// The pixel at (x, y) of what the renderer last drew, 0xAABBGGRR.
+std::uint32_t pixelAt(SdlWindow& window, int x, int y) {
+    SDL_Renderer* renderer = SDL_GetRenderer(static_cast<SDL_Window*>(window.nativeHandle()));
+    std::uint32_t pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4), 0);
+    return pixel;
+}
+
+}  // namespace
+
 // Runs on SDL's dummy video driver (set for every test), which offers only the
-// software renderer: the backend must fall back to drawing with our rasteriser.
+// software renderer: the backend must fall back to drawing with our rasteriser,
+// also after the window changes size, and a texture destroyed meanwhile is
+// no longer drawn.
 TEST(SdlRenderBackend, DrawsWithoutADisplayThroughTheSoftwareFallback) {
     SdlWindow window({.fullscreen = false, .width = 64, .height = 48, .vsync = false});
     SdlRenderBackend backend(window, false);
@@ -15,12 +34,24 @@ TEST(SdlRenderBackend, DrawsWithoutADisplayThroughTheSoftwareFallback) {
     EXPECT_EQ(backend.rendererName(), "software");
 
     auto texture = Texture::create(8, 8);
+    texture->setPixels(std::vector<std::uint8_t>(8 * 8 * 4, 255));
     ScreenQuad q;
     q.corners = {Vec2{4, 4}, Vec2{40, 4}, Vec2{40, 30}, Vec2{4, 30}};
     q.uv = {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
     q.texture = texture.get();
     const ScreenQuad frame[] = {q};
+    constexpr std::uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
     backend.render(Color::black(), frame);
+    EXPECT_EQ(pixelAt(window, 20, 20), kWhite);
+    EXPECT_EQ(pixelAt(window, 50, 40), kBlack);
+
+    SDL_SetWindowSize(static_cast<SDL_Window*>(window.nativeHandle()), 100, 60);
+    EXPECT_EQ(backend.width(), 100);
+    backend.render(Color::black(), frame);
+    EXPECT_EQ(pixelAt(window, 20, 20), kWhite);
+    EXPECT_EQ(pixelAt(window, 90, 55), kBlack);
+
     texture->destroy();
     backend.render(Color::black(), frame);
+    EXPECT_EQ(pixelAt(window, 20, 20), kBlack);
 }
