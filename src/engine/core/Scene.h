@@ -106,6 +106,11 @@ public:
     // wait costs the game clock no time.
     double idleWait() const;
 
+    // 1, 2, 3 … in the order asked, counted for each scene: components that
+    // draw their own random numbers number their streams by it, so that what
+    // they draw depends on their scene alone.
+    std::uint64_t takeStreamNumber() { return ++streamsTaken_; }
+
     Clocks& clocks() { return clocks_; }
     const Clocks& clocks() const { return clocks_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -202,6 +207,7 @@ private:
     std::vector<std::pair<std::size_t, void*>> ownedSlots_;
     Scene* previousCurrent_ = nullptr;
     int walks_ = 0;
+    std::uint64_t streamsTaken_ = 0;
     bool closing_ = false;           // the scene is being destroyed: no load is carried out
     bool loadedSinceFrame_ = false;  // a new scene waits for its first frame
     std::unique_ptr<std::function<void(Scene&)>> pendingLoad_;

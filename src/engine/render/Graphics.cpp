@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -23,16 +22,6 @@ float texelsPerPixel(const ScreenQuad& q) {
                          static_cast<float>(q.texture->height());
     const float pixels = parallelogramArea(q.corners[0], q.corners[1], q.corners[3]);
     return pixels > 0 ? std::sqrt(texels / pixels) : 1;
-}
-
-// The renderer in a component, or null: a cast decided once per dynamic type,
-// as a failing dynamic_cast compares type names (a frame asks for every
-// component of the scene).
-const Renderer* asRenderer(const Component& c) {
-    static std::unordered_map<const std::type_info*, bool> known;
-    auto [it, added] = known.try_emplace(&typeid(c), false);
-    if (added) it->second = dynamic_cast<const Renderer*>(&c) != nullptr;
-    return it->second ? static_cast<const Renderer*>(&c) : nullptr;
 }
 
 bool outside(const ScreenQuad& q, float w, float h) {
@@ -78,6 +67,12 @@ std::vector<ScreenQuad> Graphics::frameQuads(const Camera& camera) const {
     std::vector<ScreenQuad> out;
     collect(camera, scratch, out);
     return out;
+}
+
+const Renderer* Graphics::asRenderer(const Component& c) const {
+    auto [it, added] = rendererTypes_.try_emplace(&typeid(c), false);
+    if (added) it->second = dynamic_cast<const Renderer*>(&c) != nullptr;
+    return it->second ? static_cast<const Renderer*>(&c) : nullptr;
 }
 
 void Graphics::collect(const Camera& camera, DrawList& list, std::vector<ScreenQuad>& out) const {

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -20,6 +22,8 @@
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
+
+class Renderer;
 
 class Graphics : public Service {
 public:
@@ -54,6 +58,10 @@ private:
     };
 
     void collect(const Camera& camera, DrawList& scratch, std::vector<ScreenQuad>& out) const;
+    // The renderer in a component, or null: a cast decided once per dynamic
+    // type, as a failing dynamic_cast compares type names (a frame asks for
+    // every component of the scene).
+    const Renderer* asRenderer(const Component& c) const;
     void addOverlays(std::vector<ScreenQuad>& quads) const;
 
     Scene* scene_;
@@ -62,6 +70,8 @@ private:
     Frame next_, shown_;
     bool shownValid_ = false;
     std::uint64_t presentedFrames_ = 0;
+    // A cache of the drawing, not state of the scene: renderer or not, by type.
+    mutable std::unordered_map<const std::type_info*, bool> rendererTypes_;
 };
 
 }  // namespace engine

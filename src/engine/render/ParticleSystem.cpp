@@ -10,10 +10,9 @@
 namespace engine {
 namespace {
 
-// Each effect gets a different stream, the same ones on every run.
-std::uint64_t nextStreamSeed(std::uint32_t seed) {
-    static std::uint64_t effects = 0;
-    return (static_cast<std::uint64_t>(seed) << 32) ^ (++effects * 0x9E3779B97F4A7C15ull);
+// Each effect of a scene gets a different stream, the same ones on every run.
+std::uint64_t streamSeed(std::uint32_t seed, std::uint64_t stream) {
+    return (static_cast<std::uint64_t>(seed) << 32) ^ (stream * 0x9E3779B97F4A7C15ull);
 }
 
 }  // namespace
@@ -32,11 +31,12 @@ float ParticleCurve::evaluate(float life) const {
 }
 
 ParticleSystem::ParticleSystem(ParticleSystemDef def)
-    : def_(std::move(def)),
-      looping_(def_.looping),
-      startColor_(def_.startColor),
-      rng_(nextStreamSeed(def_.seed)) {
+    : def_(std::move(def)), looping_(def_.looping), startColor_(def_.startColor) {
     setSharedMaterial(Material::create(kParticleAlphaBlendedShader, def_.texture));
+}
+
+void ParticleSystem::awake() {
+    rng_ = streamSeed(def_.seed, scene().takeStreamNumber());
 }
 
 float ParticleSystem::draw(ParticleRange r) {

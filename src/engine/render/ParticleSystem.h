@@ -77,6 +77,8 @@ public:
     // Advances the effect by `dt` seconds (update() does this with the frame's game time).
     void simulate(float dt);
 
+    // Takes the effect's random stream from its scene.
+    void awake() override;
     void start() override;
     void update() override;
     void collect(DrawList& out) const override;
@@ -101,7 +103,7 @@ private:
     float cycleTime_ = 0;
     float rateCarry_ = 0;
     Vec2 lastEmitterPosition_;
-    std::uint64_t rng_;
+    std::uint64_t rng_ = 0;
     std::vector<Particle> particles_;
 };
 

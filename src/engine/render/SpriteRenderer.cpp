@@ -1,17 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
-namespace {
 
-const std::shared_ptr<Material>& defaultSpriteMaterial() {
-    static const std::shared_ptr<Material> m = Material::create(kSpriteShader);
-    return m;
-}
-
-}  // namespace
-
+// Its own default material: one shared by every sprite of every scene would
+// carry a change (or a destroy) from any of them to all the others.
 SpriteRenderer::SpriteRenderer() {
-    setSharedMaterial(defaultSpriteMaterial());
+    setSharedMaterial(Material::create(kSpriteShader));
 }
 
 void SpriteRenderer::collect(DrawList& out) const {

@@ -1,6 +1,6 @@
 #pragma once
-// Draws a sprite at its object, tinted. The material (shared by default with
-// every sprite renderer) adds its colour; its texture is not used.
+// Draws a sprite at its object, tinted. The material (by default one of its
+// own) adds its colour; its texture is not used.
 
 #include <memory>
 

@@ -250,3 +250,18 @@ TEST(Materials, OwnMaterialIsCopiedOnceAndAssignedMaterialsAreShared) {
     EXPECT_EQ(own->mainTexture(), nullptr);
     EXPECT_EQ(shared->mainTexture(), nullptr);
 }
+
+// A sprite's default material is its own: changing or destroying it reaches no
+// other sprite, in this scene or another.
+TEST(Materials, ASpritesDefaultMaterialIsItsOwn) {
+    Scene first;
+    auto& a = first.createObject("a").addComponent<SpriteRenderer>();
+    auto& b = first.createObject("b").addComponent<SpriteRenderer>();
+    Scene second;
+    auto& c = second.createObject("c").addComponent<SpriteRenderer>();
+    a.sharedMaterial()->setColor({1, 0, 0, 1});
+    b.sharedMaterial()->destroy();
+    EXPECT_EQ(c.sharedMaterial()->color(), Color::white());
+    EXPECT_TRUE(c.sharedMaterial()->alive());
+    EXPECT_TRUE(a.sharedMaterial()->alive());
+}

@@ -96,3 +96,27 @@ TEST(ParticleSystem, AnEffectKeepsTheSceneAwakeWhileAlive) {
     while (ps.isAlive()) scene.frame(0.1f);
     EXPECT_TRUE(scene.isIdle());
 }
+
+// An effect's random stream depends on its own scene only: scenes built the
+// same way give the same particles, whatever came before them; two effects of
+// one scene differ.
+TEST(ParticleSystem, ScenesBuiltTheSameWayGiveTheSameParticles) {
+    auto run = [] {
+        Scene scene;
+        auto& a = scene.createObject("a").addComponent<ParticleSystem>(puff());
+        auto& b = scene.createObject("b").addComponent<ParticleSystem>(puff());
+        scene.frame(0.1f);
+        std::vector<Vec2> corners;
+        for (const ParticleSystem* ps : {&a, &b}) {
+            DrawList list;
+            ps->collect(list);
+            for (const DrawQuad& q : list.quads()) corners.push_back(q.corners[0]);
+        }
+        return corners;
+    };
+    const std::vector<Vec2> first = run();
+    ASSERT_EQ(first.size(), 14u);
+    EXPECT_NE(std::vector<Vec2>(first.begin(), first.begin() + 7),
+              std::vector<Vec2>(first.begin() + 7, first.end()));
+    EXPECT_EQ(run(), first);
+}
