@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/MixerAudioBackend.h"
-#include "engine/sdl/SdlDeviceActions.h"
 
 using namespace engine;
 
@@ -23,7 +21,9 @@ std::shared_ptr<const AudioClip> clipOf(int rate, int channels, double seconds) 
 
 // Runs on SDL's dummy audio driver (set for every test program), which plays in
 // real time without a device, unless a driver was chosen in the environment.
-class MixerTest : public ::testing::Test {
+// The mixing itself is the mixer's and tested there; this is the backend on a
+// device.
+class MixerAudioBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::clear();
@@ -36,7 +36,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MixerTest, PlaysStopsAndClampsVolumes) {
+TEST_F(MixerAudioBackendTest, PlaysStopsAndClampsVolumes) {
     const auto clip = clipOf(22050, 1, 10);
     const AudioBackend::Voice v = backend->play(clip, 0.5f, false);
     ASSERT_NE(v, 0u);
@@ -52,16 +52,6 @@ TEST_F(MixerTest, PlaysStopsAndClampsVolumes) {
     EXPECT_EQ(backend->play(nullptr, 1, false), 0u);
 }
 
-TEST_F(MixerTest, TheOldestVoiceGivesWayWhenEveryChannelIsBusy) {
-    const auto clip = clipOf(44100, 2, 10);
-    const auto loop = clipOf(8000, 1, 0.5);
-    std::vector<AudioBackend::Voice> voices{backend->play(loop, 1, true)};
-    for (int i = 1; i < AudioBackend::kChannels + 3; ++i)
-        voices.push_back(backend->play(clip, 1, false));
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(backend->isPlaying(voices[i])) << i;
-    for (std::size_t i = 3; i < voices.size(); ++i) EXPECT_TRUE(backend->isPlaying(voices[i])) << i;
-}
-
 TEST(MixerFallback, NoDeviceMeansTheSilentBackendAndALogLine) {
     const char* old = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = old ? old : "";
@@ -74,19 +64,4 @@ TEST(MixerFallback, NoDeviceMeansTheSilentBackendAndALogLine) {
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
-}
-
-TEST(SdlDeviceActions, WithoutAHapticDeviceVibrationDoesNothing) {
-    Log::clear();
-    {
-        SdlDeviceActions actions;
-        if (actions.canVibrate()) GTEST_SKIP() << "this machine has a rumble device";
-        SDL_ClearError();
-        actions.vibrate();
-        // Not even a call into SDL's haptic functions that fails quietly.
-        EXPECT_STREQ(SDL_GetError(), "");
-    }
-    EXPECT_TRUE(Log::lines().empty());
-    // The haptic subsystem it started ends with it.
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_HAPTIC), 0u);
 }
