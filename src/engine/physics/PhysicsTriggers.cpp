@@ -213,12 +213,11 @@ void PhysicsWorldImpl::testPair(ColliderRecord& a, ColliderRecord& b) {
     const b2Body* bodyA = anchorOf(a);
     const b2Body* bodyB = anchorOf(b);
     if (!mayTouch(bodyA, bodyB, ida, idb)) return;
+    // One of the two seeks partners (it moved or is new), so the last step's
+    // answer never carries over here.
     const std::uint64_t key = pairKey(ida, idb);
-    const bool touching =
-        resting(bodyA) && resting(bodyB) && !a.fresh && !b.fresh
-            ? std::binary_search(triggerPrevious_.begin(), triggerPrevious_.end(), key)
-            : overlaps(a.triggerPieces.empty() ? b : a, a.triggerPieces.empty() ? a : b, key);
-    if (touching) triggerTouching_.push_back(key);
+    if (overlaps(a.triggerPieces.empty() ? b : a, a.triggerPieces.empty() ? a : b, key))
+        triggerTouching_.push_back(key);
 }
 
 bool PhysicsWorldImpl::hullOverlaps(const ColliderRecord& a, const ColliderRecord& b) const {

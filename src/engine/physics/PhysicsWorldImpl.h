@@ -259,6 +259,7 @@ private:
     b2AABB boxOf(const ColliderRecord& r) const;
     // Keeps the sweep's colliders in order of their boxes' left sides.
     void updateSweep();
+    // Tests a pair of which one collider seeks partners (see seeksPartners).
     void testPair(ColliderRecord& a, ColliderRecord& b);
     // Whether a trigger `a` overlaps `b` (a trigger or a solid) by Box2D's sensor
     // test; `key` is the pair's.
