@@ -32,8 +32,6 @@ public:
         localRotation_ = degrees;
         changed();
     }
-    Vec3 localEulerAngles() const { return {0, 0, localRotation_}; }
-    void setLocalEulerAngles(Vec3 e) { setLocalRotation(e.z); }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;
