@@ -1,12 +1,17 @@
 #pragma once
 // Routines: functions that wait a frame and resume (C++20 coroutines).
 //
-//   engine::Routine Waiter::waitThenPlay(float delay) {
-//       const float deadline = engine::Time::realtimeSinceStartup() + delay;
-//       do co_await engine::nextFrame(); while (engine::Time::realtimeSinceStartup() < deadline);
-//       play();
+//   engine::Routine Blinker::blink(int frames) {
+//       for (int i = 0; i < frames; ++i) {
+//           toggle();
+//           co_await engine::nextFrame();
+//       }
 //   }
-//   startRoutine(waitThenPlay(0.5f));   // runs to its first wait at once
+//   startRoutine(blink(6));   // runs to its first wait at once
+//
+// A routine keeps the scene awake while it waits, so it suits work of a few
+// frames; a wait for a time is a delayed call (invoke), which lets the scene
+// rest until it is due.
 //
 // The scheduler resumes every waiting routine once per frame, after the
 // every-frame calls. A routine ends with its owner component.

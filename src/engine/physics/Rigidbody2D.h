@@ -27,7 +27,8 @@ struct Rigidbody2DDef {
     float gravityScale = 1;
     float drag = 0;             // linear damping, 1/s
     float angularDrag = 0.05f;  // angular damping, 1/s
-    // Used by this body's colliders that carry no material of their own.
+    // The friction and bounciness of every collider on this body (colliders
+    // have none of their own; one on no body has the defaults).
     PhysicsMaterial2D sharedMaterial{};
 };
 

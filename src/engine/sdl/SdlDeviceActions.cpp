@@ -59,7 +59,7 @@ void SdlDeviceActions::openURL(std::string_view url) {
     if (SDL_OpenURL(link.c_str()) != 0)
         Log::error("Could not open " + link + ": " + SDL_GetError());
     else
-        Log::debug("opened " + link);
+        Log::debug("handed to xdg-open: " + link);
 }
 
 void SdlDeviceActions::vibrate() {

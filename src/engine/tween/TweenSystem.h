@@ -12,7 +12,8 @@
 //
 // Callbacks may start and stop tweens freely: tweens made during a step wait for
 // the next one, and a stopped tween is only flagged until the step is over.
-// Cost of a step: one pass over the running tweens, no allocation.
+// Cost of a step: one pass over the running tweens; it allocates only when the
+// tweens made meanwhile join the running ones and the list has to grow.
 
 #include <array>
 #include <cstddef>

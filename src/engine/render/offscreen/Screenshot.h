@@ -1,6 +1,8 @@
 #pragma once
 // A picture of a scene as its main camera sees it now, drawn offscreen and
-// saved as a PNG. Drawing changes nothing in the scene.
+// saved as a PNG. Drawing changes nothing in the scene, but the Screen takes
+// the picture's size (as with any Graphics, it follows the backend); the
+// scene's own Graphics sets it back as its next frame begins.
 
 #include <filesystem>
 
