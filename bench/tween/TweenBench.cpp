@@ -14,7 +14,7 @@ using namespace engine;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Long tweens, so none ends while the benchmark runs.
-const TweenParams kLong{.time = 1e6f, .ease = Ease::easeOutQuint};
+const TweenParams kLong{.time = 1e6f, .ease = Ease::EaseOutQuint};
 
 void step(TweenSystem& tweens) {
     tweens.beginFrame();
@@ -44,7 +44,7 @@ void BM_MoveTweens(benchmark::State& state) {
     GameObject& root = scene.createObject("root");
     for (int i = 0; i < state.range(0); ++i) {
         GameObject& o = scene.createObject("o", &root.transform());
-        tweens.moveTo(o, AxisValues{.x = 100, .y = 50}, Space::local, kLong);
+        tweens.moveTo(o, AxisValues{.x = 100, .y = 50}, Space::Local, kLong);
     }
     step(tweens);
     for (auto _ : state) step(tweens);

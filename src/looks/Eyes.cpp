@@ -77,7 +77,7 @@ void Eyes::lookStraight() {
     r->transform().setEulerAngles({0, 0, 0});
     for (engine::Bone* p : {l, r})
         engine::Tween::moveTo(p->gameObject(), engine::AxisValues{.x = 0, .y = 0},
-                              engine::Space::local, {.speed = kReturnSpeed});
+                              engine::Space::Local, {.speed = kReturnSpeed});
 }
 
 void Eyes::lookAt(Vec3 pos) {

@@ -74,7 +74,7 @@ void FigurePaint::showPattern(bool flag) {
     if (alpha == target) return;
     engine::Tween::valueTo(sprite->gameObject(), alpha, target,
                            {.time = kPatternFadeTime,
-                            .ease = engine::Ease::linear,
+                            .ease = engine::Ease::Linear,
                             .callbackTarget = engine::Ref<engine::GameObject>(gameObject())},
                            [this](float val) { setPatternOpacity(val); });
 }

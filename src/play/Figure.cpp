@@ -202,7 +202,7 @@ void Figure::swallow(Figure* swallowed) {
     const engine::Vec3 local = t.localPosition();
     t.setLocalPosition({local.x, local.y, 0.1f});
     engine::Tween::moveTo(swallowed->gameObject(), engine::AxisValues{.x = 0, .y = 0},
-                          engine::Space::local,
+                          engine::Space::Local,
                           {.time = kSwallowTime,
                            .onComplete = [this, swallowed] { onSwallowed(swallowed); },
                            .callbackTarget = gameObject()});

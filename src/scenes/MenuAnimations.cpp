@@ -29,11 +29,11 @@ std::shared_ptr<const AnimatorController> screenAnimations() {
     return std::make_shared<const AnimatorController>(AnimatorController{
         .states = {{.name = "Hidden",
                     .time = kScreenHideSeconds,
-                    .ease = Ease::easeInQuad,
+                    .ease = Ease::EaseInQuad,
                     .to = {.scale = Vec2{kHiddenScreenScale, kHiddenScreenScale}, .opacity = 0.0f}},
                    {.name = "Shown",
                     .time = kScreenShowSeconds,
-                    .ease = Ease::easeOutCubic,
+                    .ease = Ease::EaseOutCubic,
                     .to = {.scale = Vec2{1, 1}, .opacity = 1.0f}}},
         .transitions = {{.from = "Hidden", .to = "Shown", .when = {{shown, true}}},
                         {.from = "Shown", .to = "Hidden", .when = {{shown, false}}}},
@@ -45,15 +45,15 @@ std::shared_ptr<const AnimatorController> buttonAnimations(const ButtonMotionDef
     std::vector<AnimatorState> states{
         {.name = "ButtonStartAnim",
          .time = kIntroSeconds,
-         .ease = Ease::easeOutBack,
+         .ease = Ease::EaseOutBack,
          .from = {.scale = Vec2{kIntroStartScale, kIntroStartScale}, .opacity = 0.0f},
          .to = {.scale = rest, .opacity = 1.0f}},
         {.name = "Normal", .time = kPressSeconds, .to = {.scale = rest, .opacity = 1.0f}},
         {.name = "Down",
          .time = kPressSeconds,
-         .ease = Ease::easeOutQuad,
+         .ease = Ease::EaseOutQuad,
          .to = {.scale = pressed}},
-        {.name = "Up", .time = kReleaseSeconds, .ease = Ease::easeOutBack, .to = {.scale = rest}},
+        {.name = "Up", .time = kReleaseSeconds, .ease = Ease::EaseOutBack, .to = {.scale = rest}},
     };
     std::vector<AnimatorTransition> transitions{
         {.to = "Down", .when = {{"isUp", true}}},
@@ -63,11 +63,11 @@ std::shared_ptr<const AnimatorController> buttonAnimations(const ButtonMotionDef
         const float wide = 1 + kBreathStretch, narrow = 1 - kBreathStretch;
         states.push_back({.name = "BreatheWide",
                           .time = kBreathSeconds,
-                          .ease = Ease::easeInOutSine,
+                          .ease = Ease::EaseInOutSine,
                           .to = {.scale = Vec2{wide, narrow}}});
         states.push_back({.name = "BreatheTall",
                           .time = kBreathSeconds,
-                          .ease = Ease::easeInOutSine,
+                          .ease = Ease::EaseInOutSine,
                           .to = {.scale = Vec2{narrow, wide}}});
         for (const char* atRest : {"ButtonStartAnim", "Normal", "Up", "BreatheTall"})
             transitions.push_back({.from = atRest, .to = "BreatheWide", .afterEnd = true});

@@ -45,7 +45,7 @@ void WorldButton::breathe(Axis axis, bool falling) {
     const float to = falling ? def_.breathLow : def_.breathHigh;
     Tween::valueTo(gameObject(), from, to,
                    {.time = def_.breathHalfSeconds,
-                    .ease = falling ? Ease::easeOutSine : Ease::easeInSine,
+                    .ease = falling ? Ease::EaseOutSine : Ease::EaseInSine,
                     .ignoreTimeScale = def_.breathOnRealTime,
                     .name = kBreathTween,
                     .onComplete = [this, axis, falling] { breathe(axis, !falling); }},
@@ -89,7 +89,7 @@ void WorldButton::grow() {
     Tween::stop(gameObject(), kPressTween);  // a shrink still under way
     Tween::scaleTo(gameObject(), engine::AxisValues{.x = def_.pressedScale, .y = def_.pressedScale},
                    {.time = std::max(seconds, 0.0f),
-                    .ease = Ease::easeOutQuint,
+                    .ease = Ease::EaseOutQuint,
                     .ignoreTimeScale = true,
                     .name = kPressTween});
 }
@@ -101,7 +101,7 @@ void WorldButton::shrink() {
     Tween::stop(gameObject(), kPressTween);  // a growth still under way
     Tween::scaleTo(gameObject(), engine::AxisValues{.x = resting_.x, .y = resting_.y},
                    {.time = share < 0 ? kShortRelease : def_.growSeconds * share,
-                    .ease = Ease::easeOutQuint,
+                    .ease = Ease::EaseOutQuint,
                     .ignoreTimeScale = true,
                     .name = kPressTween,
                     .onComplete = [this] { Tween::resume(gameObject(), kBreathTween); }});

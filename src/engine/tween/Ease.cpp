@@ -34,73 +34,73 @@ float easeAt(Ease ease, float t) {
     const float w = 2 - 2 * t;  // the way left doubled, for the second half of in-out
     const bool firstHalf = t < 0.5f;
     switch (ease) {
-        case Ease::linear:
+        case Ease::Linear:
             return t;
-        case Ease::easeInSine:
+        case Ease::EaseInSine:
             return 1 - std::cos(t * kPi / 2);
-        case Ease::easeOutSine:
+        case Ease::EaseOutSine:
             return std::sin(t * kPi / 2);
-        case Ease::easeInOutSine:
+        case Ease::EaseInOutSine:
             return (1 - std::cos(kPi * t)) / 2;
-        case Ease::easeInQuad:
+        case Ease::EaseInQuad:
             return t * t;
-        case Ease::easeOutQuad:
+        case Ease::EaseOutQuad:
             return 1 - u * u;
-        case Ease::easeInOutQuad:
+        case Ease::EaseInOutQuad:
             return firstHalf ? 2 * t * t : 1 - w * w / 2;
-        case Ease::easeInCubic:
+        case Ease::EaseInCubic:
             return t * t * t;
-        case Ease::easeOutCubic:
+        case Ease::EaseOutCubic:
             return 1 - u * u * u;
-        case Ease::easeInOutCubic:
+        case Ease::EaseInOutCubic:
             return firstHalf ? 4 * t * t * t : 1 - w * w * w / 2;
-        case Ease::easeInQuart:
+        case Ease::EaseInQuart:
             return t * t * t * t;
-        case Ease::easeOutQuart:
+        case Ease::EaseOutQuart:
             return 1 - u * u * u * u;
-        case Ease::easeInOutQuart:
+        case Ease::EaseInOutQuart:
             return firstHalf ? 8 * t * t * t * t : 1 - w * w * w * w / 2;
-        case Ease::easeInQuint:
+        case Ease::EaseInQuint:
             return t * t * t * t * t;
-        case Ease::easeOutQuint:
+        case Ease::EaseOutQuint:
             return 1 - u * u * u * u * u;
-        case Ease::easeInOutQuint:
+        case Ease::EaseInOutQuint:
             return firstHalf ? 16 * t * t * t * t * t : 1 - w * w * w * w * w / 2;
-        case Ease::easeInExpo:
+        case Ease::EaseInExpo:
             return std::exp2(10 * t - 10);
-        case Ease::easeOutExpo:
+        case Ease::EaseOutExpo:
             return 1 - std::exp2(-10 * t);
-        case Ease::easeInOutExpo:
+        case Ease::EaseInOutExpo:
             return firstHalf ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(10 - 20 * t)) / 2;
-        case Ease::easeInCirc:
+        case Ease::EaseInCirc:
             return 1 - std::sqrt(1 - t * t);
-        case Ease::easeOutCirc:
+        case Ease::EaseOutCirc:
             return std::sqrt(1 - u * u);
-        case Ease::easeInOutCirc:
+        case Ease::EaseInOutCirc:
             return firstHalf ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - w * w) + 1) / 2;
-        case Ease::easeInBack:
+        case Ease::EaseInBack:
             return t * t * ((kBack + 1) * t - kBack);
-        case Ease::easeOutBack:
+        case Ease::EaseOutBack:
             return 1 - u * u * ((kBack + 1) * u - kBack);
-        case Ease::easeInOutBack: {
+        case Ease::EaseInOutBack: {
             const float s = firstHalf ? 2 * t : w;
             const float half = s * s * ((kBackInOut + 1) * s - kBackInOut) / 2;
             return firstHalf ? half : 1 - half;
         }
-        case Ease::easeInElastic:
+        case Ease::EaseInElastic:
             return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * kPi / 3));
-        case Ease::easeOutElastic:
+        case Ease::EaseOutElastic:
             return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
-        case Ease::easeInOutElastic: {
+        case Ease::EaseInOutElastic: {
             const float wave = std::sin((20 * t - 11.125f) * (2 * kPi / 4.5f));
             return firstHalf ? -std::exp2(20 * t - 10) * wave / 2
                              : std::exp2(10 - 20 * t) * wave / 2 + 1;
         }
-        case Ease::easeInBounce:
+        case Ease::EaseInBounce:
             return 1 - outBounce(u);
-        case Ease::easeOutBounce:
+        case Ease::EaseOutBounce:
             return outBounce(t);
-        case Ease::easeInOutBounce:
+        case Ease::EaseInOutBounce:
             return firstHalf ? (1 - outBounce(1 - 2 * t)) / 2 : (1 + outBounce(2 * t - 1)) / 2;
     }
     return t;

@@ -1,6 +1,6 @@
 #pragma once
 // The settings of one tween, as a definition struct with defaults:
-//   Tween::moveTo(obj, AxisValues{.x = 0, .y = 0}, Space::local,
+//   Tween::moveTo(obj, AxisValues{.x = 0, .y = 0}, Space::Local,
 //                 {.time = 0.2f, .onComplete = done});
 
 #include <cstdint>
@@ -19,7 +19,7 @@ struct TweenParams {
     float speed = 0;  // when above 0: units per second instead of `time`; the duration is
                       // the distance from start to end over speed, taken when the run starts
     float delay = 0;  // seconds before the run starts, on the tween's own clock
-    Ease ease = Ease::linear;
+    Ease ease = Ease::Linear;
     bool ignoreTimeScale = false;  // run on unscaled frame time instead of game time
     std::string name{};            // for stopByName; empty: unnamed
     // Runs once after the final update; never for a tween that was stopped or whose
@@ -32,7 +32,7 @@ struct TweenParams {
 };
 
 // Which space a move works in: the transform's local position or its world position.
-enum class Space : std::uint8_t { local, world };
+enum class Space : std::uint8_t { Local, World };
 
 // Targets for some of x, y and z; the axes left empty are not touched.
 struct AxisValues {

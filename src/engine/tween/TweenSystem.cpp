@@ -37,7 +37,7 @@ TweenSystem::Entry& TweenSystem::add(GameObject& owner, Kind kind, TweenParams& 
 
 void TweenSystem::valueTo(GameObject& owner, float from, float to, TweenParams params,
                           std::function<void(float)> onUpdate) {
-    Entry& e = add(owner, Kind::value, params);
+    Entry& e = add(owner, Kind::Value, params);
     e.from = {from};
     e.to = {to};
     e.width = 1;
@@ -46,7 +46,7 @@ void TweenSystem::valueTo(GameObject& owner, float from, float to, TweenParams p
 
 void TweenSystem::valueTo(GameObject& owner, Vec2 from, Vec2 to, TweenParams params,
                           std::function<void(Vec2)> onUpdate) {
-    Entry& e = add(owner, Kind::value, params);
+    Entry& e = add(owner, Kind::Value, params);
     e.from = {from.x, from.y};
     e.to = {to.x, to.y};
     e.width = 2;
@@ -55,7 +55,7 @@ void TweenSystem::valueTo(GameObject& owner, Vec2 from, Vec2 to, TweenParams par
 
 void TweenSystem::valueTo(GameObject& owner, Color from, Color to, TweenParams params,
                           std::function<void(Color)> onUpdate) {
-    Entry& e = add(owner, Kind::value, params);
+    Entry& e = add(owner, Kind::Value, params);
     e.from = {from.r, from.g, from.b, from.a};
     e.to = {to.r, to.g, to.b, to.a};
     e.width = 4;
@@ -76,15 +76,15 @@ TweenSystem::Entry& TweenSystem::addTransform(GameObject& owner, Kind kind, Axis
 }
 
 void TweenSystem::moveTo(GameObject& owner, AxisValues to, Space space, TweenParams params) {
-    addTransform(owner, space == Space::local ? Kind::moveLocal : Kind::moveWorld, to, params);
+    addTransform(owner, space == Space::Local ? Kind::MoveLocal : Kind::MoveWorld, to, params);
 }
 
 void TweenSystem::scaleTo(GameObject& owner, AxisValues to, TweenParams params) {
-    addTransform(owner, Kind::scale, to, params);
+    addTransform(owner, Kind::Scale, to, params);
 }
 
 void TweenSystem::volumeTo(GameObject& owner, VolumeTarget& target, float to, TweenParams params) {
-    Entry& e = add(owner, Kind::volume, params);
+    Entry& e = add(owner, Kind::Volume, params);
     e.volumeTarget = Ref<VolumeTarget>(target);
     e.to = {to};
     e.width = 1;
@@ -222,19 +222,19 @@ void TweenSystem::advance(Entry& e, float deltaTime, float unscaledDeltaTime) {
 bool TweenSystem::begin(Entry& e, GameObject& owner) {
     e.started = true;
     switch (e.kind) {
-        case Kind::value:
+        case Kind::Value:
             break;
-        case Kind::moveLocal:
-        case Kind::moveWorld:
-        case Kind::scale: {
+        case Kind::MoveLocal:
+        case Kind::MoveWorld:
+        case Kind::Scale: {
             const Vec3 now =
-                readTransform(owner.transform(), e.kind == Kind::moveWorld, e.kind == Kind::scale);
+                readTransform(owner.transform(), e.kind == Kind::MoveWorld, e.kind == Kind::Scale);
             e.from = {now.x, now.y, now.z};
             for (std::size_t c = 0; c < 3; ++c)
                 if (!(e.axes & (1u << c))) e.to[c] = e.from[c];
             break;
         }
-        case Kind::volume: {
+        case Kind::Volume: {
             VolumeTarget* target = e.volumeTarget.get();
             if (!target) {
                 end(e);
@@ -255,7 +255,7 @@ bool TweenSystem::begin(Entry& e, GameObject& owner) {
 
 void TweenSystem::apply(Entry& e, GameObject& owner, const Values& v) {
     switch (e.kind) {
-        case Kind::value: {
+        case Kind::Value: {
             if (!callbacksAllowed(e)) return;
             if (auto* f = std::get_if<std::function<void(float)>>(&e.onUpdate)) {
                 if (*f) (*f)(v[0]);
@@ -266,11 +266,11 @@ void TweenSystem::apply(Entry& e, GameObject& owner, const Values& v) {
             }
             return;
         }
-        case Kind::moveLocal:
-        case Kind::moveWorld:
-        case Kind::scale: {
+        case Kind::MoveLocal:
+        case Kind::MoveWorld:
+        case Kind::Scale: {
             Transform& t = owner.transform();
-            const bool world = e.kind == Kind::moveWorld, scale = e.kind == Kind::scale;
+            const bool world = e.kind == Kind::MoveWorld, scale = e.kind == Kind::Scale;
             Vec3 p = readTransform(t, world, scale);
             if (e.axes & 1u) p.x = v[0];
             if (e.axes & 2u) p.y = v[1];
@@ -283,7 +283,7 @@ void TweenSystem::apply(Entry& e, GameObject& owner, const Values& v) {
                 t.setLocalPosition(p);
             return;
         }
-        case Kind::volume:
+        case Kind::Volume:
             if (VolumeTarget* target = e.volumeTarget.get())
                 target->setVolume(v[0]);
             else

@@ -71,7 +71,7 @@ public:
 
 private:
     using Values = std::array<float, 4>;
-    enum class Kind : std::uint8_t { value, moveLocal, moveWorld, scale, volume };
+    enum class Kind : std::uint8_t { Value, MoveLocal, MoveWorld, Scale, Volume };
     using OnUpdate = std::variant<std::function<void(float)>, std::function<void(Vec2)>,
                                   std::function<void(Color)>>;
 
@@ -83,8 +83,8 @@ private:
         bool started = false;
         bool ignoreTimeScale = false;
         bool hasCallbackTarget = false;
-        Kind kind = Kind::value;
-        Ease ease = Ease::linear;
+        Kind kind = Kind::Value;
+        Ease ease = Ease::Linear;
         std::uint8_t width = 1;  // components of Values in use
         long bornFrame = 0;
         double delayLeft = 0;

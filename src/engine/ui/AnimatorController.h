@@ -30,7 +30,7 @@ struct AnimatorPose {
 struct AnimatorState {
     std::string name{};
     float time = 0;  // seconds of unscaled time from `from` to `to`; 0: at once
-    Ease ease = Ease::linear;
+    Ease ease = Ease::Linear;
     AnimatorPose from{};  // set on entering; fields left empty start where the element is
     AnimatorPose to{};    // fields left empty stay where they started
 };

@@ -63,7 +63,7 @@ TEST_F(TweenTest, ValueRunsOnFrameTimeAndEndsExactlyOnTarget) {
 
     // Fifty float frames of 0.02 s sum to a hair under 1 s; the tween still ends on the 50th.
     values.clear();
-    record(obj, {.time = 1, .ease = Ease::easeOutQuint}, 0.1f, 0.3f);
+    record(obj, {.time = 1, .ease = Ease::EaseOutQuint}, 0.1f, 0.3f);
     run(49, 0.02f);
     EXPECT_EQ(completions, 1);
     run(1, 0.02f);
@@ -116,7 +116,7 @@ TEST_F(TweenTest, TimeScaleZeroHoldsGameTimeTweensOnly) {
 
 TEST_F(TweenTest, DelayHoldsThenStartsFromTheValueAtThatMoment) {
     obj.transform().setLocalPosition({0, 0, 0});
-    Tween::moveTo(obj, Vec3{20, 0, 0}, Space::local,
+    Tween::moveTo(obj, Vec3{20, 0, 0}, Space::Local,
                   {.time = 1, .delay = 1, .onComplete = [this] { ++completions; }});
     run(3, 0.25f);
     EXPECT_EQ(obj.transform().localPosition(), (Vec3{0, 0, 0}));
@@ -135,7 +135,7 @@ TEST_F(TweenTest, MoveLocalPerAxisBySpeedAndWorldByTime) {
     parent.transform().setPosition({100, 0, 0});
     GameObject& pupil = scene.createObject("pupil", &parent.transform());
     pupil.transform().setLocalPosition({3, 4, 5});
-    Tween::moveTo(pupil, AxisValues{.x = 0, .y = 0}, Space::local,
+    Tween::moveTo(pupil, AxisValues{.x = 0, .y = 0}, Space::Local,
                   {.speed = 10, .onComplete = [this] { ++completions; }});  // 5 units: 0.5 s
     run(1, 0.25f);
     EXPECT_EQ(pupil.transform().localPosition(), (Vec3{1.5f, 2, 5}));
@@ -144,7 +144,7 @@ TEST_F(TweenTest, MoveLocalPerAxisBySpeedAndWorldByTime) {
     EXPECT_EQ(pupil.transform().localPosition(), (Vec3{0, 0, 7}));
     EXPECT_EQ(completions, 1);
 
-    Tween::moveTo(pupil, Vec3{110, 0, 7}, Space::world, {.time = 1});
+    Tween::moveTo(pupil, Vec3{110, 0, 7}, Space::World, {.time = 1});
     run(2, 0.25f);
     EXPECT_EQ(pupil.transform().position(), (Vec3{105, 0, 7}));
     EXPECT_EQ(pupil.transform().localPosition(), (Vec3{5, 0, 7}));
@@ -272,7 +272,7 @@ TEST_F(TweenTest, DestroyedOwnerDropsTheTweenAndGoneCallbackTargetSkipsCallbacks
     GameObject& pattern = scene.createObject("pattern");
     values.clear();
     record(pattern, {.time = 1, .callbackTarget = figure});
-    Tween::moveTo(pattern, Vec3{4, 0, 0}, Space::local,
+    Tween::moveTo(pattern, Vec3{4, 0, 0}, Space::Local,
                   {.time = 1, .onComplete = [this] { ++completions; }, .callbackTarget = figure});
     run(2, 0.25f);
     scene.destroy(figure);
