@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace engine {
 namespace {
@@ -92,14 +93,6 @@ std::optional<std::string> nonEmpty(const Environment& env, std::string_view nam
 }
 
 }  // namespace
-
-Environment processEnvironment() {
-    return [](std::string_view name) -> std::optional<std::string> {
-        const char* v = std::getenv(std::string(name).c_str());
-        if (!v) return std::nullopt;
-        return std::string(v);
-    };
-}
 
 SystemLanguage languageOfLocale(std::string_view locale) {
     // language[_territory][.codeset][@modifier]

@@ -1,12 +1,10 @@
 #pragma once
 // The interface language of the device, as the desktop reports it through the
-// locale environment. Read through an Environment, so that tests hand in their
-// own variables instead of changing the process's.
+// locale environment, read through an Environment.
 
-#include <functional>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "engine/platform/Environment.h"
 
 namespace engine {
 
@@ -60,12 +58,6 @@ enum class SystemLanguage {
     Ukrainian,
     Vietnamese,
 };
-
-// One environment variable by name: its value, or none when it is not set.
-using Environment = std::function<std::optional<std::string>(std::string_view name)>;
-
-// The variables of this process.
-Environment processEnvironment();
 
 // The device's interface language. The locale is the first of LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty; LANGUAGE, a list of

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Environment.h"
 
 namespace engine {
 
