@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/View.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "play/PlayController.h"
 
 namespace {
@@ -49,6 +51,12 @@ std::vector<std::string> checkPlayInvariants(const PlayController& game) {
             if ((f->transform().position() - game.parkingPlace).magnitude() > 1e-3f)
                 broken.push_back("parked away from the parking place: " + describe(f));
         }
+    }
+    // A press the controller still holds must have its button or finger down.
+    if (const auto* input = game.scene().findService<engine::Input>()) {
+        const engine::InputFrame& f = input->frame();
+        if (game.isTouchDown && !f.mouseHeld && f.touches.empty())
+            broken.push_back("a press held with no button or finger down");
     }
     const engine::Vec2 view = View::measure();
     for (std::size_t i = 0; i < roster.size(); ++i) {

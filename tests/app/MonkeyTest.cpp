@@ -44,6 +44,8 @@ TEST_F(MonkeyTest, FeedsMostlyGesturesAndKeepsThePlayRules) {
     const MonkeyCounts& c = monkey.counts();
     EXPECT_FALSE(monkey.failed()) << (failures.empty() ? "" : failures[0]);
     EXPECT_GT(c.taps, 0);
+    EXPECT_GT(c.oneFrameClicks, 0);
+    EXPECT_GT(c.cancelledTouches, 0);
     EXPECT_GT(c.drags, 0);
     EXPECT_GT(c.multiTouches, 0);
     EXPECT_GT(c.keyPresses, 0);

@@ -34,6 +34,8 @@ protected:
         frames(1);
     }
     Vec2 centre() const { return screenOf(figure(0)->transform().position()); }
+    // Whether a pointer trail was made for the finger.
+    bool pointerShown() const { return scene.find("Pointer") != nullptr; }
 };
 
 }  // namespace
@@ -45,7 +47,40 @@ TEST_F(PlayInputTest, ATapPushesTheFiguresItMissesOnceAndNeverMoves) {
     EXPECT_LT(pushed.x, 0);  // away from the finger
     release();
     EXPECT_FALSE(game->isTouchDown);
-    EXPECT_EQ(game->currentPointer(), game->currentPointer());
+    EXPECT_FALSE(pointerShown());
+}
+
+// A press that ends in the frame it began, or a cancelled touch, leaves nothing
+// held: what moves afterwards neither pushes the figures nor trails a pointer.
+TEST_F(PlayInputTest, APressEndedInItsOwnFrameOrCancelledLeavesNothingHeld) {
+    using engine::TouchPhase;
+    const Vec2 beside = centre() + Vec2{400, 0};
+    auto expectNothingHeld = [&](auto moveAway) {
+        EXPECT_FALSE(game->isTouchDown);
+        figure(0)->body->setVelocity({});
+        moveAway();
+        EXPECT_EQ(figure(0)->body->velocity(), (Vec2{0, 0}));
+        EXPECT_FALSE(pointerShown());
+    };
+    {
+        SCOPED_TRACE("mouse down and up in one frame");
+        next().mousePosition = beside;
+        next().mouseDown = next().mouseUp = true;
+        frames(1);
+        expectNothingHeld([&] { hold(beside + Vec2{200, 100}, 5); });
+    }
+    {
+        SCOPED_TRACE("a cancelled touch");
+        scene.service<engine::Input>().setDevice(engine::DeviceType::Handheld);
+        next().touches = {{1, beside, TouchPhase::Began}};
+        frames(1);
+        next().touches = {{1, beside, TouchPhase::Cancelled}};
+        frames(1);
+        expectNothingHeld([&] {
+            next().touches = {{2, beside + Vec2{200, 100}, TouchPhase::Moved}};
+            frames(5);
+        });
+    }
 }
 
 TEST_F(PlayInputTest,
