@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "audio/AudioController.h"
@@ -162,6 +163,14 @@ void Figure::addOverlap(Figure* other) {
     ignoreCollision(solidCollider, other->solidCollider, true);
 }
 
+void Figure::clearOverlaps() {
+    for (const Overlap& r : overlaps_) {
+        ignoreCollision(solidCollider, r.other->solidCollider, false);
+        std::erase_if(r.other->overlaps_, [this](const Overlap& o) { return o.other == this; });
+    }
+    overlaps_.clear();
+}
+
 void Figure::onTriggerStay2D(engine::Collider2D& other) {
     for (auto it = overlaps_.rbegin(); it != overlaps_.rend(); ++it) {
         if (it->otherObject != &other.gameObject()) continue;
@@ -236,7 +245,7 @@ float Figure::hitDistance(engine::Vec2 touchPos) const {
         if (const auto hit = engine::Physics2D::raycast(*c, w, direction);
             hit && (!nearest || hit->distance < *nearest))
             nearest = hit->distance;
-    return nearest.value_or(0);
+    return nearest.value_or(std::numeric_limits<float>::infinity());
 }
 
 void Figure::explode() {

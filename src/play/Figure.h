@@ -71,11 +71,15 @@ public:
     // Kinematic, at rest and with its solid collider off: a parked figure, or one being swallowed.
     void freeze();
     void addOverlap(Figure* other);
+    // Forgets every overlap record on both sides and lets each pair collide again.
+    void clearOverlaps();
     // Starts swallowing the other figure (its size was already added to this one).
     void swallow(Figure* swallowed);
     // Takes size, place, rotation and kinematic state of another figure, shown at once.
     void copyFrom(Figure* copyItem);
-    // The figure's hit distance from a touch (screen pixels): 0 when the touch lies on it.
+    // The figure's hit distance from a touch (screen pixels): 0 when the touch lies on it,
+    // infinite when the ray misses it (its colliders off: being swallowed). Either way a
+    // miss neither touches nor pushes it.
     float hitDistance(engine::Vec2 touchPos) const;
     void explode();
     SoundId sound() const;

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "looks/Face.h"
 #include "looks/FigurePaint.h"
 
@@ -172,12 +173,19 @@ void PlayController::prepareForMode(Figure* item) {
     item->onSwallowComplete = [this](Figure* i) { onSwallowComplete(i); };
 }
 
-void PlayController::park(Figure* removeItem) {
-    pool.putBack(removeItem, true);
-    if (removeItem->face) removeItem->face->setFaceKind(FaceKind::Normal);
-    moveToParking(removeItem, parkingPlace);
-    if (removeItem->face) removeItem->face->show(false);
-    removeItem->setParked(true);
+bool PlayController::park(Figure* figure) {
+    if (!isInPlay(figure)) return false;
+    removeFromRoster(figure);
+    // A swallow or size change under way would move it off the parking place.
+    engine::Tween::stop(figure->gameObject());
+    figure->clearOverlaps();
+    figure->transform().setParent(&transform(), true);
+    pool.putBack(figure, true);
+    if (figure->face) figure->face->setFaceKind(FaceKind::Normal);
+    moveToParking(figure, parkingPlace);
+    if (figure->face) figure->face->show(false);
+    figure->setParked(true);
+    return true;
 }
 
 void PlayController::removeFromRoster(Figure* removeItem) {

@@ -46,7 +46,10 @@ public:
     void fillPool(int count);
     Figure* takeFigure(int templateId);
     void prepareForMode(Figure* item);
-    void park(Figure* removeItem);
+    // Takes a figure in play out of the roster and parks it in its pool: its
+    // tweens stopped, its overlaps forgotten, hanging from the field at the
+    // parking place. False (and nothing changes) for a figure not in play.
+    bool park(Figure* figure);
     void removeFromRoster(Figure* removeItem);
     Figure* figureOf(const engine::GameObject* go) const;
     float freeDepth() const;

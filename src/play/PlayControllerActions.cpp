@@ -115,7 +115,6 @@ Figure* PlayController::changeShape(Figure* changeItem) {
     f->addImpulse(changeItem->body->velocity());
     f->body->setAngularVelocity(changeItem->body->angularVelocity());
 
-    removeFromRoster(changeItem);
     park(changeItem);
     roster.emplace_back(f);
     if (shapeChangeTemplate)
@@ -161,7 +160,6 @@ void PlayController::split(Figure* disintegrationItem, engine::Vec3 pos) {
 void PlayController::removeFigure(Figure* removeItem) {
     removeItem->explode();
     park(removeItem);
-    removeFromRoster(removeItem);
     playSound(SoundId::Bubble);
 }
 
@@ -239,10 +237,9 @@ void PlayController::onFigureCollision(Figure* item, const engine::Collision2D& 
 }
 
 void PlayController::onSwallowComplete(Figure* item) {
-    item->transform().setParent(&transform(), true);
     park(item);
-    removeFromRoster(item);
-    if (roster.size() == 1) modeCycle.advance();
+    // Only a swallow ends its own mode; one that finishes after the mode moved on does not.
+    if (modeCycle.mode() == PlayMode::Swallow && roster.size() == 1) modeCycle.advance();
 }
 
 void PlayController::recordOverlaps(Figure* newItem) {

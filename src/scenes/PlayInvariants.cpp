@@ -41,8 +41,12 @@ std::vector<std::string> checkPlayInvariants(const PlayController& game) {
     std::vector<std::string> broken;
     const auto& pools = game.pool.parkedLists();
     const auto& roster = game.roster;
+    std::vector<const Figure*> parked;
     for (const auto& pool : pools) {
         for (const Figure* f : pool) {
+            if (std::find(parked.begin(), parked.end(), f) != parked.end())
+                broken.push_back("parked twice: " + describe(f));
+            parked.push_back(f);
             if (std::any_of(roster.begin(), roster.end(),
                             [&](const RosterEntry& e) { return e.figure == f; }))
                 broken.push_back("in play and parked: " + describe(f));

@@ -158,7 +158,6 @@ TEST_F(FigureTest, SoundsFollowTheShape) {
 TEST_F(FigureTest, TouchAndCollidersFollowTheDrawnOutlineOfEveryShape) {
     constexpr float kAgree = 3;
     Figure* first = f();
-    game->removeFromRoster(first);
     game->park(first);
     for (const FigureType type : kFigureTypes) {
         SCOPED_TRACE(std::string(figureArtName(type)));
@@ -190,7 +189,6 @@ TEST_F(FigureTest, TouchAndCollidersFollowTheDrawnOutlineOfEveryShape) {
             EXPECT_EQ(solidOutside, 0);
             EXPECT_EQ(missedInside, 0);
         }
-        game->removeFromRoster(shape);
         game->park(shape);
     }
 }

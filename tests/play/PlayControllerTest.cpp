@@ -2,11 +2,13 @@
 // roster, the start, and what the play modes do and how they end.
 
 #include <cmath>
+#include <limits>
 
 #include "PlaySceneFixture.h"
 #include "common/View.h"
 #include "effects/BackgroundColor.h"
 #include "engine/core/Time.h"
+#include "looks/FigureSprites.h"
 #include "play/PushVector.h"
 
 using engine::Vec2;
@@ -292,4 +294,82 @@ TEST_F(PlaySceneTest, SplitModeWithNothingLeftToSplitMovesOn) {
     setMode(PlayMode::ChangePattern);
     game->modeCycle.advance();
     EXPECT_EQ(Mode(), PlayMode::RemoveFigure);
+}
+
+// --- parking ----------------------------------------------------------------
+
+TEST_F(PlaySceneTest, AParkedFigureLeavesNoOverlapBehindOnEitherSide) {
+    Figure* a = figure(0);
+    game->addFigure(a->transform().position());  // right on top of the first figure
+    Figure* b = figure(1);
+    ASSERT_FALSE(a->overlaps().empty());
+    ASSERT_TRUE(game->park(b));
+    EXPECT_TRUE(a->overlaps().empty());
+    EXPECT_TRUE(b->overlaps().empty());
+    EXPECT_FALSE(engine::Physics2D::getIgnoreCollision(*a->solidCollider, *b->solidCollider));
+}
+
+// Parked during its size animation and taken back at once, a figure keeps the
+// size it is given: the old animation does not go on drawing the old one.
+TEST_F(PlaySceneTest, AParkedFigureStopsItsSizeAnimation) {
+    Figure* f = figure(0);
+    f->halve();
+    frames(5);
+    ASSERT_TRUE(game->park(f));
+    Figure* back = nullptr;
+    while (back != f) back = game->takeFigure(f->templateId());
+    f->setSizeAtOnce({0.3f, 0.3f});
+    f->applySize(f->size());
+    frames(60, false);  // the others taken on the way wait at the parking place, in play
+    EXPECT_NEAR(f->paint->bodySprite->transform().localScale().x / kBodySpriteScale, 0.3f, 1e-5f);
+}
+
+namespace {
+
+// Two figures in the swallow mode, the first swallowing the second (0.2 s).
+class SwallowTest : public PlaySceneTest {
+protected:
+    void SetUp() override {
+        PlaySceneTest::SetUp();
+        setMode(PlayMode::Swallow);
+        swallower = figure(0);
+        swallowed = game->takeFigure(swallower->templateId() == 0 ? 1 : 0);
+        swallowed->transform().setPosition({150, 0, 0});
+        swallowed->setSizeAtOnce({0.1f, 0.1f});
+        swallowed->applySize(swallowed->size());
+        frames(1);
+        swallower->growBy(swallowed);
+        swallower->swallow(swallowed);
+    }
+    Figure* swallower = nullptr;
+    Figure* swallowed = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SwallowTest, AFigureBeingSwallowedIsTouchedNowhere) {
+    EXPECT_EQ(swallowed->hitDistance(screenOf(swallowed->transform().position())),
+              std::numeric_limits<float>::infinity());
+    setMode(PlayMode::RemoveFigure);
+    game->modeCycle.counts()[static_cast<std::size_t>(PlayMode::RemoveFigure)].y = 5;
+    tapScreen({5, 5});  // far from both
+    EXPECT_EQ(Count(), 2u);
+    EXPECT_EQ(game->figureOf(&swallowed->gameObject()), swallowed);
+}
+
+// Taken out while it is swallowed: parked once, it stays at the parking place
+// and the swallow's end parks nothing more.
+TEST_F(SwallowTest, AFigureIsParkedOnceAndStaysParked) {
+    ASSERT_TRUE(game->park(swallowed));
+    EXPECT_FALSE(game->park(swallowed));
+    frames(20);  // past the swallow's end; the fixture checks the play rules every frame
+    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(swallowed->transform().position(), game->parkingPlace);
+}
+
+TEST_F(SwallowTest, ASwallowEndingAfterItsModeMovedOnLeavesTheModeAlone) {
+    setMode(PlayMode::Face);
+    frames(13);
+    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(Mode(), PlayMode::Face);
 }

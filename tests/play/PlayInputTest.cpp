@@ -1,6 +1,7 @@
 // Touch, mouse, tilt and arrow keys in the play scene.
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "PlaySceneFixture.h"
@@ -142,7 +143,7 @@ TEST_F(PlayInputTest, OnlyAChangeOfTiltPushes) {
 }
 
 // A figure's hit distance is the first of its hits along the whole ray from the
-// touch towards it (0 when none), on a table of touches over the field: on
+// touch towards it (infinite when none), on a table of touches over the field: on
 // figures, between them, on their edges, and on figures lying over each other.
 TEST_F(PlayInputTest, HitDistancesAreTheFirstOwnHitAlongTheWholeRay) {
     for (int i = 0; i < 7; ++i) {
@@ -166,7 +167,7 @@ TEST_F(PlayInputTest, HitDistancesAreTheFirstOwnHitAlongTheWholeRay) {
         const Vec2 w = engine::Camera::main()->screenToWorldPoint({touch.x, touch.y, 0}).xy();
         for (std::size_t i = 0; i < Count(); ++i) {
             Figure* f = figure(i);
-            float expected = 0;
+            float expected = std::numeric_limits<float>::infinity();
             for (const engine::RaycastHit2D& hit :
                  engine::Physics2D::raycastAll(w, f->transform().position().xy() - w))
                 if (hit.transform && &hit.transform->gameObject() == &f->gameObject()) {

@@ -171,7 +171,6 @@ TEST_F(PlayRestTest, ParkedFiguresSleepAndComeBackAsTheyWere) {
     const std::string pupil = shown("PupilL"), eye = shown("EyeL");
     const bool female = face->eyes->isFemale;
 
-    game->removeFromRoster(first);
     game->park(first);
     EXPECT_FALSE(looksOn(first));
     const auto parkedFrames = [&] {
