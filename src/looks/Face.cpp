@@ -65,7 +65,7 @@ void Face::setEmotion(Emotion emotionType) {
             clip = "Think";
             mouth = "think_" + std::to_string(engine::Random::range(1, 4));
             break;
-        default:
+        case Emotion::None:
             break;
     }
     if (engine::BoneAnimation* anim = animation.get()) {
@@ -75,9 +75,11 @@ void Face::setEmotion(Emotion emotionType) {
         // Hidden under the new one, the others would only cost their poses.
         for (const char* other : kEmotionClips)
             if (other != clip) anim->stop(other);
-        anim->play(clip);
-        if (!mouth.empty())
+        // No emotion yet (a laugh before any): the bare face, no clip of its own.
+        if (!clip.empty()) {
+            anim->play(clip);
             BoneAnimationOps::swapImages(*anim, kMouthBone, kAuthoredEmotionMouth, mouth);
+        }
     }
     if (Eyes* e = eyes.get()) e->setBlinksHeld(false);
     previousEmotion = emotionType;
@@ -118,11 +120,11 @@ void Face::setFaceKind(FaceKind value) {
             if (anim) {
                 // The small face's clip holds its layout over every emotion while it plays.
                 anim->stop(kMiniFaceClip);
+                anim->stop(kSmallFaceLaughClip);
                 anim->play("Normal");
             }
-            setEmotion();
-            break;
-        default:
+            // A laugh under way plays on and brings back its emotion when it ends.
+            if (!isLaughing()) setEmotion();
             break;
     }
     if (Eyes* e = eyes.get()) e->setFaceKind(value);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assets/TextureService.h"
-#include "common/FigureType.h"
 #include "common/RandomDraws.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -89,13 +88,18 @@ void FigurePaint::setPatternOpacity(float val) {
     sprite->setColor(c);
 }
 
-void FigurePaint::showPatternAtOnce(std::int32_t patternId) {
+void FigurePaint::showPatternAtOnce(std::int32_t patternId, FigureType figureType) {
     patternId_ = patternId;
+    if (auto* s = patternSprite.get()) {
+        engine::Tween::stop(s->gameObject());
+        s->setTexture(patternTextureName(static_cast<std::int32_t>(figureType), patternId));
+    }
     setPatternOpacity(1);
 }
 
 void FigurePaint::hidePatternAtOnce() {
     patternId_ = 0;
+    if (auto* s = patternSprite.get()) engine::Tween::stop(s->gameObject());
     setPatternOpacity(0);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/FigureType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/AtlasSprite.h"
@@ -37,7 +38,9 @@ public:
     void changePattern(std::int32_t patternId, std::int32_t figureType);
     // Fades the pattern's opacity to 1 or 0 from where it is; nothing when it is there.
     void showPattern(bool flag);
-    void showPatternAtOnce(std::int32_t patternId);
+    // Shows pattern `patternId` of the figure type at full opacity, or hides the
+    // pattern, at once; a fade under way stops.
+    void showPatternAtOnce(std::int32_t patternId, FigureType figureType);
     void hidePatternAtOnce();
 
     // The pattern texture name of a figure type ("heart_pattern_" + 2 …).

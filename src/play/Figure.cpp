@@ -18,6 +18,7 @@
 #include "looks/FigureSprites.h"
 #include "play/OutlineOverlap.h"
 #include "play/PushVector.h"
+#include "play/WallFlash.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr float kSwallowTime = 0.2f;
 constexpr float kAbsorbReportSpeed = 50;
 constexpr float kSoundSpeed = 200;
 constexpr float kSoundRepeatGuard = 0.1f;
+constexpr float kWallBuzzRepeatGuard = 0.1f;
 
 // A size as the size rules compare it: ten-thousandths, truncated.
 std::int32_t quantised(float v) {
@@ -47,7 +49,7 @@ Overlap::Overlap(engine::Vec2 separation, Figure* figure)
       timeRecorded(engine::Time::fixedTime()) {}
 
 void Figure::start() {
-    if (size_.sqrMagnitude() < 1e-10f && paint && paint->bodySprite) {
+    if (size_.sqrMagnitude() < 1e-10f && paint->bodySprite) {
         const engine::Vec3 s = paint->bodySprite->transform().localScale();
         size_ = {s.x, s.y};
     }
@@ -287,9 +289,16 @@ void Figure::setParked(bool parked) {
 }
 
 void Figure::onCollisionEnter2D(const engine::Collision2D& col) {
-    const engine::GameObject& other = col.otherCollider->gameObject();
-    if (paint->patternSprite->color().a != 0 && scene().layerName(other.layer()) == "Border")
+    engine::GameObject& other = col.otherCollider->gameObject();
+    // While a pattern shows, a wall hit buzzes and flashes that wall; a figure
+    // rattling along a wall does so once per guard time, not on every contact.
+    const engine::AtlasSprite* pattern = paint->patternSprite.get();
+    if (pattern && pattern->color().a != 0 && scene().layerName(other.layer()) == "Border" &&
+        engine::Time::fixedTime() - lastWallBuzz_ > kWallBuzzRepeatGuard) {
+        lastWallBuzz_ = engine::Time::fixedTime();
         engine::DeviceActions::current().vibrate();
+        if (auto* flash = other.getComponent<WallFlash>()) flash->show();
+    }
 
     if (face && face->isLaughing())
         addImpulse(col.relativeVelocity * -0.25f, engine::ForceMode2D::Impulse);

@@ -40,6 +40,7 @@ public:
     // collider; none: its shape is right at every size (a circle).
     std::shared_ptr<const std::vector<SolidDetail>> solidDetails;
     engine::PolygonCollider2D* trigger = nullptr;
+    // Set by the figure's template: every figure has its looks.
     FigurePaint* paint = nullptr;
     Face* face = nullptr;
     FigureType type = FigureType::Circle;
@@ -108,4 +109,5 @@ private:
     std::size_t solidLevel_ = std::numeric_limits<std::size_t>::max();  // none set yet
     std::vector<Overlap> overlaps_;
     bool canSwallow_ = false;
+    float lastWallBuzz_ = -std::numeric_limits<float>::infinity();  // fixed-step clock
 };

@@ -134,9 +134,7 @@ void PlayController::changePattern(Figure* changeItem) {
     FigurePaint* looks = f->paint;
     const int p = RandomDraws::idOtherThan(1, FigurePaint::kMaxPatternCount + 1,
                                            static_cast<float>(looks->patternId()));
-    looks->patternSprite->setTexture(
-        FigurePaint::patternTextureName(static_cast<std::int32_t>(f->type), p));
-    looks->showPatternAtOnce(p);
+    looks->showPatternAtOnce(p, f->type);
 }
 
 void PlayController::split(Figure* disintegrationItem, engine::Vec3 pos) {
@@ -164,6 +162,7 @@ void PlayController::removeFigure(Figure* removeItem) {
 }
 
 void PlayController::addFigure(engine::Vec3 pos) {
+    if (templateCount() == 0) return;
     const engine::Vec2 s = sizeOfNextAddition();
     Figure* f = takeFigure(engine::Random::range(0, templateCount()));
     if (!f) return;

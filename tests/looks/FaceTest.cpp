@@ -196,6 +196,23 @@ TEST_F(FaceTest, TheSmallFaceHoldsItsLayoutUntilTheNormalFaceComesBack) {
     for (const AnimationClip& c : f.anim->data()->clips) EXPECT_FALSE(f.anim->isPlaying(c.name));
 }
 
+// A small figure that grows back to the normal face while it laughs laughs on,
+// and the laugh brings back its emotion at the end.
+TEST_F(FaceTest, TurningNormalDuringALaughLetsTheLaughPlayOn) {
+    setEmotion();
+    const Emotion before = f.controller->previousEmotion;
+    f.controller->setFaceKind(FaceKind::Small);
+    f.controller->laugh();
+    f.run(0.3f);
+    f.controller->setFaceKind(FaceKind::Normal);
+    EXPECT_TRUE(f.controller->isLaughing());
+    EXPECT_FALSE(f.anim->isPlaying("OneEye"));
+    EXPECT_EQ(f.controller->previousEmotion, before);
+    f.run(0.6f);
+    EXPECT_FALSE(f.controller->isLaughing());
+    EXPECT_EQ(f.mouthClip(), kClips.at(before));
+}
+
 // Resting, the face holds its emotion on its frame and the scene waits between
 // blinks; what the face sets while resting is shown and held, a laugh plays
 // through, and out of the rest the clips go on from where they stood.
