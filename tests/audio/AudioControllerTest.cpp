@@ -292,6 +292,22 @@ TEST_F(AudioControllerTest, FadeOutAllCancelsItsDelayedCallAndEndsEverything) {
     EXPECT_EQ(scene.find("Audio")->components().size(), 1u);
 }
 
+// Fading everything out marks each entry as fading and takes over a fade under way.
+TEST_F(AudioControllerTest, FadeOutAllStopsAFadeInUnderWay) {
+    controller->playMusic(MusicId::Africa);
+    frames(1);
+    controller->setVolume(MusicId::Africa, 0.1f);
+    controller->fadeLoops(AudioChannel::Music, Fade::In, 2.0f);
+    frames(5);
+    ASSERT_FALSE(list()[0]->fadingOut);
+    controller->fadeOutAll();
+    EXPECT_TRUE(list()[0]->fadingOut);
+    frames(15);
+    EXPECT_LT(list()[0]->source->volume(), 0.1f);  // going down, not up
+    frames(15);
+    EXPECT_TRUE(list().empty());
+}
+
 TEST_F(AudioControllerTest, SameNamedFadesStopEachOther) {
     controller->playSoundEffect(SoundId::Back, {.loop = true});
     controller->playSoundEffect(SoundId::Back, {.loop = true});
