@@ -292,6 +292,18 @@ TEST_F(AudioControllerTest, FadeOutAllCancelsItsDelayedCallAndEndsEverything) {
     EXPECT_EQ(scene.find("Audio")->components().size(), 1u);
 }
 
+TEST_F(AudioControllerTest, MusicSoundsWhileListedAndNotFading) {
+    EXPECT_FALSE(controller->isMusicSounding(MusicId::All));
+    controller->playMusic(MusicId::Africa);
+    frames(1);
+    EXPECT_TRUE(controller->isMusicSounding(MusicId::Africa));
+    EXPECT_TRUE(controller->isMusicSounding(MusicId::All));
+    EXPECT_FALSE(controller->isMusicSounding(MusicId::MainMenu));
+    controller->fade(MusicId::Africa, Fade::Out, 1.0f);
+    EXPECT_TRUE(controller->isMusicPlaying(MusicId::Africa));
+    EXPECT_FALSE(controller->isMusicSounding(MusicId::Africa));
+}
+
 // Fading everything out marks each entry as fading and takes over a fade under way.
 TEST_F(AudioControllerTest, FadeOutAllStopsAFadeInUnderWay) {
     controller->playMusic(MusicId::Africa);
