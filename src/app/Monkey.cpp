@@ -88,7 +88,7 @@ void Monkey::update() {
     // The fingers, as the window would report them this frame.
     engine::InputFrame& next = scene().service<engine::Input>().next();
     next.touches.clear();
-    const engine::Vec2 screen = Screen();
+    const engine::Vec2 screen = screenSize();
     for (Finger& f : fingers_) {
         engine::TouchPhase phase = engine::TouchPhase::Stationary;
         if (f.isNew) {
@@ -112,7 +112,7 @@ void Monkey::update() {
 void Monkey::advance() {
     engine::InputFrame& next = scene().service<engine::Input>().next();
     if (mouseFramesLeft_ > 0) {
-        const engine::Vec2 screen = Screen();
+        const engine::Vec2 screen = screenSize();
         mousePosition_ += mouseVelocity_;
         mousePosition_ = {std::clamp(mousePosition_.x, 0.0f, screen.x - 1),
                           std::clamp(mousePosition_.y, 0.0f, screen.y - 1)};
@@ -276,7 +276,7 @@ void Monkey::switchDevice() {
 }
 
 engine::Vec2 Monkey::target() {
-    const engine::Vec2 screen = Screen();
+    const engine::Vec2 screen = screenSize();
     engine::Vec2 at{draws_.range(0.0f, screen.x - 1), draws_.range(0.0f, screen.y - 1)};
     const engine::Camera* camera = engine::Camera::main();
     const auto& roster = game_->roster;
@@ -297,7 +297,7 @@ engine::Vec2 Monkey::direction(float minSpeed, float maxSpeed) {
     return {speed * std::cos(angle), speed * std::sin(angle)};
 }
 
-engine::Vec2 Monkey::Screen() const {
+engine::Vec2 Monkey::screenSize() const {
     return {static_cast<float>(engine::Screen::width()),
             static_cast<float>(engine::Screen::height())};
 }

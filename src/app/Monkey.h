@@ -109,7 +109,7 @@ private:
     void switchDevice();
     engine::Vec2 target();
     engine::Vec2 direction(float minSpeed, float maxSpeed);
-    engine::Vec2 Screen() const;
+    engine::Vec2 screenSize() const;
     void fail(const std::string& line);
 
     PlayController* game_;

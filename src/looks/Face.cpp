@@ -38,17 +38,17 @@ void Face::show(bool flag) {
     isShown = flag;
     if (engine::BoneAnimation* anim = animation.get()) anim->setRendererEnabled(flag);
     if (Eyes* e = eyes.get()) e->setBlinking(flag);
-    if (flag) setEmotion();
+    if (flag) setRandomEmotion();
 }
 
-void Face::setEmotion() {
+void Face::setRandomEmotion() {
     setEmotion(
         static_cast<Emotion>(RandomDraws::idOtherThan(1, 5, static_cast<float>(previousEmotion))));
 }
 
-void Face::setEmotion(Emotion emotionType) {
+void Face::setEmotion(Emotion emotion) {
     std::string clip, mouth;
-    switch (emotionType) {
+    switch (emotion) {
         case Emotion::Normal:
             clip = "Normal";
             mouth = "happy_" + std::to_string(engine::Random::range(1, 5));
@@ -82,7 +82,7 @@ void Face::setEmotion(Emotion emotionType) {
         }
     }
     if (Eyes* e = eyes.get()) e->setBlinksHeld(false);
-    previousEmotion = emotionType;
+    previousEmotion = emotion;
 }
 
 void Face::laugh() {
@@ -124,7 +124,7 @@ void Face::setFaceKind(FaceKind value) {
                 anim->play("Normal");
             }
             // A laugh under way plays on and brings back its emotion when it ends.
-            if (!isLaughing()) setEmotion();
+            if (!isLaughing()) setRandomEmotion();
             break;
     }
     if (Eyes* e = eyes.get()) e->setFaceKind(value);

@@ -43,10 +43,10 @@ void FigurePaint::applyColor(std::int32_t colorId) {
     if (const ColorEntry* entry = entryOrFirst(colorId)) applyColor(*entry);
 }
 
-void FigurePaint::applyColor(const ColorEntry& colorStruct) {
-    if (auto* s = bodySprite.get()) s->setColor(colorStruct.bodyColor.toColor());
-    if (auto* s = spotSprite.get()) s->setColor(colorStruct.spotColor.toColor());
-    if (auto* s = borderSprite.get()) s->setColor(colorStruct.borderColor.toColor());
+void FigurePaint::applyColor(const ColorEntry& entry) {
+    if (auto* s = bodySprite.get()) s->setColor(entry.bodyColor.toColor());
+    if (auto* s = spotSprite.get()) s->setColor(entry.spotColor.toColor());
+    if (auto* s = borderSprite.get()) s->setColor(entry.borderColor.toColor());
 }
 
 void FigurePaint::changePattern(std::int32_t patternId, std::int32_t figureType) {

@@ -49,7 +49,7 @@ public:
     void start() override;
 
 private:
-    void applyColor(const ColorEntry& colorStruct);
+    void applyColor(const ColorEntry& entry);
     // Entry `colorId`, entry 0 when out of range, none for an empty table.
     const ColorEntry* entryOrFirst(std::int32_t colorId) const;
     void setPatternOpacity(float val);

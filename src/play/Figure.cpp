@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kSizeAnimationTime = 0.75f;
 constexpr float kSwallowTime = 0.2f;
-constexpr float kAbsorbReportSpeed = 50;
+constexpr float kSwallowReportSpeed = 50;
 constexpr float kSoundSpeed = 200;
 constexpr float kSoundRepeatGuard = 0.1f;
 constexpr float kWallBuzzRepeatGuard = 0.1f;
@@ -223,12 +223,12 @@ void Figure::onSwallowed(Figure* swallowed) {
     if (onSwallowComplete) onSwallowComplete(swallowed);
 }
 
-void Figure::copyFrom(Figure* copyItem) {
+void Figure::copyFrom(Figure* source) {
     solidCollider->gameObject().setActive(true);
-    size_ = copyItem->size_;
-    transform().setPosition(copyItem->transform().position());
-    transform().setEulerAngles(copyItem->transform().eulerAngles());
-    body->setKinematic(copyItem->body->isKinematic());
+    size_ = source->size_;
+    transform().setPosition(source->transform().position());
+    transform().setEulerAngles(source->transform().eulerAngles());
+    body->setKinematic(source->body->isKinematic());
     applySize(size_);
 }
 
@@ -304,7 +304,7 @@ void Figure::onCollisionEnter2D(const engine::Collision2D& col) {
         addImpulse(col.relativeVelocity * -0.25f, engine::ForceMode2D::Impulse);
 
     const float speed = col.relativeVelocity.magnitude();
-    if (canSwallow_ && onFigureCollision && speed > kAbsorbReportSpeed)
+    if (canSwallow_ && onFigureCollision && speed > kSwallowReportSpeed)
         onFigureCollision(this, col);
 
     if (speed < kSoundSpeed) return;

@@ -77,7 +77,7 @@ public:
     // Starts swallowing the other figure (its size was already added to this one).
     void swallow(Figure* swallowed);
     // Takes size, place, rotation and kinematic state of another figure, shown at once.
-    void copyFrom(Figure* copyItem);
+    void copyFrom(Figure* source);
     // The figure's hit distance from a touch (screen pixels): 0 when the touch lies on it,
     // infinite when the ray misses it (its colliders off: being swallowed). Either way a
     // miss neither touches nor pushes it.

@@ -98,7 +98,7 @@ void PlayController::onFingerMove(engine::Vec2 pos) {
 void PlayController::onFingerUp() {
     isTouchDown = false;
     isPointerMoving = false;
-    clearCurrentPointer(nullptr);
+    releasePointer();
 }
 
 engine::ParticleSystem* PlayController::currentPointer() {
@@ -110,7 +110,7 @@ engine::ParticleSystem* PlayController::currentPointer() {
     return currentPointer_.get();
 }
 
-void PlayController::clearCurrentPointer(std::nullptr_t) {
+void PlayController::releasePointer() {
     if (engine::ParticleSystem* pointer = currentPointer_.get()) pointer->setLooping(false);
     currentPointer_ = nullptr;
 }

@@ -65,7 +65,7 @@ TEST_F(MonkeyTest, FeedsMostlyGesturesAndKeepsThePlayRules) {
 TEST_F(MonkeyTest, APlayModeThatNeverChangesFailsTheRunOnce) {
     Monkey& monkey = add({.seed = 3, .stuckSeconds = 0.5});
     // Nothing the monkey does can end the mode: every figure has gone.
-    while (Count() > 0) game->removeFromRoster(figure(0));
+    while (count() > 0) game->removeFromRoster(figure(0));
     setMode(PlayMode::Swallow);
     run(monkey, 20);
     EXPECT_FALSE(monkey.failed());

@@ -110,7 +110,7 @@ TEST_F(PlaySceneTest, PoolAndRosterKeepEachFigureInOnePlace) {
 
     Figure* parkedFigure = game->pool.parkedLists()[3].front();
     game->removeFromRoster(parkedFigure);
-    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(count(), 1u);
     EXPECT_EQ(game->figureOf(&f->gameObject()), f);
     EXPECT_EQ(game->figureOf(&parkedFigure->gameObject()), nullptr);
 }
@@ -178,7 +178,7 @@ TEST_F(PlaySceneTest, TouchesOnEmptySpaceChangeTheBackgroundOnlyInTheColourModes
     EXPECT_TRUE(bg->acceptsChanges());
     setMode(PlayMode::Swallow);
     game->modeCycle.advance();
-    ASSERT_EQ(Mode(), PlayMode::Face);
+    ASSERT_EQ(mode(), PlayMode::Face);
     EXPECT_FALSE(bg->acceptsChanges());
     const int inFace = bg->colorIndex();
     tapEmpty();
@@ -189,10 +189,10 @@ TEST_F(PlaySceneTest, AddModeIgnoresTouchesOnFigures) {
     setMode(PlayMode::AddFigure);
     game->modeCycle.counts()[4].y = 3;
     tap(figure(0));
-    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(count(), 1u);
     EXPECT_EQ(game->modeCycle.actionCount(), 0);
     tapEmpty();
-    EXPECT_EQ(Count(), 2u);
+    EXPECT_EQ(count(), 2u);
     EXPECT_EQ(game->modeCycle.actionCount(), 1);
 }
 
@@ -202,8 +202,8 @@ TEST_F(PlaySceneTest, SmallestFiguresDoNotSplit) {
     f->setSize({0.17f, 0.17f});
     frames(50);
     tap(f);
-    EXPECT_EQ(Count(), 1u);
-    EXPECT_EQ(Mode(), PlayMode::SplitAll);
+    EXPECT_EQ(count(), 1u);
+    EXPECT_EQ(mode(), PlayMode::SplitAll);
 }
 
 TEST_F(PlaySceneTest, EqualFiguresMeetingInTheSwallowModeTheNearerOneSwallows) {
@@ -224,11 +224,11 @@ TEST_F(PlaySceneTest, EqualFiguresMeetingInTheSwallowModeTheNearerOneSwallows) {
     ASSERT_EQ(sounds(SoundId::Suck), 1);
     EXPECT_NEAR(a->size().x, 0.2f * std::sqrt(2.0f), 1e-4f);
     EXPECT_TRUE(b->body->isKinematic());
-    EXPECT_EQ(Count(), 2u);
+    EXPECT_EQ(count(), 2u);
     frames(13);  // 0.2 s later the swallowed figure leaves and one figure is left
-    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(count(), 1u);
     EXPECT_EQ(figure(0), a);
-    EXPECT_EQ(Mode(), PlayMode::Face);
+    EXPECT_EQ(mode(), PlayMode::Face);
 }
 
 TEST_F(PlaySceneTest, FiguresStillSeparatingDoNotSwallowEachOther) {
@@ -275,7 +275,7 @@ TEST_F(PlaySceneTest, SettingTheModeDirectlyClearsCountsAndRunsNoEntryWork) {
 TEST_F(PlaySceneTest, TheSwallowModeWithOneFigureMovesOn) {
     setMode(PlayMode::AddFigure);
     game->modeCycle.advance();
-    EXPECT_EQ(Mode(), PlayMode::Face);
+    EXPECT_EQ(mode(), PlayMode::Face);
 }
 
 TEST_F(PlaySceneTest, AnEmptyFieldStartsOverWithOneFigure) {
@@ -284,8 +284,8 @@ TEST_F(PlaySceneTest, AnEmptyFieldStartsOverWithOneFigure) {
     game->modeCycle.counts()[4].y = 0;  // as if the mode had been entered with one figure
     tap(figure(0));
     // add_figure is skipped, absorb has nothing to swallow: the face mode gets a figure.
-    EXPECT_EQ(Mode(), PlayMode::Face);
-    ASSERT_EQ(Count(), 1u);
+    EXPECT_EQ(mode(), PlayMode::Face);
+    ASSERT_EQ(count(), 1u);
     EXPECT_FLOAT_EQ(figure(0)->size().x, game->sizes.start().x);
 }
 
@@ -293,7 +293,7 @@ TEST_F(PlaySceneTest, SplitModeWithNothingLeftToSplitMovesOn) {
     figure(0)->setSizeAtOnce({0.17f, 0.17f});
     setMode(PlayMode::ChangePattern);
     game->modeCycle.advance();
-    EXPECT_EQ(Mode(), PlayMode::RemoveFigure);
+    EXPECT_EQ(mode(), PlayMode::RemoveFigure);
 }
 
 // --- parking ----------------------------------------------------------------
@@ -353,7 +353,7 @@ TEST_F(SwallowTest, AFigureBeingSwallowedIsTouchedNowhere) {
     setMode(PlayMode::RemoveFigure);
     game->modeCycle.counts()[static_cast<std::size_t>(PlayMode::RemoveFigure)].y = 5;
     tapScreen({5, 5});  // far from both
-    EXPECT_EQ(Count(), 2u);
+    EXPECT_EQ(count(), 2u);
     EXPECT_EQ(game->figureOf(&swallowed->gameObject()), swallowed);
 }
 
@@ -363,13 +363,13 @@ TEST_F(SwallowTest, AFigureIsParkedOnceAndStaysParked) {
     ASSERT_TRUE(game->park(swallowed));
     EXPECT_FALSE(game->park(swallowed));
     frames(20);  // past the swallow's end; the fixture checks the play rules every frame
-    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(count(), 1u);
     EXPECT_EQ(swallowed->transform().position(), game->parkingPlace);
 }
 
 TEST_F(SwallowTest, ASwallowEndingAfterItsModeMovedOnLeavesTheModeAlone) {
     setMode(PlayMode::Face);
     frames(13);
-    EXPECT_EQ(Count(), 1u);
-    EXPECT_EQ(Mode(), PlayMode::Face);
+    EXPECT_EQ(count(), 1u);
+    EXPECT_EQ(mode(), PlayMode::Face);
 }

@@ -119,7 +119,7 @@ TEST_F(PlayInputTest, OnTwoOverlappingFiguresOnlyTheLaterOneActs) {
     game->modeCycle.counts()[3].y = 5;
     under->body->setVelocity({});
     press(centre());
-    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(count(), 1u);
     EXPECT_EQ(figure(0), under);
     EXPECT_EQ(under->body->velocity(), (Vec2{0, 0}));
 }
@@ -157,7 +157,7 @@ TEST_F(PlayInputTest, HitDistancesAreTheFirstOwnHitAlongTheWholeRay) {
     std::vector<Vec2> touches;
     for (float x = 20; x < 1280; x += 97)
         touches.push_back({x, static_cast<float>(static_cast<int>(x * 7) % 720)});
-    for (std::size_t i = 0; i < Count(); ++i) {
+    for (std::size_t i = 0; i < count(); ++i) {
         const Vec2 centre = screenOf(figure(i)->transform().position());
         for (Vec2 step : {Vec2{0, 0}, Vec2{40, 0}, Vec2{0, -75}, Vec2{110, 90}})
             touches.push_back(centre + step);
@@ -165,7 +165,7 @@ TEST_F(PlayInputTest, HitDistancesAreTheFirstOwnHitAlongTheWholeRay) {
     int onFigures = 0, missed = 0;
     for (Vec2 touch : touches) {
         const Vec2 w = engine::Camera::main()->screenToWorldPoint({touch.x, touch.y, 0}).xy();
-        for (std::size_t i = 0; i < Count(); ++i) {
+        for (std::size_t i = 0; i < count(); ++i) {
             Figure* f = figure(i);
             float expected = std::numeric_limits<float>::infinity();
             for (const engine::RaycastHit2D& hit :

@@ -26,7 +26,7 @@ protected:
         tap(figure(0));
         setMode(PlayMode::AddFigure);
         for (int i = 0; i < 3; ++i) tapEmpty();
-        ASSERT_EQ(Count(), 4u);
+        ASSERT_EQ(count(), 4u);
     }
     // Frames until the field rests and the scene waits; false after a minute.
     bool restUntilIdle() {

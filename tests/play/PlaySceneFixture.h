@@ -88,9 +88,9 @@ protected:
         FAIL() << "no empty space to tap";
     }
 
-    PlayMode Mode() const { return game->modeCycle.mode(); }
+    PlayMode mode() const { return game->modeCycle.mode(); }
     Figure* figure(std::size_t i) const { return game->roster.at(i).figure; }
-    std::size_t Count() const { return game->roster.size(); }
+    std::size_t count() const { return game->roster.size(); }
     int sounds(SoundId t) const {
         int n = 0;
         for (const auto& e : scene.service<AudioController>().requests()) n += e->sound == t;
