@@ -39,6 +39,12 @@ const ColorEntry* FigurePaint::entryOrFirst(std::int32_t colorId) const {
     return &colors[inTable ? static_cast<std::size_t>(colorId) : 0];
 }
 
+std::optional<engine::Color> FigurePaint::spotColor() const {
+    const ColorEntry* entry = entryOrFirst(colorIndex_);
+    if (!entry) return std::nullopt;
+    return entry->spotColor.toColor();
+}
+
 void FigurePaint::applyColor(std::int32_t colorId) {
     if (const ColorEntry* entry = entryOrFirst(colorId)) applyColor(*entry);
 }

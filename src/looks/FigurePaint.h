@@ -5,6 +5,7 @@
 // placeholder textures and, unless a colour was given already, picks a random one.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/FigureType.h"
@@ -28,6 +29,9 @@ public:
     void setColorIndex(std::int32_t value);
     std::int32_t patternId() const { return patternId_; }
 
+    // The spot colour of the entry in use (entry 0 for an index outside the
+    // table); none for an empty table.
+    std::optional<engine::Color> spotColor() const;
     // A random entry other than the one in use, stored and applied.
     void pickRandomColor();
     // Tints body, spot and border with entry `colorId` (entry 0 when out of range);

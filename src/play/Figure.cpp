@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 #include "audio/AudioController.h"
@@ -125,7 +126,7 @@ void Figure::growBy(Figure* other) {
 
 void Figure::halve() {
     paint->showPattern(false);
-    size_ = size_ / 1.4142135f;
+    size_ = size_ / std::numbers::sqrt2_v<float>;
     animateToSize();
 }
 
@@ -149,10 +150,9 @@ void Figure::addImpulse(engine::Vec2 impulse, engine::ForceMode2D forceMode) {
     body->addForce(impulse, forceMode);
 }
 
-bool Figure::ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag) {
-    if (engine::Physics2D::getIgnoreCollision(*col1, *col2) == flag) return false;
+void Figure::ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag) {
+    if (engine::Physics2D::getIgnoreCollision(*col1, *col2) == flag) return;
     engine::Physics2D::ignoreCollision(*col1, *col2, flag);
-    return true;
 }
 
 void Figure::addOverlap(Figure* other) {

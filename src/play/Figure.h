@@ -101,7 +101,7 @@ private:
     void animateToSize();
     void onSizeReached();
     void updateFaceKind();
-    bool ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag);
+    void ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag);
     void fitSolidDetail(float size);
     void onSwallowed(Figure* swallowed);
 

@@ -34,7 +34,6 @@ void moveToParking(Figure* figure, engine::Vec3 at) {
 
 void PlayController::awake() {
     scene().exposeService(*this);
-    previousTilt = {};
 }
 
 void PlayController::onDestroy() {
@@ -230,10 +229,7 @@ engine::Vec2 PlayController::sizeOfNextAddition() const {
     // With the field already full, or the mode set without its limit, there is no
     // share left to give: the new figure takes the smallest size instead of a
     // square root of a negative number or a division by zero.
-    if (remaining <= 0 || additions < 1) {
-        const float smallest = start / 2.828427f;
-        return {smallest, smallest};
-    }
+    if (remaining <= 0 || additions < 1) return sizes.smallest();
     const float s = std::sqrt(remaining) / std::sqrt(additions);
     return {s, s};
 }
@@ -257,12 +253,9 @@ void PlayController::puffFog(Figure* figure) {
     if (!fogTemplate) return;
     engine::GameObject& fog = scene().instantiate(
         *fogTemplate, figure->transform().position() - engine::Vec3{0, 0, 0.01f});
-    FigurePaint* looks = figure->paint;
     auto* effect = fog.getComponent<engine::ParticleSystem>();
-    if (!effect || looks->colors.empty()) return;
-    const int index =
-        std::clamp(looks->colorIndex(), 0, static_cast<int>(looks->colors.size()) - 1);
-    effect->setStartColor(looks->colors[static_cast<std::size_t>(index)].spotColor.toColor());
+    if (!effect) return;
+    if (const auto spot = figure->paint->spotColor()) effect->setStartColor(*spot);
 }
 
 void PlayController::addSpin(Figure* figure, float k) {

@@ -14,7 +14,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/physics/CollisionListener.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "play/EyesPointer.h"
 #include "play/Figure.h"

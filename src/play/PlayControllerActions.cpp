@@ -173,7 +173,6 @@ void PlayController::addFigure(engine::Vec3 pos) {
     f->setSizeAtOnce(s);
     f->applySize(s);
     f->transform().setPosition(clampToField({pos.x, pos.y, freeDepth()}, f));
-    f->trigger->gameObject().setActive(true);
     addSpin(f, 50);
     const int b = engine::Random::range(5, 10);
     const int c = RandomDraws::sign();

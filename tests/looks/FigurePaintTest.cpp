@@ -209,3 +209,14 @@ TEST_F(FigurePaintTest, ImmediateShowAndHideSetThePatternAtOnceAndStopAFade) {
     scene.frame(0.2f);
     EXPECT_EQ(pattern().color(), (Color{1, 1, 1, 0}));
 }
+
+TEST_F(FigurePaintTest, TheSpotColourIsThatOfTheEntryInUseOrOfTheFirst) {
+    const std::pair<std::int32_t, const ColorEntry*> cases[] = {
+        {-1, &kRed}, {1, &kGreen}, {2, &kBlue}, {9, &kRed}};
+    for (const auto& [index, entry] : cases) {
+        colors->setColorIndex(index);
+        EXPECT_EQ(colors->spotColor(), entry->spotColor.toColor()) << index;
+    }
+    colors->colors.clear();
+    EXPECT_FALSE(colors->spotColor().has_value());
+}
