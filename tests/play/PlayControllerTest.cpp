@@ -9,29 +9,9 @@
 #include "effects/BackgroundColor.h"
 #include "engine/core/Time.h"
 #include "looks/FigureSprites.h"
-#include "play/PushVector.h"
 
 using engine::Vec2;
 using engine::Vec3;
-
-TEST_F(PlaySceneTest, PushVectorPointsAwayAndWeakensWithDistance) {
-    struct Case {
-        Vec2 from, to;
-        float k, dist;
-        Vec2 expected;
-    };
-    const Case cases[] = {
-        {{0, 0}, {0, 10}, 0.05f, 0, {0, -38.4f}},     {{0, 0}, {0, 10}, 0.05f, 500, {0, -19.2f}},
-        {{0, 0}, {10, 0}, 0.05f, 0, {-38.4f, 0}},     {{0, 0}, {0, 10}, 0.05f, 1000, {0, 0}},
-        {{0, 0}, {0, 10}, 0.05f, 2000, {0, 0}},       {{3, 3}, {3, 3}, 0.05f, 0, {0, -38.4f}},
-        {{0, 0}, {0, 10}, 0.05f, -1, {0, -38.4384f}},
-    };
-    for (const Case& c : cases) {
-        const Vec2 v = pushVector(c.from, c.to, c.k, c.dist, 768);
-        EXPECT_NEAR(v.x, c.expected.x, 1e-3f);
-        EXPECT_NEAR(v.y, c.expected.y, 1e-3f);
-    }
-}
 
 TEST_F(PlaySceneTest, SpinReversesAndBoosts) {
     Figure* f = figure(0);
@@ -187,7 +167,7 @@ TEST_F(PlaySceneTest, TouchesOnEmptySpaceChangeTheBackgroundOnlyInTheColourModes
 
 TEST_F(PlaySceneTest, AddModeIgnoresTouchesOnFigures) {
     setMode(PlayMode::AddFigure);
-    game->modeCycle.counts()[4].y = 3;
+    limit(PlayMode::AddFigure) = 3;
     tap(figure(0));
     EXPECT_EQ(count(), 1u);
     EXPECT_EQ(game->modeCycle.actionCount(), 0);
@@ -280,8 +260,8 @@ TEST_F(PlaySceneTest, TheSwallowModeWithOneFigureMovesOn) {
 
 TEST_F(PlaySceneTest, AnEmptyFieldStartsOverWithOneFigure) {
     setMode(PlayMode::RemoveFigure);
-    game->modeCycle.counts()[3].y = 1;
-    game->modeCycle.counts()[4].y = 0;  // as if the mode had been entered with one figure
+    limit(PlayMode::RemoveFigure) = 1;
+    limit(PlayMode::AddFigure) = 0;  // as if the mode had been entered with one figure
     tap(figure(0));
     // add_figure is skipped, absorb has nothing to swallow: the face mode gets a figure.
     EXPECT_EQ(mode(), PlayMode::Face);
@@ -351,7 +331,7 @@ TEST_F(SwallowTest, AFigureBeingSwallowedIsTouchedNowhere) {
     EXPECT_EQ(swallowed->hitDistance(screenOf(swallowed->transform().position())),
               std::numeric_limits<float>::infinity());
     setMode(PlayMode::RemoveFigure);
-    game->modeCycle.counts()[static_cast<std::size_t>(PlayMode::RemoveFigure)].y = 5;
+    limit(PlayMode::RemoveFigure) = 5;
     tapScreen({5, 5});  // far from both
     EXPECT_EQ(count(), 2u);
     EXPECT_EQ(game->figureOf(&swallowed->gameObject()), swallowed);

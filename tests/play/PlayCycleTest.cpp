@@ -61,8 +61,8 @@ TEST_F(PlayCycleTest, AWholeCycleSplitsRemovesRefillsAndMergesBackToOneFigure) {
     frames(50);  // the size animations end
     ASSERT_EQ(count(), 8u);
     for (const RosterEntry& e : game->roster) EXPECT_NEAR(e.figure->size().x, 0.17678f, 1e-4f);
-    EXPECT_EQ(game->modeCycle.counts()[3].y, 8);
-    EXPECT_EQ(game->modeCycle.counts()[4].y, 7);
+    EXPECT_EQ(limit(PlayMode::RemoveFigure), 8);
+    EXPECT_EQ(limit(PlayMode::AddFigure), 7);
 
     // Eight removals empty the field.
     for (int i = 0; i < 8; ++i) tap(figure(count() - 1), 5);

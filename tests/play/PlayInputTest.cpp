@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         PlaySceneTest::SetUp();
         setMode(PlayMode::AddFigure);  // touches on figures do nothing here
-        game->modeCycle.counts()[4].y = -1;
+        limit(PlayMode::AddFigure) = -1;
         figure(0)->body->setVelocity({});
     }
     void hold(Vec2 screen, int frameCount) {
@@ -116,7 +116,7 @@ TEST_F(PlayInputTest, OnTwoOverlappingFiguresOnlyTheLaterOneActs) {
     Figure* over = figure(1);
     over->transform().setPosition(under->transform().position());
     setMode(PlayMode::RemoveFigure);
-    game->modeCycle.counts()[3].y = 5;
+    limit(PlayMode::RemoveFigure) = 5;
     under->body->setVelocity({});
     press(centre());
     EXPECT_EQ(count(), 1u);

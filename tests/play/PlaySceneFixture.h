@@ -96,6 +96,8 @@ protected:
         for (const auto& e : scene.service<AudioController>().requests()) n += e->sound == t;
         return n;
     }
+    // The action limit of a mode (−1: never ends by counting).
+    float& limit(PlayMode m) { return game->modeCycle.counts()[static_cast<std::size_t>(m)].y; }
     // Puts the scene into a mode without its entry work.
     void setMode(PlayMode t) { game->modeCycle.setMode(t); }
 
