@@ -29,7 +29,7 @@ engine::Vec2 screenPoint(engine::Vec3 world) {
 }  // namespace
 
 Autoplay::Autoplay(PlayController& game, int cycles, std::function<void(const std::string&)> onLine)
-    : game_(&game), cycles_(cycles), onLine_(std::move(onLine)), lastMode(game.modeCycle.mode()) {}
+    : game_(&game), cycles_(cycles), onLine_(std::move(onLine)), lastMode_(game.modeCycle.mode()) {}
 
 std::string Autoplay::describeMode(long frame, const PlayController& game) {
     char line[160];
@@ -42,8 +42,8 @@ std::string Autoplay::describeMode(long frame, const PlayController& game) {
 void Autoplay::update() {
     ++frame_;
     const PlayMode mode = game_->modeCycle.mode();
-    if (mode != lastMode) {
-        lastMode = mode;
+    if (mode != lastMode_) {
+        lastMode_ = mode;
         if (onLine_) onLine_(describeMode(frame_, *game_));
         if (mode == PlayMode::ChangeFigure) ++cyclesCompleted_;
     }

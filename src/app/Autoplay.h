@@ -39,7 +39,7 @@ private:
     int cycles_;
     std::function<void(const std::string&)> onLine_;
     int cyclesCompleted_ = 0;
-    PlayMode lastMode;
+    PlayMode lastMode_;
     long frame_ = 0;
     long nextTapFrame_ = 30;
     long releaseFrame_ = -1;

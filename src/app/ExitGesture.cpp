@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/tween/Tween.h"
 
 namespace {
 
@@ -79,7 +78,7 @@ void ExitGestureCover::update() {
     if (progress > 0) {
         if (before == 0) {
             // The hold takes over from any fade under way, from where that fade stands.
-            engine::Tween::stop(cover.gameObject());
+            cover.stopFade();
             coverAtStart_ = cover.opacity();
         }
         cover.setOpacity(coverAtStart_ + (1 - coverAtStart_) * progress);

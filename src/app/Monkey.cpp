@@ -36,6 +36,10 @@ constexpr Weighted kOthers[] = {
 constexpr int kOtherEvery = 60;      // frames between them, on average
 constexpr int kOnFigureChance = 60;  // in 100: a tap or drag starts on a figure
 constexpr float kFigureJitter = 30;  // pixels around the figure's centre
+// In 100: a tap with the mouse goes down and up between two frames; a finger's
+// touch ends cancelled (by the system) rather than lifted.
+constexpr int kOneFrameClickChance = 15;
+constexpr int kCancelChance = 8;
 constexpr int kFailuresShown = 10;
 
 // The event of a table that a roll from 0 to 99 falls on.
@@ -73,22 +77,25 @@ Monkey::Monkey(PlayController& game, MonkeyDef def,
       mode_(game.modeCycle.mode()) {}
 
 void Monkey::update() {
+    // Busy as the frame began: the mouse's release that advance() writes goes out
+    // with the next frame, and a device switched before then would hide it.
+    const bool busy = pointerBusy();
     advance();
-    if (!pointerBusy() && draws_.range(0, kGestureEvery) == 0)
+    if (!busy && draws_.range(0, kGestureEvery) == 0)
         startEvent(pick(kGestures, draws_.range(0, 100)));
     if (draws_.range(0, kOtherEvery) == 0) startEvent(pick(kOthers, draws_.range(0, 100)));
 
     // The fingers, as the window would report them this frame.
     engine::InputFrame& next = scene().service<engine::Input>().next();
     next.touches.clear();
-    const engine::Vec2 screen = Screen();
+    const engine::Vec2 screen = screenSize();
     for (Finger& f : fingers_) {
         engine::TouchPhase phase = engine::TouchPhase::Stationary;
         if (f.isNew) {
             phase = engine::TouchPhase::Began;
             f.isNew = false;
         } else if (--f.framesLeft <= 0) {
-            phase = engine::TouchPhase::Ended;
+            phase = f.cancels ? engine::TouchPhase::Cancelled : engine::TouchPhase::Ended;
         } else if (f.velocity.sqrMagnitude() > 0) {
             f.position += f.velocity;
             if (f.position.x < 0 || f.position.x >= screen.x) f.velocity.x = -f.velocity.x;
@@ -105,7 +112,7 @@ void Monkey::update() {
 void Monkey::advance() {
     engine::InputFrame& next = scene().service<engine::Input>().next();
     if (mouseFramesLeft_ > 0) {
-        const engine::Vec2 screen = Screen();
+        const engine::Vec2 screen = screenSize();
         mousePosition_ += mouseVelocity_;
         mousePosition_ = {std::clamp(mousePosition_.x, 0.0f, screen.x - 1),
                           std::clamp(mousePosition_.y, 0.0f, screen.y - 1)};
@@ -158,6 +165,15 @@ void Monkey::startEvent(int event) {
 void Monkey::startTap() {
     ++counts_.taps;
     const engine::Vec2 at = target();
+    if (engine::Input::deviceType() == engine::DeviceType::Desktop &&
+        draws_.chance(kOneFrameClickChance)) {
+        ++counts_.oneFrameClicks;
+        engine::InputFrame& next = scene().service<engine::Input>().next();
+        next.mousePosition = at;
+        next.mouseDown = next.mouseUp = true;
+        next.mouseHeld = false;
+        return;
+    }
     press(at, {}, draws_.range(1, 9));
 }
 
@@ -170,7 +186,7 @@ void Monkey::startDrag() {
 
 void Monkey::press(engine::Vec2 at, engine::Vec2 velocity, int frames) {
     if (engine::Input::deviceType() == engine::DeviceType::Handheld) {
-        fingers_.push_back({nextFingerId_++, at, velocity, frames});
+        addFinger(at, velocity, frames);
         return;
     }
     engine::InputFrame& next = scene().service<engine::Input>().next();
@@ -182,13 +198,23 @@ void Monkey::press(engine::Vec2 at, engine::Vec2 velocity, int frames) {
     next.mouseHeld = true;
 }
 
+void Monkey::addFinger(engine::Vec2 at, engine::Vec2 velocity, int frames) {
+    const bool cancels = draws_.chance(kCancelChance);
+    counts_.cancelledTouches += cancels;
+    fingers_.push_back({.id = nextFingerId_++,
+                        .position = at,
+                        .velocity = velocity,
+                        .framesLeft = frames,
+                        .cancels = cancels});
+}
+
 void Monkey::startMultiTouch() {
     ++counts_.multiTouches;
     const int count = draws_.range(2, 6);
     for (int i = 0; i < count; ++i) {
         const engine::Vec2 at = target();
         const engine::Vec2 velocity = draws_.chance(50) ? direction(1, 20) : engine::Vec2{};
-        fingers_.push_back({nextFingerId_++, at, velocity, draws_.range(5, 91)});
+        addFinger(at, velocity, draws_.range(5, 91));
     }
 }
 
@@ -250,7 +276,7 @@ void Monkey::switchDevice() {
 }
 
 engine::Vec2 Monkey::target() {
-    const engine::Vec2 screen = Screen();
+    const engine::Vec2 screen = screenSize();
     engine::Vec2 at{draws_.range(0.0f, screen.x - 1), draws_.range(0.0f, screen.y - 1)};
     const engine::Camera* camera = engine::Camera::main();
     const auto& roster = game_->roster;
@@ -271,7 +297,7 @@ engine::Vec2 Monkey::direction(float minSpeed, float maxSpeed) {
     return {speed * std::cos(angle), speed * std::sin(angle)};
 }
 
-engine::Vec2 Monkey::Screen() const {
+engine::Vec2 Monkey::screenSize() const {
     return {static_cast<float>(engine::Screen::width()),
             static_cast<float>(engine::Screen::height())};
 }
@@ -312,12 +338,12 @@ std::string Monkey::summary() const {
     char line[400];
     std::snprintf(
         line, sizeof line,
-        "monkey: %ld taps, %ld drags, %ld multi-finger touches, %ld key presses, %ld tilts, %ld "
-        "resizes, "
-        "%ld pauses, %ld device switches; %ld mode changes, %ld cycles, longest mode %.1f s; "
-        "%ld broken play rules%s",
-        c.taps, c.drags, c.multiTouches, c.keyPresses, c.tilts, c.resizes, c.pauses,
-        c.deviceSwitches, c.modeChanges, c.cycles, longest, c.brokenRules,
-        c.stuck ? ", stuck" : "");
+        "monkey: %ld taps (%ld clicks in one frame), %ld drags, %ld multi-finger touches (%ld "
+        "cancelled touches in all), %ld key presses, %ld tilts, %ld resizes, %ld pauses, %ld "
+        "device switches; %ld mode changes, %ld cycles, longest mode %.1f s; %ld broken play "
+        "rules%s",
+        c.taps, c.oneFrameClicks, c.drags, c.multiTouches, c.cancelledTouches, c.keyPresses,
+        c.tilts, c.resizes, c.pauses, c.deviceSwitches, c.modeChanges, c.cycles, longest,
+        c.brokenRules, c.stuck ? ", stuck" : "");
     return line;
 }

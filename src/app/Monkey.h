@@ -1,7 +1,8 @@
 #pragma once
 // A soak of the play scene in the manner of a UI exerciser's monkey: a random
 // stream of input weighted for a touch toy — mostly taps and drags (with the
-// mouse on a desktop, with a finger on a handheld device), then several fingers
+// mouse on a desktop, with a finger on a handheld device; some clicks go down
+// and up within one frame, some touches end cancelled), then several fingers
 // at once, key presses (arrows and any others), tilts of the accelerometer,
 // window resizes, pauses with the game clock stopped, and now and then a switch
 // between desktop and handheld. Taps and drags start on a figure more often
@@ -33,8 +34,10 @@ struct MonkeyDef {
 
 struct MonkeyCounts {
     long taps = 0;
+    long oneFrameClicks = 0;  // taps whose button went down and up in one frame
     long drags = 0;
     long multiTouches = 0;
+    long cancelledTouches = 0;  // fingers whose touch ends cancelled
     long keyPresses = 0;
     long tilts = 0;
     long resizes = 0;
@@ -80,6 +83,7 @@ private:
         engine::Vec2 position;
         engine::Vec2 velocity;  // pixels per frame
         int framesLeft;
+        bool cancels = false;  // ends cancelled rather than lifted
         bool isNew = true;
     };
     struct HeldKey {
@@ -95,6 +99,8 @@ private:
     // A finger on a handheld, the mouse button elsewhere, held for `frames` while moving by
     // `velocity` a frame.
     void press(engine::Vec2 at, engine::Vec2 velocity, int frames);
+    // A finger at `at`, held for `frames` while moving by `velocity` a frame.
+    void addFinger(engine::Vec2 at, engine::Vec2 velocity, int frames);
     void startMultiTouch();
     void startKeyPress();
     void startTilt();
@@ -103,7 +109,7 @@ private:
     void switchDevice();
     engine::Vec2 target();
     engine::Vec2 direction(float minSpeed, float maxSpeed);
-    engine::Vec2 Screen() const;
+    engine::Vec2 screenSize() const;
     void fail(const std::string& line);
 
     PlayController* game_;

@@ -63,7 +63,12 @@ void PlaneImage::show(std::shared_ptr<Texture> texture, bool owned) {
     const engine::Vec2 mesh = renderer->meshSize();
     transform().setLocalScale({extraScale.x * static_cast<float>(texture->width()) / mesh.x,
                                extraScale.y * static_cast<float>(texture->height()) / mesh.y, 1});
-    const auto material = renderer->material();
+    // A plane whose material was destroyed gets one of its own.
+    auto material = renderer->material();
+    if (!material) {
+        material = engine::Material::create(shaderName);
+        renderer->setMaterial(material);
+    }
     material->setShaderName(shaderName);
     material->setMainTexture(texture);
     letGo();

@@ -24,6 +24,8 @@ public:
     explicit TextureService(engine::Scene& scene) : scene_(&scene) {}
 
     // Name fragments: a record whose name contains one survives the bulk clear.
+    // The initial fragment "" is part of every name, so until the list is set
+    // the bulk clear and the refresh after a pause keep every texture.
     std::vector<std::string> exemptFromUnloading{""};
 
     // The registry, in load order.
@@ -72,7 +74,7 @@ public:
     // as removeTexture does, while other holders keep it alive. A registered
     // texture that nobody claimed is destroyed at once.
     void releaseTexture(const engine::Texture* texture);
-    // Destroys every record not exempted by exemptFromUnloading.
+    // Destroys every record not exempted by exemptFromUnloading (none, by default).
     void removeAllTextures();
     // Rebuilds the registry, then points every renderer at the registered image
     // named like its texture.

@@ -229,6 +229,12 @@ bool AudioController::isMusicPlaying(MusicId type) const {
     });
 }
 
+bool AudioController::isMusicSounding(MusicId type) const {
+    return std::any_of(requests_.begin(), requests_.end(), [&](const Entry& e) {
+        return e->matches(AudioChannel::Music, VoiceId::None, SoundId::None, type) && !e->fadingOut;
+    });
+}
+
 SoundRequest* AudioController::latestSound(SoundId type) const {
     SoundRequest* best = nullptr;
     for (const Entry& e : requests_) {

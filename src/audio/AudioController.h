@@ -63,6 +63,8 @@ public:
     bool isVoicePlaying(VoiceId type) const;
     bool isMusicPlaying() const;
     bool isMusicPlaying(MusicId type) const;
+    // Music of that type (All: any) is listed and not being faded.
+    bool isMusicSounding(MusicId type) const;
     // The begun one-shot sound entry of that type (All: any) that began last; null if none.
     SoundRequest* latestSound(SoundId type) const;
     bool isSoundPlaying() const;

@@ -74,22 +74,9 @@ void AudioController::fade(MusicId music, Fade direction, float time, float dela
 
 void AudioController::fadeOutAll() {
     cancelInvoke("FadeOutAll");
-    for (std::size_t i = requests_.size(); i-- > 0;) {
-        SoundRequest& e = *requests_[i];
-        engine::AudioSource* source = e.source.get();
-        if (!source || !e.queued || e.timeStarted != -1) continue;
-        scene().destroy(*source);
-        requests_.erase(requests_.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    for (const Entry& e : requests_) {
-        engine::AudioSource* source = e->source.get();
-        if (!source) continue;
-        engine::Tween::volumeTo(
-            gameObject(), *source, 0,
-            {.time = kFadeTime, .ignoreTimeScale = true, .onComplete = [this, ref = e->source] {
-                 onPlayComplete(ref.get());
-             }});
-    }
+    for (const AudioChannel channel :
+         {AudioChannel::Voice, AudioChannel::Music, AudioChannel::Sound})
+        fade(channel, VoiceId::All, SoundId::All, MusicId::All);
 }
 
 void AudioController::fadeOutAll(float delay) {

@@ -20,12 +20,10 @@ public:
     // The templates, set with the scene; a template's index is its key.
     std::vector<engine::TemplateRef> templates;
 
-    // One list of parked objects per template, made on first use and never resized.
+    // One list of parked objects per template; a template added later gets its
+    // list at the next use.
     std::vector<std::vector<T*>>& parkedLists() {
-        if (!listsMade_) {
-            parkedLists_.assign(templates.size(), {});
-            listsMade_ = true;
-        }
+        if (parkedLists_.size() < templates.size()) parkedLists_.resize(templates.size());
         return parkedLists_;
     }
     // The lists as they are (none before the first use).
@@ -35,21 +33,30 @@ public:
     T* takeRandom(engine::Scene& scene) {
         return take(scene, engine::Random::range(0, static_cast<int>(templates.size())));
     }
-    // A parked object of template `templateId` (the oldest), else a new one; made active.
+    // A parked object of template `templateId` (the oldest), else a new one; made
+    // active. Null for an id that names no template.
     T* take(engine::Scene& scene, int templateId) {
+        if (!hasTemplate(templateId)) return nullptr;
         auto& parked = parkedLists()[static_cast<std::size_t>(templateId)];
         T* obj = parked.empty() ? makeNew(scene, templateId) : takeParked(templateId);
         if (obj && !obj->gameObject().activeSelf()) obj->gameObject().setActive(true);
         return obj;
     }
+    // The oldest parked object of the template; null when none is parked.
     T* takeParked(int templateId) {
+        if (!hasTemplate(templateId)) return nullptr;
         auto& list = parkedLists()[static_cast<std::size_t>(templateId)];
+        if (list.empty()) return nullptr;
         T* obj = list.front();
         list.erase(list.begin());
         return obj;
     }
-    // Null (with an error line) when the template carries no T.
+    // Null (with an error line) when the template carries no T or the id names none.
     T* makeNew(engine::Scene& scene, int templateId) {
+        if (!hasTemplate(templateId)) {
+            engine::Log::error("Pool has no template " + std::to_string(templateId));
+            return nullptr;
+        }
         const engine::TemplateRef& recipe = templates[static_cast<std::size_t>(templateId)];
         engine::GameObject& made = scene.instantiate(*recipe);
         T* item = made.getComponent<T>();
@@ -68,6 +75,10 @@ public:
     }
 
 private:
+    bool hasTemplate(int templateId) const {
+        return templateId >= 0 && static_cast<std::size_t>(templateId) < templates.size() &&
+               templates[static_cast<std::size_t>(templateId)];
+    }
+
     std::vector<std::vector<T*>> parkedLists_;
-    bool listsMade_ = false;
 };

@@ -1,5 +1,7 @@
 #include "effects/BackgroundColor.h"
 
+#include <algorithm>
+
 #include "audio/AudioController.h"
 #include "common/RandomDraws.h"
 #include "engine/core/GameObject.h"
@@ -36,10 +38,14 @@ void BackgroundColor::setColor(engine::Color c) {
 void BackgroundColor::pickRandomColor() {
     if (engine::Time::timeScale() == 0 || !acceptsChanges_) return;
     const int count = static_cast<int>(colors.size());
+    if (count == 0) return;
     if (colorIndex_ == -1) {
         setColorIndex(engine::Random::range(0, count));
         return;
     }
+    const int home = std::min(kHomeColorIndex, count - 1);
+    if (colorIndex_ == home && count == 1) return;  // nothing else to show
     if (auto* audio = scene().findService<AudioController>()) audio->playSoundEffect(SoundId::Back);
-    setColorIndex(colorIndex_ != 3 ? 3 : RandomDraws::idOtherThan(0, count, 3));
+    setColorIndex(
+        colorIndex_ != home ? home : RandomDraws::idOtherThan(0, count, static_cast<float>(home)));
 }

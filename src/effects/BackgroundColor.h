@@ -1,7 +1,7 @@
 #pragma once
 // The play field's background: the main camera's clear colour, chosen from a
 // table and changed with a short cross-fade. Accepted requests switch between
-// colour 3 and a random other colour, with the Back sound.
+// the home colour and a random other colour, with the Back sound.
 
 #include <vector>
 
@@ -10,6 +10,9 @@
 
 class BackgroundColor : public engine::Component {
 public:
+    // The entry every other change returns to (the last one in a shorter table).
+    static constexpr int kHomeColorIndex = 3;
+
     std::vector<engine::Color> colors;
 
     int colorIndex() const { return colorIndex_; }
@@ -20,7 +23,8 @@ public:
     bool acceptsChanges() const { return acceptsChanges_; }
     void setAcceptsChanges(bool value) { acceptsChanges_ = value; }
 
-    // A request for a new colour; honoured while accepted and the game runs.
+    // A request for a new colour; honoured while accepted and the game runs, and
+    // when the table has another colour to offer.
     void pickRandomColor();
     // Fades to entry colorId (entry 0 for an index outside the table).
     void applyColor(int colorId);

@@ -54,6 +54,10 @@ void ScreenCover::fadeOut(float delay, engine::GameObject* completionTarget,
     fade(0, delay, completionTarget, completionMessage);
 }
 
+void ScreenCover::stopFade() {
+    engine::Tween::stop(gameObject());
+}
+
 void ScreenCover::setOpacity(float a) {
     shown_ = true;
     opacity_ = a;

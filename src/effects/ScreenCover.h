@@ -44,6 +44,9 @@ public:
         fadeOut(0, completionTarget, completionMessage);
     }
 
+    // Stops a fade under way (no completion message), the cover staying where it stands.
+    void stopFade();
+
     // How opaque the cover is drawn, 0 to 1: 0 before anything showed it.
     float opacity() const { return shown_ ? opacity_ : 0.0f; }
     void setOpacity(float a);

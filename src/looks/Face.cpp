@@ -38,17 +38,17 @@ void Face::show(bool flag) {
     isShown = flag;
     if (engine::BoneAnimation* anim = animation.get()) anim->setRendererEnabled(flag);
     if (Eyes* e = eyes.get()) e->setBlinking(flag);
-    if (flag) setEmotion();
+    if (flag) setRandomEmotion();
 }
 
-void Face::setEmotion() {
+void Face::setRandomEmotion() {
     setEmotion(
         static_cast<Emotion>(RandomDraws::idOtherThan(1, 5, static_cast<float>(previousEmotion))));
 }
 
-void Face::setEmotion(Emotion emotionType) {
+void Face::setEmotion(Emotion emotion) {
     std::string clip, mouth;
-    switch (emotionType) {
+    switch (emotion) {
         case Emotion::Normal:
             clip = "Normal";
             mouth = "happy_" + std::to_string(engine::Random::range(1, 5));
@@ -65,7 +65,7 @@ void Face::setEmotion(Emotion emotionType) {
             clip = "Think";
             mouth = "think_" + std::to_string(engine::Random::range(1, 4));
             break;
-        default:
+        case Emotion::None:
             break;
     }
     if (engine::BoneAnimation* anim = animation.get()) {
@@ -75,12 +75,14 @@ void Face::setEmotion(Emotion emotionType) {
         // Hidden under the new one, the others would only cost their poses.
         for (const char* other : kEmotionClips)
             if (other != clip) anim->stop(other);
-        anim->play(clip);
-        if (!mouth.empty())
+        // No emotion yet (a laugh before any): the bare face, no clip of its own.
+        if (!clip.empty()) {
+            anim->play(clip);
             BoneAnimationOps::swapImages(*anim, kMouthBone, kAuthoredEmotionMouth, mouth);
+        }
     }
     if (Eyes* e = eyes.get()) e->setBlinksHeld(false);
-    previousEmotion = emotionType;
+    previousEmotion = emotion;
 }
 
 void Face::laugh() {
@@ -118,11 +120,11 @@ void Face::setFaceKind(FaceKind value) {
             if (anim) {
                 // The small face's clip holds its layout over every emotion while it plays.
                 anim->stop(kMiniFaceClip);
+                anim->stop(kSmallFaceLaughClip);
                 anim->play("Normal");
             }
-            setEmotion();
-            break;
-        default:
+            // A laugh under way plays on and brings back its emotion when it ends.
+            if (!isLaughing()) setRandomEmotion();
             break;
     }
     if (Eyes* e = eyes.get()) e->setFaceKind(value);

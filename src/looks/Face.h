@@ -30,7 +30,7 @@ public:
     // A hidden face still plays and laughs, it is only not drawn.
     void show(bool flag);
     // A random emotion other than the last one set.
-    void setEmotion();
+    void setRandomEmotion();
     // Laughs, with the laugh sound (through the audio controller, when there is
     // one), unless already laughing; the laugh clip's
     // "OnLaughtComplete" trigger brings back the emotion set last.
@@ -53,7 +53,7 @@ public:
     void start() override;
 
 private:
-    void setEmotion(Emotion emotionType);
+    void setEmotion(Emotion emotion);
     // The small face's shut eye, from the frame the laugh has reached.
     void playSmallFaceLaugh(engine::BoneAnimation& anim);
     void onAnimationTrigger(const engine::UserTriggerEvent& event);

@@ -16,7 +16,7 @@ inline constexpr const char* kFaceAnimationPath = "Animations/face";
 // lacks a bone or clip that faces play.
 std::shared_ptr<const engine::BoneAnimationData> loadFaceAnimation();
 
-// Adds to `face` a bone animation of `animation` with its drawing off, a
-// Eyes and a Face that use it.
+// Adds to `face` a bone animation of `animation` with its drawing off, and the
+// Eyes and the Face that use it.
 Face& buildFace(engine::GameObject& face,
                 std::shared_ptr<const engine::BoneAnimationData> animation);

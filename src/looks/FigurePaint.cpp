@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assets/TextureService.h"
-#include "common/FigureType.h"
 #include "common/RandomDraws.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -40,14 +39,20 @@ const ColorEntry* FigurePaint::entryOrFirst(std::int32_t colorId) const {
     return &colors[inTable ? static_cast<std::size_t>(colorId) : 0];
 }
 
+std::optional<engine::Color> FigurePaint::spotColor() const {
+    const ColorEntry* entry = entryOrFirst(colorIndex_);
+    if (!entry) return std::nullopt;
+    return entry->spotColor.toColor();
+}
+
 void FigurePaint::applyColor(std::int32_t colorId) {
     if (const ColorEntry* entry = entryOrFirst(colorId)) applyColor(*entry);
 }
 
-void FigurePaint::applyColor(const ColorEntry& colorStruct) {
-    if (auto* s = bodySprite.get()) s->setColor(colorStruct.bodyColor.toColor());
-    if (auto* s = spotSprite.get()) s->setColor(colorStruct.spotColor.toColor());
-    if (auto* s = borderSprite.get()) s->setColor(colorStruct.borderColor.toColor());
+void FigurePaint::applyColor(const ColorEntry& entry) {
+    if (auto* s = bodySprite.get()) s->setColor(entry.bodyColor.toColor());
+    if (auto* s = spotSprite.get()) s->setColor(entry.spotColor.toColor());
+    if (auto* s = borderSprite.get()) s->setColor(entry.borderColor.toColor());
 }
 
 void FigurePaint::changePattern(std::int32_t patternId, std::int32_t figureType) {
@@ -89,13 +94,18 @@ void FigurePaint::setPatternOpacity(float val) {
     sprite->setColor(c);
 }
 
-void FigurePaint::showPatternAtOnce(std::int32_t patternId) {
+void FigurePaint::showPatternAtOnce(std::int32_t patternId, FigureType figureType) {
     patternId_ = patternId;
+    if (auto* s = patternSprite.get()) {
+        engine::Tween::stop(s->gameObject());
+        s->setTexture(patternTextureName(static_cast<std::int32_t>(figureType), patternId));
+    }
     setPatternOpacity(1);
 }
 
 void FigurePaint::hidePatternAtOnce() {
     patternId_ = 0;
+    if (auto* s = patternSprite.get()) engine::Tween::stop(s->gameObject());
     setPatternOpacity(0);
 }
 

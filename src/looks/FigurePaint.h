@@ -5,8 +5,10 @@
 // placeholder textures and, unless a colour was given already, picks a random one.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "common/FigureType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/AtlasSprite.h"
@@ -27,6 +29,9 @@ public:
     void setColorIndex(std::int32_t value);
     std::int32_t patternId() const { return patternId_; }
 
+    // The spot colour of the entry in use (entry 0 for an index outside the
+    // table); none for an empty table.
+    std::optional<engine::Color> spotColor() const;
     // A random entry other than the one in use, stored and applied.
     void pickRandomColor();
     // Tints body, spot and border with entry `colorId` (entry 0 when out of range);
@@ -37,7 +42,9 @@ public:
     void changePattern(std::int32_t patternId, std::int32_t figureType);
     // Fades the pattern's opacity to 1 or 0 from where it is; nothing when it is there.
     void showPattern(bool flag);
-    void showPatternAtOnce(std::int32_t patternId);
+    // Shows pattern `patternId` of the figure type at full opacity, or hides the
+    // pattern, at once; a fade under way stops.
+    void showPatternAtOnce(std::int32_t patternId, FigureType figureType);
     void hidePatternAtOnce();
 
     // The pattern texture name of a figure type ("heart_pattern_" + 2 …).
@@ -46,7 +53,7 @@ public:
     void start() override;
 
 private:
-    void applyColor(const ColorEntry& colorStruct);
+    void applyColor(const ColorEntry& entry);
     // Entry `colorId`, entry 0 when out of range, none for an empty table.
     const ColorEntry* entryOrFirst(std::int32_t colorId) const;
     void setPatternOpacity(float val);

@@ -44,7 +44,7 @@ struct FigureArt {
 std::vector<std::string> figureTextureNames(FigureType type);
 
 // Adds to `figure` its body, spot, pattern and border sprites (children, back
-// to front, each at its multiple of size 1) and an FigurePaint that owns
+// to front, each at its multiple of size 1) and a FigurePaint that owns
 // them with `colors` as its table; the pattern shows pattern 1, transparent.
 FigurePaint& buildFigureSprites(engine::GameObject& figure, FigureType type, const FigureArt& art,
                                 std::vector<ColorEntry> colors);

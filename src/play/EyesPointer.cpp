@@ -1,6 +1,6 @@
 #include "play/EyesPointer.h"
 
-#include "engine/input/Input.h"
+#include "common/PrimaryPointer.h"
 #include "engine/render/Camera.h"
 #include "looks/Eyes.h"
 
@@ -15,27 +15,16 @@ std::optional<engine::Vec3> toWorld(engine::Vec2 screen) {
 }  // namespace
 
 std::optional<EyesPointer::Reading> EyesPointer::read() {
-    using engine::Input;
-    if (Input::deviceType() == engine::DeviceType::Desktop) {
-        bool released = false;
-        if (Input::getMouseButtonDown()) {
-            mouseHeld_ = true;
-        } else if (Input::getMouseButtonUp()) {
-            mouseHeld_ = false;
-            released = true;
-        }
-        if (!mouseHeld_ && !released) return std::nullopt;
-        const auto world = toWorld(Input::mousePosition());
-        if (!world) return std::nullopt;
-        return Reading{*world, released};
-    }
-    if (Input::touchCount() < 1) return std::nullopt;
-    const engine::Touch& touch = Input::getTouch(0);
-    if (touch.phase != engine::TouchPhase::Moved && touch.phase != engine::TouchPhase::Ended)
-        return std::nullopt;
-    const auto world = toWorld(touch.position);
+    const auto pointer = PrimaryPointer::read();
+    if (!pointer) return std::nullopt;
+    if (pointer->began) mouseHeld_ = pointer->isMouse;
+    if (pointer->ended) mouseHeld_ = false;
+    // The mouse is followed from its press, a finger once it moves.
+    const bool follows = pointer->isMouse ? mouseHeld_ : pointer->moved;
+    if (!follows && !pointer->ended) return std::nullopt;
+    const auto world = toWorld(pointer->position);
     if (!world) return std::nullopt;
-    return Reading{*world, touch.phase == engine::TouchPhase::Ended};
+    return Reading{*world, pointer->ended};
 }
 
 void EyesPointer::show(const Reading& reading, Eyes& eyes) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <numbers>
 #include <optional>
 
 #include "audio/AudioController.h"
@@ -17,14 +19,16 @@
 #include "looks/FigureSprites.h"
 #include "play/OutlineOverlap.h"
 #include "play/PushVector.h"
+#include "play/WallFlash.h"
 
 namespace {
 
 constexpr float kSizeAnimationTime = 0.75f;
 constexpr float kSwallowTime = 0.2f;
-constexpr float kAbsorbReportSpeed = 50;
+constexpr float kSwallowReportSpeed = 50;
 constexpr float kSoundSpeed = 200;
 constexpr float kSoundRepeatGuard = 0.1f;
+constexpr float kWallBuzzRepeatGuard = 0.1f;
 
 // A size as the size rules compare it: ten-thousandths, truncated.
 std::int32_t quantised(float v) {
@@ -46,7 +50,7 @@ Overlap::Overlap(engine::Vec2 separation, Figure* figure)
       timeRecorded(engine::Time::fixedTime()) {}
 
 void Figure::start() {
-    if (size_.sqrMagnitude() < 1e-10f && paint && paint->bodySprite) {
+    if (size_.sqrMagnitude() < 1e-10f && paint->bodySprite) {
         const engine::Vec3 s = paint->bodySprite->transform().localScale();
         size_ = {s.x, s.y};
     }
@@ -122,7 +126,7 @@ void Figure::growBy(Figure* other) {
 
 void Figure::halve() {
     paint->showPattern(false);
-    size_ = size_ / 1.4142135f;
+    size_ = size_ / std::numbers::sqrt2_v<float>;
     animateToSize();
 }
 
@@ -146,10 +150,9 @@ void Figure::addImpulse(engine::Vec2 impulse, engine::ForceMode2D forceMode) {
     body->addForce(impulse, forceMode);
 }
 
-bool Figure::ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag) {
-    if (engine::Physics2D::getIgnoreCollision(*col1, *col2) == flag) return false;
+void Figure::ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag) {
+    if (engine::Physics2D::getIgnoreCollision(*col1, *col2) == flag) return;
     engine::Physics2D::ignoreCollision(*col1, *col2, flag);
-    return true;
 }
 
 void Figure::addOverlap(Figure* other) {
@@ -160,6 +163,14 @@ void Figure::addOverlap(Figure* other) {
                    body->mass() * 0.5f, 0, viewHeight());
     overlaps_.emplace_back(v, other);
     ignoreCollision(solidCollider, other->solidCollider, true);
+}
+
+void Figure::clearOverlaps() {
+    for (const Overlap& r : overlaps_) {
+        ignoreCollision(solidCollider, r.other->solidCollider, false);
+        std::erase_if(r.other->overlaps_, [this](const Overlap& o) { return o.other == this; });
+    }
+    overlaps_.clear();
 }
 
 void Figure::onTriggerStay2D(engine::Collider2D& other) {
@@ -212,12 +223,12 @@ void Figure::onSwallowed(Figure* swallowed) {
     if (onSwallowComplete) onSwallowComplete(swallowed);
 }
 
-void Figure::copyFrom(Figure* copyItem) {
+void Figure::copyFrom(Figure* source) {
     solidCollider->gameObject().setActive(true);
-    size_ = copyItem->size_;
-    transform().setPosition(copyItem->transform().position());
-    transform().setEulerAngles(copyItem->transform().eulerAngles());
-    body->setKinematic(copyItem->body->isKinematic());
+    size_ = source->size_;
+    transform().setPosition(source->transform().position());
+    transform().setEulerAngles(source->transform().eulerAngles());
+    body->setKinematic(source->body->isKinematic());
     applySize(size_);
 }
 
@@ -236,7 +247,7 @@ float Figure::hitDistance(engine::Vec2 touchPos) const {
         if (const auto hit = engine::Physics2D::raycast(*c, w, direction);
             hit && (!nearest || hit->distance < *nearest))
             nearest = hit->distance;
-    return nearest.value_or(0);
+    return nearest.value_or(std::numeric_limits<float>::infinity());
 }
 
 void Figure::explode() {
@@ -278,15 +289,22 @@ void Figure::setParked(bool parked) {
 }
 
 void Figure::onCollisionEnter2D(const engine::Collision2D& col) {
-    const engine::GameObject& other = col.otherCollider->gameObject();
-    if (paint->patternSprite->color().a != 0 && scene().layerName(other.layer()) == "Border")
+    engine::GameObject& other = col.otherCollider->gameObject();
+    // While a pattern shows, a wall hit buzzes and flashes that wall; a figure
+    // rattling along a wall does so once per guard time, not on every contact.
+    const engine::AtlasSprite* pattern = paint->patternSprite.get();
+    if (pattern && pattern->color().a != 0 && scene().layerName(other.layer()) == "Border" &&
+        engine::Time::fixedTime() - lastWallBuzz_ > kWallBuzzRepeatGuard) {
+        lastWallBuzz_ = engine::Time::fixedTime();
         engine::DeviceActions::current().vibrate();
+        if (auto* flash = other.getComponent<WallFlash>()) flash->show();
+    }
 
     if (face && face->isLaughing())
         addImpulse(col.relativeVelocity * -0.25f, engine::ForceMode2D::Impulse);
 
     const float speed = col.relativeVelocity.magnitude();
-    if (canSwallow_ && onFigureCollision && speed > kAbsorbReportSpeed)
+    if (canSwallow_ && onFigureCollision && speed > kSwallowReportSpeed)
         onFigureCollision(this, col);
 
     if (speed < kSoundSpeed) return;

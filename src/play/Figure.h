@@ -40,6 +40,7 @@ public:
     // collider; none: its shape is right at every size (a circle).
     std::shared_ptr<const std::vector<SolidDetail>> solidDetails;
     engine::PolygonCollider2D* trigger = nullptr;
+    // Set by the figure's template: every figure has its looks.
     FigurePaint* paint = nullptr;
     Face* face = nullptr;
     FigureType type = FigureType::Circle;
@@ -71,11 +72,15 @@ public:
     // Kinematic, at rest and with its solid collider off: a parked figure, or one being swallowed.
     void freeze();
     void addOverlap(Figure* other);
+    // Forgets every overlap record on both sides and lets each pair collide again.
+    void clearOverlaps();
     // Starts swallowing the other figure (its size was already added to this one).
     void swallow(Figure* swallowed);
     // Takes size, place, rotation and kinematic state of another figure, shown at once.
-    void copyFrom(Figure* copyItem);
-    // The figure's hit distance from a touch (screen pixels): 0 when the touch lies on it.
+    void copyFrom(Figure* source);
+    // The figure's hit distance from a touch (screen pixels): 0 when the touch lies on it,
+    // infinite when the ray misses it (its colliders off: being swallowed). Either way a
+    // miss neither touches nor pushes it.
     float hitDistance(engine::Vec2 touchPos) const;
     void explode();
     SoundId sound() const;
@@ -96,7 +101,7 @@ private:
     void animateToSize();
     void onSizeReached();
     void updateFaceKind();
-    bool ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag);
+    void ignoreCollision(engine::Collider2D* col1, engine::Collider2D* col2, bool flag);
     void fitSolidDetail(float size);
     void onSwallowed(Figure* swallowed);
 
@@ -104,4 +109,5 @@ private:
     std::size_t solidLevel_ = std::numeric_limits<std::size_t>::max();  // none set yet
     std::vector<Overlap> overlaps_;
     bool canSwallow_ = false;
+    float lastWallBuzz_ = -std::numeric_limits<float>::infinity();  // fixed-step clock
 };

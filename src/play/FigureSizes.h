@@ -4,6 +4,8 @@
 // smallest size no longer split, and figures at or below half the start size
 // wear the small face.
 
+#include <numbers>
+
 #include "engine/core/Math.h"
 
 // The start size on a screen at least as wide as 4:3, the largest a figure has.
@@ -16,7 +18,9 @@ public:
     void setStart(engine::Vec2 value) {
         start_ = value;
         if (smallest_.sqrMagnitude() < 1e-10f) {
-            smallest_ = value / 2.828427f;
+            smallest_ = value / (2 * std::numbers::sqrt2_v<float>);
+            // The float just below 2: a figure halved down to half the start size
+            // wears the small face whatever the rounding on the way.
             smallFace_ = value / 1.9999999f;
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "looks/Face.h"
 #include "looks/FigurePaint.h"
 
@@ -22,9 +23,9 @@ float fieldScale(float aspect) {
     return aspect < kNarrowestAspect ? aspect / kNarrowestAspect : 1.0f;
 }
 
-void moveToParking(Figure* item, engine::Vec3 at) {
-    item->freeze();
-    item->transform().setPosition(at);
+void moveToParking(Figure* figure, engine::Vec3 at) {
+    figure->freeze();
+    figure->transform().setPosition(at);
 }
 
 }  // namespace
@@ -33,7 +34,6 @@ void moveToParking(Figure* item, engine::Vec3 at) {
 
 void PlayController::awake() {
     scene().exposeService(*this);
-    previousTilt = {};
 }
 
 void PlayController::onDestroy() {
@@ -124,23 +124,23 @@ Figure* PlayController::placeStartFigure() {
 void PlayController::fillPool(int count) {
     for (int i = 0; i < static_cast<int>(pool.parkedLists().size()); ++i) {
         for (int n = 0; n < count; ++n) {
-            Figure* item = pool.makeNew(scene(), i);
-            if (!item) break;
-            item->makeFace();
-            item->trigger->gameObject().setActive(false);
-            prepareForMode(item);
-            pool.putBack(item, true);
+            Figure* figure = pool.makeNew(scene(), i);
+            if (!figure) break;
+            figure->makeFace();
+            figure->trigger->gameObject().setActive(false);
+            prepareForMode(figure);
+            pool.putBack(figure, true);
         }
     }
 }
 
 Figure* PlayController::takeFromPool(int templateId) {
-    Figure* item = pool.take(scene(), templateId);
-    if (!item) return nullptr;
-    if (!item->face) item->makeFace();
-    item->setParked(false);
-    if (item->face) item->face->setResting(resting_);
-    return item;
+    Figure* figure = pool.take(scene(), templateId);
+    if (!figure) return nullptr;
+    if (!figure->face) figure->makeFace();
+    figure->setParked(false);
+    if (figure->face) figure->face->setResting(resting_);
+    return figure;
 }
 
 void PlayController::parkPool() {
@@ -149,46 +149,53 @@ void PlayController::parkPool() {
 }
 
 Figure* PlayController::takeFigure(int templateId) {
-    Figure* item = takeFromPool(templateId);
-    if (!item) return nullptr;
-    prepareForMode(item);
-    roster.emplace_back(item);
-    item->solidCollider->gameObject().setActive(true);
-    item->trigger->gameObject().setActive(true);
-    item->setCanSwallow(modeCycle.mode() == PlayMode::Swallow);
-    if (item->face) item->face->show(true);
-    return item;
+    Figure* figure = takeFromPool(templateId);
+    if (!figure) return nullptr;
+    prepareForMode(figure);
+    roster.emplace_back(figure);
+    figure->solidCollider->gameObject().setActive(true);
+    figure->trigger->gameObject().setActive(true);
+    figure->setCanSwallow(modeCycle.mode() == PlayMode::Swallow);
+    if (figure->face) figure->face->show(true);
+    return figure;
 }
 
-void PlayController::prepareForMode(Figure* item) {
-    if (item->onFigureCollision) return;
-    item->transform().setParent(&transform(), true);
-    moveToParking(item, parkingPlace);
-    item->transform().setLocalScale({1, 1, 1});
-    item->sizes = &sizes;
-    item->onFigureCollision = [this](Figure* i, const engine::Collision2D& c) {
+void PlayController::prepareForMode(Figure* figure) {
+    if (figure->onFigureCollision) return;
+    figure->transform().setParent(&transform(), true);
+    moveToParking(figure, parkingPlace);
+    figure->transform().setLocalScale({1, 1, 1});
+    figure->sizes = &sizes;
+    figure->onFigureCollision = [this](Figure* i, const engine::Collision2D& c) {
         onFigureCollision(i, c);
     };
-    item->onSwallowComplete = [this](Figure* i) { onSwallowComplete(i); };
+    figure->onSwallowComplete = [this](Figure* i) { onSwallowComplete(i); };
 }
 
-void PlayController::park(Figure* removeItem) {
-    pool.putBack(removeItem, true);
-    if (removeItem->face) removeItem->face->setFaceKind(FaceKind::Normal);
-    moveToParking(removeItem, parkingPlace);
-    if (removeItem->face) removeItem->face->show(false);
-    removeItem->setParked(true);
+bool PlayController::park(Figure* figure) {
+    if (!isInPlay(figure)) return false;
+    removeFromRoster(figure);
+    // A swallow or size change under way would move it off the parking place.
+    engine::Tween::stop(figure->gameObject());
+    figure->clearOverlaps();
+    figure->transform().setParent(&transform(), true);
+    pool.putBack(figure, true);
+    if (figure->face) figure->face->setFaceKind(FaceKind::Normal);
+    moveToParking(figure, parkingPlace);
+    if (figure->face) figure->face->show(false);
+    figure->setParked(true);
+    return true;
 }
 
-void PlayController::removeFromRoster(Figure* removeItem) {
+void PlayController::removeFromRoster(Figure* figure) {
     auto it = std::find_if(roster.begin(), roster.end(),
-                           [&](const RosterEntry& e) { return e.figure == removeItem; });
+                           [&](const RosterEntry& e) { return e.figure == figure; });
     if (it != roster.end()) roster.erase(it);
 }
 
-bool PlayController::isInPlay(const Figure* item) const {
+bool PlayController::isInPlay(const Figure* figure) const {
     return std::any_of(roster.begin(), roster.end(),
-                       [&](const RosterEntry& e) { return e.figure == item; });
+                       [&](const RosterEntry& e) { return e.figure == figure; });
 }
 
 Figure* PlayController::figureOf(const engine::GameObject* go) const {
@@ -222,16 +229,13 @@ engine::Vec2 PlayController::sizeOfNextAddition() const {
     // With the field already full, or the mode set without its limit, there is no
     // share left to give: the new figure takes the smallest size instead of a
     // square root of a negative number or a division by zero.
-    if (remaining <= 0 || additions < 1) {
-        const float smallest = start / 2.828427f;
-        return {smallest, smallest};
-    }
+    if (remaining <= 0 || additions < 1) return sizes.smallest();
     const float s = std::sqrt(remaining) / std::sqrt(additions);
     return {s, s};
 }
 
-engine::Vec3 PlayController::clampToField(engine::Vec3 pos, Figure* item) const {
-    const engine::Vec3 e = item->trigger->bounds().extents;
+engine::Vec3 PlayController::clampToField(engine::Vec3 pos, Figure* figure) const {
+    const engine::Vec3 e = figure->trigger->bounds().extents;
     const engine::Vec2 view = scene().service<View>().size();
     const float w = view.x / 2, h = view.y / 2;
     if (pos.x - e.x < -w)
@@ -245,23 +249,20 @@ engine::Vec3 PlayController::clampToField(engine::Vec3 pos, Figure* item) const 
     return pos;
 }
 
-void PlayController::puffFog(Figure* item) {
+void PlayController::puffFog(Figure* figure) {
     if (!fogTemplate) return;
-    engine::GameObject& fog =
-        scene().instantiate(*fogTemplate, item->transform().position() - engine::Vec3{0, 0, 0.01f});
-    FigurePaint* looks = item->paint;
+    engine::GameObject& fog = scene().instantiate(
+        *fogTemplate, figure->transform().position() - engine::Vec3{0, 0, 0.01f});
     auto* effect = fog.getComponent<engine::ParticleSystem>();
-    if (!effect || looks->colors.empty()) return;
-    const int index =
-        std::clamp(looks->colorIndex(), 0, static_cast<int>(looks->colors.size()) - 1);
-    effect->setStartColor(looks->colors[static_cast<std::size_t>(index)].spotColor.toColor());
+    if (!effect) return;
+    if (const auto spot = figure->paint->spotColor()) effect->setStartColor(*spot);
 }
 
-void PlayController::addSpin(Figure* item, float k) {
-    const float omega = item->body->angularVelocity();
+void PlayController::addSpin(Figure* figure, float k) {
+    const float omega = figure->body->angularVelocity();
     const float s = omega >= 0 ? -1.0f : 1.0f;
     const float r = engine::Random::range(0.75f, 1.25f);
-    item->body->setAngularVelocity(s * r * k - omega);
+    figure->body->setAngularVelocity(s * r * k - omega);
 }
 
 void PlayController::endSplitModeWhenNothingSplits() {

@@ -14,7 +14,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/physics/CollisionListener.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "play/EyesPointer.h"
 #include "play/Figure.h"
@@ -45,15 +44,18 @@ public:
 
     void fillPool(int count);
     Figure* takeFigure(int templateId);
-    void prepareForMode(Figure* item);
-    void park(Figure* removeItem);
-    void removeFromRoster(Figure* removeItem);
+    void prepareForMode(Figure* figure);
+    // Takes a figure in play out of the roster and parks it in its pool: its
+    // tweens stopped, its overlaps forgotten, hanging from the field at the
+    // parking place. False (and nothing changes) for a figure not in play.
+    bool park(Figure* figure);
+    void removeFromRoster(Figure* figure);
     Figure* figureOf(const engine::GameObject* go) const;
     float freeDepth() const;
     engine::Vec2 sizeOfNextAddition() const;
-    engine::Vec3 clampToField(engine::Vec3 pos, Figure* item) const;
-    void puffFog(Figure* item);
-    void addSpin(Figure* item, float k);
+    engine::Vec3 clampToField(engine::Vec3 pos, Figure* figure) const;
+    void puffFog(Figure* figure);
+    void addSpin(Figure* figure, float k);
     void endSplitModeWhenNothingSplits();
 
     // Input (read every frame in this order).
@@ -63,7 +65,7 @@ public:
     void onFingerMove(engine::Vec2 pos);
     void onFingerUp();
     engine::ParticleSystem* currentPointer();
-    void clearCurrentPointer(std::nullptr_t);
+    void releasePointer();
     void readTilt();
     void readArrowKeys();
     // Hands this frame's pointer to the eyes of every figure in play.
@@ -76,16 +78,16 @@ public:
 
     // The play modes.
     void onModeChange();
-    Figure* changeShape(Figure* changeItem);
-    void changePattern(Figure* changeItem);
-    void split(Figure* disintegrationItem, engine::Vec3 pos);
-    void removeFigure(Figure* removeItem);
+    Figure* changeShape(Figure* figure);
+    void changePattern(Figure* figure);
+    void split(Figure* figure, engine::Vec3 pos);
+    void removeFigure(Figure* figure);
     void addFigure(engine::Vec3 pos);
-    void changeEmotion(Figure* faceItem);
-    void shakeFace(Figure* faceItem);
-    void onFigureCollision(Figure* item, const engine::Collision2D& col);
-    void onSwallowComplete(Figure* item);
-    void recordOverlaps(Figure* newItem);
+    void changeEmotion(Figure* figure);
+    void shakeFace(Figure* figure);
+    void onFigureCollision(Figure* figure, const engine::Collision2D& col);
+    void onSwallowComplete(Figure* figure);
+    void recordOverlaps(Figure* figure);
 
     void awake() override;
     void start() override;
@@ -110,7 +112,7 @@ private:
     // inside the new view, the parked ones at the parking place.
     void followView();
     void playSound(SoundId type);
-    bool isInPlay(const Figure* item) const;
+    bool isInPlay(const Figure* figure) const;
     int templateCount() const { return static_cast<int>(pool.templates.size()); }
     // The height of the view, the unit of every push.
     float viewHeight() const;

@@ -95,28 +95,27 @@ void PlayController::onModeChange() {
     }
 }
 
-Figure* PlayController::changeShape(Figure* changeItem) {
-    int r = changeItem->templateId();
+Figure* PlayController::changeShape(Figure* figure) {
+    int r = figure->templateId();
     if (templateCount() > 1)
         r = RandomDraws::idOtherThan(0, templateCount(), static_cast<float>(r));
     Figure* f = takeFromPool(r);
-    if (!f) return changeItem;
+    if (!f) return figure;
 
-    changeItem->trigger->gameObject().setActive(false);
-    changeItem->paint->hidePatternAtOnce();
+    figure->trigger->gameObject().setActive(false);
+    figure->paint->hidePatternAtOnce();
 
     const PlayMode mode = modeCycle.mode();
     f->trigger->gameObject().setActive(true);
     prepareForMode(f);
-    f->copyFrom(changeItem);
+    f->copyFrom(figure);
     f->transform().setPosition(clampToField(f->transform().position(), f));
     if (f->face) f->face->show(mode != PlayMode::ChangePattern);
     f->setCanSwallow(mode == PlayMode::Swallow);
-    f->addImpulse(changeItem->body->velocity());
-    f->body->setAngularVelocity(changeItem->body->angularVelocity());
+    f->addImpulse(figure->body->velocity());
+    f->body->setAngularVelocity(figure->body->angularVelocity());
 
-    removeFromRoster(changeItem);
-    park(changeItem);
+    park(figure);
     roster.emplace_back(f);
     if (shapeChangeTemplate)
         scene().instantiate(*shapeChangeTemplate,
@@ -125,32 +124,30 @@ Figure* PlayController::changeShape(Figure* changeItem) {
     return f;
 }
 
-void PlayController::changePattern(Figure* changeItem) {
+void PlayController::changePattern(Figure* figure) {
     if (modeCycle.actionCount() % 2 == 1) {
-        addSpin(changeItem, 500);
+        addSpin(figure, 500);
         playSound(SoundId::Rotate);
         return;
     }
-    Figure* f = changeShape(changeItem);
+    Figure* f = changeShape(figure);
     FigurePaint* looks = f->paint;
     const int p = RandomDraws::idOtherThan(1, FigurePaint::kMaxPatternCount + 1,
                                            static_cast<float>(looks->patternId()));
-    looks->patternSprite->setTexture(
-        FigurePaint::patternTextureName(static_cast<std::int32_t>(f->type), p));
-    looks->showPatternAtOnce(p);
+    looks->showPatternAtOnce(p, f->type);
 }
 
-void PlayController::split(Figure* disintegrationItem, engine::Vec3 pos) {
-    if (!disintegrationItem->canSplit()) return;
-    const engine::Vec3 at = disintegrationItem->transform().position();
+void PlayController::split(Figure* figure, engine::Vec3 pos) {
+    if (!figure->canSplit()) return;
+    const engine::Vec3 at = figure->transform().position();
     const float theta = directionAngle(at, pos) * engine::kDeg2Rad;
-    Figure* n = takeFigure(disintegrationItem->templateId());
+    Figure* n = takeFigure(figure->templateId());
     if (!n) return;
-    n->copyFrom(disintegrationItem);
+    n->copyFrom(figure);
     n->transform().setPosition({at.x - kSplitOffset * std::sin(theta),
                                 at.y + kSplitOffset * std::cos(theta), freeDepth()});
     n->body->setKinematic(false);
-    disintegrationItem->halve();
+    figure->halve();
     n->halve();
     recordOverlaps(n);
     addSpin(n, 100);
@@ -158,14 +155,14 @@ void PlayController::split(Figure* disintegrationItem, engine::Vec3 pos) {
     playSound(SoundId::Split);
 }
 
-void PlayController::removeFigure(Figure* removeItem) {
-    removeItem->explode();
-    park(removeItem);
-    removeFromRoster(removeItem);
+void PlayController::removeFigure(Figure* figure) {
+    figure->explode();
+    park(figure);
     playSound(SoundId::Bubble);
 }
 
 void PlayController::addFigure(engine::Vec3 pos) {
+    if (templateCount() == 0) return;
     const engine::Vec2 s = sizeOfNextAddition();
     Figure* f = takeFigure(engine::Random::range(0, templateCount()));
     if (!f) return;
@@ -176,7 +173,6 @@ void PlayController::addFigure(engine::Vec3 pos) {
     f->setSizeAtOnce(s);
     f->applySize(s);
     f->transform().setPosition(clampToField({pos.x, pos.y, freeDepth()}, f));
-    f->trigger->gameObject().setActive(true);
     addSpin(f, 50);
     const int b = engine::Random::range(5, 10);
     const int c = RandomDraws::sign();
@@ -205,53 +201,52 @@ engine::Vec2 faceJump(engine::Vec3 at, float viewHeight) {
 
 }  // namespace
 
-void PlayController::changeEmotion(Figure* faceItem) {
+void PlayController::changeEmotion(Figure* figure) {
     playSound(SoundId::Face);
-    faceItem->addImpulse(faceJump(faceItem->transform().position(), viewHeight()));
-    addSpin(faceItem, 200);
-    if (faceItem->face) faceItem->face->setEmotion();
+    figure->addImpulse(faceJump(figure->transform().position(), viewHeight()));
+    addSpin(figure, 200);
+    if (figure->face) figure->face->setRandomEmotion();
 }
 
-void PlayController::shakeFace(Figure* faceItem) {
-    Face* face = faceItem->face;
+void PlayController::shakeFace(Figure* figure) {
+    Face* face = figure->face;
     if (face && face->isLaughing()) return;
-    faceItem->addImpulse(faceJump(faceItem->transform().position(), viewHeight()));
-    addSpin(faceItem, 200);
+    figure->addImpulse(faceJump(figure->transform().position(), viewHeight()));
+    addSpin(figure, 200);
     if (face) face->laugh();
     modeCycle.countAction();
     engine::DeviceActions::current().vibrate();
 }
 
-void PlayController::onFigureCollision(Figure* item, const engine::Collision2D& col) {
+void PlayController::onFigureCollision(Figure* figure, const engine::Collision2D& col) {
     const engine::Transform* parent = col.otherCollider->transform().parent();
     Figure* o = parent ? figureOf(&parent->gameObject()) : nullptr;
-    if (!o || !isOn(item->solidCollider) || !isOn(o->solidCollider)) return;
+    if (!o || !isOn(figure->solidCollider) || !isOn(o->solidCollider)) return;
 
-    const float own = item->size().magnitude(), other = o->size().magnitude();
-    const bool itemSwallows = own > other || (own == other && item->transform().position().z <
+    const float own = figure->size().magnitude(), other = o->size().magnitude();
+    const bool itemSwallows = own > other || (own == other && figure->transform().position().z <
                                                                   o->transform().position().z);
-    Figure* swallower = itemSwallows ? item : o;
-    Figure* swallowed = itemSwallows ? o : item;
-    if (!item->overlaps().empty() || !o->overlaps().empty()) return;
+    Figure* swallower = itemSwallows ? figure : o;
+    Figure* swallowed = itemSwallows ? o : figure;
+    if (!figure->overlaps().empty() || !o->overlaps().empty()) return;
     swallower->growBy(swallowed);
     swallower->swallow(swallowed);
     playSound(SoundId::Suck);
 }
 
-void PlayController::onSwallowComplete(Figure* item) {
-    item->transform().setParent(&transform(), true);
-    park(item);
-    removeFromRoster(item);
-    if (roster.size() == 1) modeCycle.advance();
+void PlayController::onSwallowComplete(Figure* figure) {
+    park(figure);
+    // Only a swallow ends its own mode; one that finishes after the mode moved on does not.
+    if (modeCycle.mode() == PlayMode::Swallow && roster.size() == 1) modeCycle.advance();
 }
 
-void PlayController::recordOverlaps(Figure* newItem) {
+void PlayController::recordOverlaps(Figure* figure) {
     for (std::size_t i = 0; i < roster.size(); ++i) {
         Figure* f = roster[i].figure;
-        if (f == newItem) continue;
-        if (OutlineOverlap::overlaps(*newItem->trigger, *f->trigger)) {
-            newItem->addOverlap(f);
-            f->addOverlap(newItem);
+        if (f == figure) continue;
+        if (OutlineOverlap::overlaps(*figure->trigger, *f->trigger)) {
+            figure->addOverlap(f);
+            f->addOverlap(figure);
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/View.h"
+#include "common/PrimaryPointer.h"
 #include "effects/BackgroundColor.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -33,33 +33,21 @@ bool differs(engine::Vec2 a, engine::Vec2 b) {
 }  // namespace
 
 void PlayController::readTouches() {
-    using engine::Input;
-    // The mouse on a desktop, the first finger elsewhere.
-    engine::Vec2 p;
-    bool began, ended;
-    if (Input::deviceType() == engine::DeviceType::Desktop) {
-        p = Input::mousePosition();
-        began = Input::getMouseButtonDown();
-        ended = Input::getMouseButtonUp();
-    } else {
-        if (Input::touchCount() == 0) return;
-        const engine::Touch& t = Input::getTouch(0);
-        p = t.position;
-        began = t.phase == engine::TouchPhase::Began;
-        ended = t.phase == engine::TouchPhase::Ended;
-    }
+    const auto pointer = PrimaryPointer::read();
+    if (!pointer) return;
+    const engine::Vec2 p = pointer->position;
     if (isTouchDown && differs(p, previousTouch)) {
         measureHitDistances(p);
         onFingerMove(p);
     }
-    if (began) {
+    if (pointer->began) {
         measureHitDistances(p);
         onFingerDown(p);
         isTouchDown = true;
         previousTouch = p;
-        return;
     }
-    if (ended) onFingerUp();
+    // After the press when both came in one frame, or the press would be left held.
+    if (pointer->ended) onFingerUp();
 }
 
 void PlayController::measureHitDistances(engine::Vec2 pos) {
@@ -110,7 +98,7 @@ void PlayController::onFingerMove(engine::Vec2 pos) {
 void PlayController::onFingerUp() {
     isTouchDown = false;
     isPointerMoving = false;
-    clearCurrentPointer(nullptr);
+    releasePointer();
 }
 
 engine::ParticleSystem* PlayController::currentPointer() {
@@ -122,7 +110,7 @@ engine::ParticleSystem* PlayController::currentPointer() {
     return currentPointer_.get();
 }
 
-void PlayController::clearCurrentPointer(std::nullptr_t) {
+void PlayController::releasePointer() {
     if (engine::ParticleSystem* pointer = currentPointer_.get()) pointer->setLooping(false);
     currentPointer_ = nullptr;
 }

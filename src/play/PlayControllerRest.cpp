@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "looks/Face.h"
 #include "play/PlayController.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // One roster entry of the play scene: a figure and its hit distance from the
-// current touch (0: the touch lies on it; −1 when the entry is made).
+// current touch (0: the touch lies on it; infinite: the touch misses it; −1
+// when the entry is made).
 
 class Figure;
 

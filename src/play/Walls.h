@@ -20,4 +20,6 @@ public:
 
 private:
     void fitTo(engine::Vec2 view);
+    // Scales a unit wall to `size` and centres it at `at` (world units).
+    static void place(engine::BoxCollider2D* wall, engine::Vec2 size, engine::Vec2 at);
 };

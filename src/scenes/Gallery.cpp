@@ -149,11 +149,7 @@ bool buildGallery(engine::Scene& scene) {
                 follow.eyes.push_back(
                     addFace(figure, animation, kRowFaces[column].sample, kRowFaces[column].mini)
                         .eyes);
-            if (row > 0) {
-                looks.patternSprite->setTexture(
-                    FigurePaint::patternTextureName(static_cast<std::int32_t>(type), row));
-                looks.showPatternAtOnce(row);
-            }
+            if (row > 0) looks.showPatternAtOnce(row, type);
         }
     }
     return true;

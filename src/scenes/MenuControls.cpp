@@ -28,11 +28,7 @@ GameObject* childNamed(GameObject& parent, std::string_view name) {
 
 // Starts the menu's music unless it sounds already; one fading out does not count.
 void playMenuMusic(AudioController& audio) {
-    for (const AudioController::Entry& e : audio.requests())
-        if (e->matches(AudioChannel::Music, VoiceId::None, SoundId::None, MusicId::MainMenu) &&
-            !e->fadingOut)
-            return;
-    audio.playMusic(MusicId::MainMenu);
+    if (!audio.isMusicSounding(MusicId::MainMenu)) audio.playMusic(MusicId::MainMenu);
 }
 
 // The row's switch: its track ("Switch") and knob ("Switch/Knob").

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/View.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "play/PlayController.h"
 
 namespace {
@@ -39,8 +41,12 @@ std::vector<std::string> checkPlayInvariants(const PlayController& game) {
     std::vector<std::string> broken;
     const auto& pools = game.pool.parkedLists();
     const auto& roster = game.roster;
+    std::vector<const Figure*> parked;
     for (const auto& pool : pools) {
         for (const Figure* f : pool) {
+            if (std::find(parked.begin(), parked.end(), f) != parked.end())
+                broken.push_back("parked twice: " + describe(f));
+            parked.push_back(f);
             if (std::any_of(roster.begin(), roster.end(),
                             [&](const RosterEntry& e) { return e.figure == f; }))
                 broken.push_back("in play and parked: " + describe(f));
@@ -49,6 +55,12 @@ std::vector<std::string> checkPlayInvariants(const PlayController& game) {
             if ((f->transform().position() - game.parkingPlace).magnitude() > 1e-3f)
                 broken.push_back("parked away from the parking place: " + describe(f));
         }
+    }
+    // A press the controller still holds must have its button or finger down.
+    if (const auto* input = game.scene().findService<engine::Input>()) {
+        const engine::InputFrame& f = input->frame();
+        if (game.isTouchDown && !f.mouseHeld && f.touches.empty())
+            broken.push_back("a press held with no button or finger down");
     }
     const engine::Vec2 view = View::measure();
     for (std::size_t i = 0; i < roster.size(); ++i) {

@@ -72,7 +72,7 @@ PlayController* buildPlayScene(engine::Scene& scene) {
     cameraObject.transform().setPosition({0, 0, -10});
     engine::Camera& camera = cameraObject.addComponent<engine::Camera>();
     camera.setOrthographicSize(kViewHalfHeight);
-    camera.setBackgroundColor(kBackgroundColors[3]);
+    camera.setBackgroundColor(kBackgroundColors[BackgroundColor::kHomeColorIndex]);
 
     AudioController::of(scene);
     scene.createObject("BgColorController").addComponent<BackgroundColor>().colors =

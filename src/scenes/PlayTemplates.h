@@ -23,7 +23,7 @@ inline const engine::Rigidbody2DDef kFigureBody{
 };
 
 // The background colours, soft enough for the bright figures to stand out.
-// Entry 3 is the one every other change returns to.
+// Entry BackgroundColor::kHomeColorIndex (3) is the one every other change returns to.
 inline const std::vector<engine::Color> kBackgroundColors{
     {0.98f, 0.90f, 0.76f, 1},  // warm sand
     {0.80f, 0.92f, 0.98f, 1},  // sky

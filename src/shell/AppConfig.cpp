@@ -80,16 +80,16 @@ void AppConfig::setInt(std::string_view key, std::int32_t val) {
     engine::Settings::shared().setInt(key, val);
 }
 
-std::int32_t AppConfig::getInt(std::string_view key, std::int32_t defVal) {
-    return engine::Settings::shared().getInt(key, defVal);
+std::int32_t AppConfig::getInt(std::string_view key, std::int32_t fallback) {
+    return engine::Settings::shared().getInt(key, fallback);
 }
 
 void AppConfig::setString(std::string_view key, std::string_view val) {
     engine::Settings::shared().setString(key, val);
 }
 
-std::string AppConfig::getString(std::string_view key, std::string_view defVal) {
-    return engine::Settings::shared().getString(key, defVal);
+std::string AppConfig::getString(std::string_view key, std::string_view fallback) {
+    return engine::Settings::shared().getString(key, fallback);
 }
 
 void AppConfig::saveSettings() {

@@ -43,9 +43,9 @@ public:
 
     // Store under `key` and flush at once.
     void setInt(std::string_view key, std::int32_t val);
-    std::int32_t getInt(std::string_view key, std::int32_t defVal);
+    std::int32_t getInt(std::string_view key, std::int32_t fallback);
     void setString(std::string_view key, std::string_view val);
-    std::string getString(std::string_view key, std::string_view defVal);
+    std::string getString(std::string_view key, std::string_view fallback);
     void saveSettings();
 
     // The live list; it starts empty and nothing here adds to it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/PrimaryPointer.h"
 #include "engine/render/Camera.h"
 #include "touch/HitGeometry.h"
 
@@ -201,12 +202,12 @@ void TouchRegistry::update() {
         }
         return static_cast<bool>(self);
     };
-    if (Input::deviceType() == engine::DeviceType::Desktop) {
-        const Vec2 mouse = Input::mousePosition();
-        const bool down = Input::getMouseButtonDown(), up = Input::getMouseButtonUp();
-        if (!event(mouse, 0, down ? TouchPhase::Began : TouchPhase::Stationary)) return;
+    // The mouse is finger 0; touches are read one by one, as many as multi-touch allows.
+    if (const auto mouse = PrimaryPointer::read(); mouse && mouse->isMouse) {
+        if (!event(mouse->position, 0, mouse->began ? TouchPhase::Began : TouchPhase::Stationary))
+            return;
         // The button may go down and up in one frame: the drag has not moved yet.
-        if (up) event(mouse, 0, TouchPhase::Ended);
+        if (mouse->ended) event(mouse->position, 0, TouchPhase::Ended);
         return;
     }
     for (int i = 0; i < Input::touchCount(); ++i) {

@@ -1,15 +1,13 @@
 #include "touch/TouchableItem.h"
 
+#include "common/PrimaryPointer.h"
 #include "engine/bones/BoneAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "touch/HitGeometry.h"
 
-using engine::Input;
-using engine::TouchPhase;
 using engine::Vec2;
 
 bool TouchableItem::isTouchedAt(Vec2 screen) const {
@@ -40,28 +38,11 @@ bool TouchableItem::isTouchedAt(Vec2 screen) const {
 }
 
 void TouchableItem::update() {
-    if (Input::deviceType() == engine::DeviceType::Desktop) {
-        const Vec2 mouse = Input::mousePosition();
-        // Read both before reporting: a handler may end the item.
-        const bool down = Input::getMouseButtonDown(), up = Input::getMouseButtonUp();
-        if (down && !press(mouse)) return;
-        if (up) release(mouse, false);
-        return;
-    }
-    if (Input::touchCount() == 0) return;
-    const engine::Touch touch = Input::getTouch(0);
-    switch (touch.phase) {
-        case TouchPhase::Began:
-            press(touch.position);
-            break;
-        case TouchPhase::Ended:
-        case TouchPhase::Cancelled:
-            release(touch.position, touch.phase == TouchPhase::Cancelled);
-            break;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-            break;
-    }
+    // Read once before reporting: a handler may end the item.
+    const auto pointer = PrimaryPointer::read();
+    if (!pointer) return;
+    if (pointer->began && !press(pointer->position)) return;
+    if (pointer->ended) release(pointer->position, pointer->cancelled);
 }
 
 bool TouchableItem::press(Vec2 at) {

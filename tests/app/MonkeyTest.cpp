@@ -44,6 +44,8 @@ TEST_F(MonkeyTest, FeedsMostlyGesturesAndKeepsThePlayRules) {
     const MonkeyCounts& c = monkey.counts();
     EXPECT_FALSE(monkey.failed()) << (failures.empty() ? "" : failures[0]);
     EXPECT_GT(c.taps, 0);
+    EXPECT_GT(c.oneFrameClicks, 0);
+    EXPECT_GT(c.cancelledTouches, 0);
     EXPECT_GT(c.drags, 0);
     EXPECT_GT(c.multiTouches, 0);
     EXPECT_GT(c.keyPresses, 0);
@@ -63,7 +65,7 @@ TEST_F(MonkeyTest, FeedsMostlyGesturesAndKeepsThePlayRules) {
 TEST_F(MonkeyTest, APlayModeThatNeverChangesFailsTheRunOnce) {
     Monkey& monkey = add({.seed = 3, .stuckSeconds = 0.5});
     // Nothing the monkey does can end the mode: every figure has gone.
-    while (Count() > 0) game->removeFromRoster(figure(0));
+    while (count() > 0) game->removeFromRoster(figure(0));
     setMode(PlayMode::Swallow);
     run(monkey, 20);
     EXPECT_FALSE(monkey.failed());

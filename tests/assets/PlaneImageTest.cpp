@@ -180,6 +180,17 @@ TEST_F(PlaneImageTest, ThePlaneDrawsTheImageWithItsShaderInAMaterialOfItsOwn) {
     EXPECT_EQ(textures.records().size(), 1u);
 }
 
+TEST_F(PlaneImageTest, APlaneWhoseMaterialWasDestroyedGetsOneOfItsOwn) {
+    config.setCurrentLanguage("en");
+    image("Images/title-en");
+    auto& p = plane("title");
+    p.gameObject().getComponent<MeshRenderer>()->sharedMaterial()->destroy();
+    ASSERT_NE(p.shownTexture(), nullptr);
+    EXPECT_EQ(drawn(p), p.shownTexture());
+    EXPECT_EQ(p.gameObject().getComponent<MeshRenderer>()->sharedMaterial()->shaderName(),
+              p.shaderName);
+}
+
 TEST_F(PlaneImageTest, PlanesShowingOneImageShareItAndTheLastToGoDestroysIt) {
     config.setCurrentLanguage("en");
     image("Images/title-en");

@@ -292,6 +292,34 @@ TEST_F(AudioControllerTest, FadeOutAllCancelsItsDelayedCallAndEndsEverything) {
     EXPECT_EQ(scene.find("Audio")->components().size(), 1u);
 }
 
+TEST_F(AudioControllerTest, MusicSoundsWhileListedAndNotFading) {
+    EXPECT_FALSE(controller->isMusicSounding(MusicId::All));
+    controller->playMusic(MusicId::Africa);
+    frames(1);
+    EXPECT_TRUE(controller->isMusicSounding(MusicId::Africa));
+    EXPECT_TRUE(controller->isMusicSounding(MusicId::All));
+    EXPECT_FALSE(controller->isMusicSounding(MusicId::MainMenu));
+    controller->fade(MusicId::Africa, Fade::Out, 1.0f);
+    EXPECT_TRUE(controller->isMusicPlaying(MusicId::Africa));
+    EXPECT_FALSE(controller->isMusicSounding(MusicId::Africa));
+}
+
+// Fading everything out marks each entry as fading and takes over a fade under way.
+TEST_F(AudioControllerTest, FadeOutAllStopsAFadeInUnderWay) {
+    controller->playMusic(MusicId::Africa);
+    frames(1);
+    controller->setVolume(MusicId::Africa, 0.1f);
+    controller->fadeLoops(AudioChannel::Music, Fade::In, 2.0f);
+    frames(5);
+    ASSERT_FALSE(list()[0]->fadingOut);
+    controller->fadeOutAll();
+    EXPECT_TRUE(list()[0]->fadingOut);
+    frames(15);
+    EXPECT_LT(list()[0]->source->volume(), 0.1f);  // going down, not up
+    frames(15);
+    EXPECT_TRUE(list().empty());
+}
+
 TEST_F(AudioControllerTest, SameNamedFadesStopEachOther) {
     controller->playSoundEffect(SoundId::Back, {.loop = true});
     controller->playSoundEffect(SoundId::Back, {.loop = true});

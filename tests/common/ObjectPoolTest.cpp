@@ -59,9 +59,21 @@ TEST_F(ObjectPoolTest, ATemplateWithoutThePooledComponentIsRefused) {
     EXPECT_EQ(scene.find("plain"), nullptr);
 }
 
-TEST_F(ObjectPoolTest, ArrayIsMadeOnceFromTheTemplateCount) {
+TEST_F(ObjectPoolTest, IdsOfNoTemplateAreRefusedAndALaterTemplateGetsItsList) {
     EXPECT_EQ(pool.parkedLists().size(), 3u);
+    for (const int id : {-1, 3, 70}) {
+        EXPECT_EQ(pool.take(scene, id), nullptr) << id;
+        EXPECT_EQ(pool.takeParked(id), nullptr) << id;
+        EXPECT_EQ(pool.makeNew(scene, id), nullptr) << id;
+    }
+    EXPECT_EQ(pool.takeParked(0), nullptr);  // nothing parked yet
+    EXPECT_EQ(scene.objectCount(), 0u);
+
     pool.templates.push_back(
         makeTemplate("late", [](GameObject& o) { o.addComponent<PooledItem>(); }));
-    EXPECT_EQ(pool.parkedLists().size(), 3u);
+    PooledItem* late = pool.take(scene, 3);
+    ASSERT_NE(late, nullptr);
+    pool.putBack(late);
+    EXPECT_EQ(pool.parkedLists().size(), 4u);
+    EXPECT_EQ(pool.takeParked(3), late);
 }

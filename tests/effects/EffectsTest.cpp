@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio/AudioController.h"
 #include "common/View.h"
 #include "effects/BackgroundColor.h"
@@ -257,6 +259,30 @@ TEST_F(EffectsTest, AnIndexOutsideTheTableFadesToTheFirstEntry) {
     EXPECT_NE(camera->backgroundColor(), midway);
     frames(15);
     EXPECT_EQ(camera->backgroundColor(), bg.colors[3]);
+}
+
+// A table too short for colour 3 switches between its last entry and another
+// one, and a table of one colour keeps it; the index never leaves the table.
+TEST_F(EffectsTest, AShortTableHomesOnItsLastEntry) {
+    const Color c{0.5f, 0.5f, 0.5f, 1};
+    for (const std::size_t count : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(count);
+        BackgroundColor& bg = scene.createObject("Bg").addComponent<BackgroundColor>();
+        bg.colors.assign(count, c);
+        frames(1);
+        const int home = std::min(3, static_cast<int>(count) - 1);
+        bg.setColorIndex(0);
+        for (int i = 0; i < 6; ++i) {
+            bg.pickRandomColor();
+            ASSERT_GE(bg.colorIndex(), 0);
+            ASSERT_LT(bg.colorIndex(), static_cast<int>(count));
+            if (count > 1) {
+                EXPECT_EQ(bg.colorIndex() == home, i % 2 == 0) << i;
+            }
+        }
+        scene.destroy(bg.gameObject());
+        frames(1);
+    }
 }
 
 TEST_F(EffectsTest, AnEmptyTableNeverFails) {

@@ -32,8 +32,8 @@ protected:
     }
 
     // Sets a random emotion and lets the animation show it.
-    void setEmotion() {
-        f.controller->setEmotion();
+    void setRandomEmotion() {
+        f.controller->setRandomEmotion();
         f.run(0.02f);
     }
     std::size_t pendingBlinks() { return f.scene.scheduler().pendingCount(); }
@@ -47,7 +47,7 @@ TEST_F(FaceTest, EmotionsPlayTheirClipWithAMouthOfTheirOwnNeverTheSameTwiceInARo
     std::map<std::string, std::set<std::string>> seen;
     Emotion last = Emotion::None;
     for (int i = 0; i < 300; ++i) {
-        setEmotion();
+        setRandomEmotion();
         const Emotion now = f.controller->previousEmotion;
         ASSERT_NE(now, last);
         ASSERT_TRUE(kClips.count(now));
@@ -63,7 +63,7 @@ TEST_F(FaceTest, EmotionsPlayTheirClipWithAMouthOfTheirOwnNeverTheSameTwiceInARo
 }
 
 TEST_F(FaceTest, ALaughPlaysOnceWithItsSoundAndReturnsToTheEmotionBefore) {
-    setEmotion();
+    setRandomEmotion();
     const Emotion before = f.controller->previousEmotion;
     const std::string clip = kClips.at(before);
 
@@ -93,14 +93,14 @@ TEST_F(FaceTest, ALaughPlaysOnceWithItsSoundAndReturnsToTheEmotionBefore) {
         f.controller->laugh();
         f.run(1);
         ASSERT_EQ(f.controller->previousEmotion, returned);
-        setEmotion();
+        setRandomEmotion();
         ASSERT_NE(f.controller->previousEmotion, returned);
     }
     EXPECT_EQ(f.laughSounds(), 21);
 }
 
 TEST_F(FaceTest, TheMouthVariantIsDrawnAgainAfterEachLaugh) {
-    setEmotion();
+    setRandomEmotion();
     std::set<std::string> mouths;
     for (int i = 0; i < 30; ++i) {
         f.controller->laugh();
@@ -154,7 +154,7 @@ TEST_F(FaceTest, ShowingStartsOneBlinkChainAndAnEmotionHidingOnlyStopsTheDrawing
 }
 
 TEST_F(FaceTest, TheSmallFaceHoldsItsLayoutUntilTheNormalFaceComesBack) {
-    setEmotion();
+    setRandomEmotion();
     f.controller->setFaceKind(FaceKind::Small);
     EXPECT_EQ(f.controller->faceKind(), FaceKind::Small);
     EXPECT_EQ(f.eyes->faceKind(), FaceKind::Small);
@@ -166,7 +166,7 @@ TEST_F(FaceTest, TheSmallFaceHoldsItsLayoutUntilTheNormalFaceComesBack) {
     EXPECT_FALSE(f.anim->isPlaying("OneEye"));
     f.anim->play("OneEye");
 
-    for (int i = 0; i < 4; ++i) setEmotion();  // emotions do not undo the small face
+    for (int i = 0; i < 4; ++i) setRandomEmotion();  // emotions do not undo the small face
     f.controller->laugh();
     f.run(1);
     EXPECT_EQ(f.bone("EyeR").localScale().x, 0);
@@ -196,6 +196,23 @@ TEST_F(FaceTest, TheSmallFaceHoldsItsLayoutUntilTheNormalFaceComesBack) {
     for (const AnimationClip& c : f.anim->data()->clips) EXPECT_FALSE(f.anim->isPlaying(c.name));
 }
 
+// A small figure that grows back to the normal face while it laughs laughs on,
+// and the laugh brings back its emotion at the end.
+TEST_F(FaceTest, TurningNormalDuringALaughLetsTheLaughPlayOn) {
+    setRandomEmotion();
+    const Emotion before = f.controller->previousEmotion;
+    f.controller->setFaceKind(FaceKind::Small);
+    f.controller->laugh();
+    f.run(0.3f);
+    f.controller->setFaceKind(FaceKind::Normal);
+    EXPECT_TRUE(f.controller->isLaughing());
+    EXPECT_FALSE(f.anim->isPlaying("OneEye"));
+    EXPECT_EQ(f.controller->previousEmotion, before);
+    f.run(0.6f);
+    EXPECT_FALSE(f.controller->isLaughing());
+    EXPECT_EQ(f.mouthClip(), kClips.at(before));
+}
+
 // Resting, the face holds its emotion on its frame and the scene waits between
 // blinks; what the face sets while resting is shown and held, a laugh plays
 // through, and out of the rest the clips go on from where they stood.
@@ -222,7 +239,7 @@ TEST_F(FaceTest, ARestingFaceHoldsItsEmotionWhileBlinksAndLaughsPlayOn) {
     EXPECT_FLOAT_EQ(f.anim->state(clip)->frame, held);
     EXPECT_EQ(f.mouthClip(), clip);
 
-    setEmotion();
+    setRandomEmotion();
     const std::string next = kClips.at(f.controller->previousEmotion);
     const float nextHeld = f.anim->state(next)->frame;
     f.controller->setFaceKind(FaceKind::Small);

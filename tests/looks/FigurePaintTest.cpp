@@ -147,7 +147,7 @@ TEST_F(FigurePaintTest, ThePatternShownAlreadyChangesNothingEvenWhenFadedOut) {
 
 TEST_F(FigurePaintTest, ANumberAboveTheCountOrZeroFadesThePatternOutOverAQuarterSecond) {
     colors->setColorIndex(0);
-    colors->showPatternAtOnce(1);
+    colors->showPatternAtOnce(1, FigureType::Circle);
     EXPECT_EQ(patternAlpha(), 1.0f);
     colors->changePattern(3, kCircle);
     EXPECT_EQ(colors->patternId(), 0);
@@ -157,7 +157,7 @@ TEST_F(FigurePaintTest, ANumberAboveTheCountOrZeroFadesThePatternOutOverAQuarter
     scene.frame(0.125f);
     EXPECT_EQ(patternAlpha(), 0.0f);
 
-    colors->showPatternAtOnce(2);
+    colors->showPatternAtOnce(2, FigureType::Circle);
     colors->changePattern(0, kCircle);
     scene.frame(0.25f);
     EXPECT_EQ(patternAlpha(), 0.0f);
@@ -165,7 +165,7 @@ TEST_F(FigurePaintTest, ANumberAboveTheCountOrZeroFadesThePatternOutOverAQuarter
 
 TEST_F(FigurePaintTest, FadesStartOnlyWhenTheOpacityIsNotThereAndLastTheFullQuarterSecond) {
     colors->setColorIndex(0);
-    colors->showPatternAtOnce(1);
+    colors->showPatternAtOnce(1, FigureType::Circle);
     colors->showPattern(true);
     EXPECT_EQ(Tween::count(pattern().gameObject()), 0u);
 
@@ -185,13 +185,38 @@ TEST_F(FigurePaintTest, FadesStartOnlyWhenTheOpacityIsNotThereAndLastTheFullQuar
     EXPECT_EQ(Tween::count(pattern().gameObject()), 0u);
 }
 
-TEST_F(FigurePaintTest, ImmediateShowAndHideSetTheNumberAndOpacityAtOnceWithoutChangingTheTexture) {
+// At once: the number, the texture and the opacity, and a fade under way
+// stops rather than carrying the opacity back.
+TEST_F(FigurePaintTest, ImmediateShowAndHideSetThePatternAtOnceAndStopAFade) {
     colors->setColorIndex(2);
-    colors->showPatternAtOnce(2);
+    colors->changePattern(1, kCircle);
+    scene.frame(0.1f);
+    colors->showPatternAtOnce(2, FigureType::Heart);
     EXPECT_EQ(colors->patternId(), 2);
-    EXPECT_EQ(pattern().textureName(), "circle_pattern_1");
+    EXPECT_EQ(pattern().textureName(), "heart_pattern_2");
     EXPECT_EQ(pattern().color(), (Color{1, 1, 1, 1}));
+
+    colors->changePattern(0, kHeart);  // fading out
+    scene.frame(0.1f);
+    colors->showPatternAtOnce(1, FigureType::Heart);
+    scene.frame(0.1f);
+    EXPECT_EQ(patternAlpha(), 1.0f);
+
+    colors->changePattern(2, kHeart);  // fading in
+    scene.frame(0.1f);
     colors->hidePatternAtOnce();
     EXPECT_EQ(colors->patternId(), 0);
+    scene.frame(0.2f);
     EXPECT_EQ(pattern().color(), (Color{1, 1, 1, 0}));
+}
+
+TEST_F(FigurePaintTest, TheSpotColourIsThatOfTheEntryInUseOrOfTheFirst) {
+    const std::pair<std::int32_t, const ColorEntry*> cases[] = {
+        {-1, &kRed}, {1, &kGreen}, {2, &kBlue}, {9, &kRed}};
+    for (const auto& [index, entry] : cases) {
+        colors->setColorIndex(index);
+        EXPECT_EQ(colors->spotColor(), entry->spotColor.toColor()) << index;
+    }
+    colors->colors.clear();
+    EXPECT_FALSE(colors->spotColor().has_value());
 }

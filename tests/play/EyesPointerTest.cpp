@@ -79,3 +79,19 @@ TEST_F(EyesPointerTest, OnAHandheldTheFirstFingerIsFollowedWhenItMovesAndSentHom
     input.next().mouseHeld = true;
     EXPECT_FALSE(frame().has_value());
 }
+
+// A click within one frame and a cancelled touch both send the pupils home,
+// and nothing is followed after them.
+TEST_F(EyesPointerTest, AClickInOneFrameOrACancelledTouchEndsTheFollowing) {
+    input.next().mousePosition = screenAt({70, 10});
+    input.next().mouseDown = input.next().mouseUp = true;
+    expectAt(frame(), {70, 10}, true);
+    input.next().mousePosition = screenAt({-70, 10});
+    EXPECT_FALSE(frame().has_value());
+
+    input.setDevice(DeviceType::Handheld);
+    input.next().touches = {{0, screenAt({30, -20}), TouchPhase::Moved}};
+    expectAt(frame(), {30, -20}, false);
+    input.next().touches = {{0, screenAt({40, -20}), TouchPhase::Cancelled}};
+    expectAt(frame(), {40, -20}, true);
+}

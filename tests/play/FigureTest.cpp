@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "looks/FigureSprites.h"
+#include "play/WallFlash.h"
 
 using engine::Vec2;
 
@@ -113,12 +114,23 @@ TEST_F(FigureTest, HardHitsReportForSwallowingAndSoundOnlyWhenHardEnough) {
     EXPECT_EQ(reports, 4);
 }
 
-TEST_F(FigureTest, WallHitsVibrateWhileAPatternShows) {
+// While a pattern shows, a wall hit buzzes and flashes that wall, once in a
+// tenth of a second however often the figure rattles against it.
+TEST_F(FigureTest, WallHitsBuzzAndFlashTheWallWhileAPatternShows) {
+    const auto flashed = [&] {
+        const WallFlash* flash = Wall().gameObject().getComponent<WallFlash>();
+        return flash->plane->transform().localPosition() != engine::Vec3{};
+    };
     hit(Wall(), {10, 0});
     EXPECT_EQ(vibrations->vibrations(), 0);
-    f()->paint->showPatternAtOnce(1);
-    hit(Wall(), {10, 0});
+    EXPECT_FALSE(flashed());
+    f()->paint->showPatternAtOnce(1, f()->type);
+    for (int i = 0; i < 3; ++i) hit(Wall(), {10, 0});
     EXPECT_EQ(vibrations->vibrations(), 1);
+    EXPECT_TRUE(flashed());
+    frames(7);  // past the guard
+    hit(Wall(), {10, 0});
+    EXPECT_EQ(vibrations->vibrations(), 2);
 }
 
 TEST_F(FigureTest, ALaughingFigureBouncesBackWithAQuarterOfTheHit) {
@@ -158,7 +170,6 @@ TEST_F(FigureTest, SoundsFollowTheShape) {
 TEST_F(FigureTest, TouchAndCollidersFollowTheDrawnOutlineOfEveryShape) {
     constexpr float kAgree = 3;
     Figure* first = f();
-    game->removeFromRoster(first);
     game->park(first);
     for (const FigureType type : kFigureTypes) {
         SCOPED_TRACE(std::string(figureArtName(type)));
@@ -190,7 +201,6 @@ TEST_F(FigureTest, TouchAndCollidersFollowTheDrawnOutlineOfEveryShape) {
             EXPECT_EQ(solidOutside, 0);
             EXPECT_EQ(missedInside, 0);
         }
-        game->removeFromRoster(shape);
         game->park(shape);
     }
 }

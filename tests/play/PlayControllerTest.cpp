@@ -2,34 +2,16 @@
 // roster, the start, and what the play modes do and how they end.
 
 #include <cmath>
+#include <limits>
 
 #include "PlaySceneFixture.h"
 #include "common/View.h"
 #include "effects/BackgroundColor.h"
 #include "engine/core/Time.h"
-#include "play/PushVector.h"
+#include "looks/FigureSprites.h"
 
 using engine::Vec2;
 using engine::Vec3;
-
-TEST_F(PlaySceneTest, PushVectorPointsAwayAndWeakensWithDistance) {
-    struct Case {
-        Vec2 from, to;
-        float k, dist;
-        Vec2 expected;
-    };
-    const Case cases[] = {
-        {{0, 0}, {0, 10}, 0.05f, 0, {0, -38.4f}},     {{0, 0}, {0, 10}, 0.05f, 500, {0, -19.2f}},
-        {{0, 0}, {10, 0}, 0.05f, 0, {-38.4f, 0}},     {{0, 0}, {0, 10}, 0.05f, 1000, {0, 0}},
-        {{0, 0}, {0, 10}, 0.05f, 2000, {0, 0}},       {{3, 3}, {3, 3}, 0.05f, 0, {0, -38.4f}},
-        {{0, 0}, {0, 10}, 0.05f, -1, {0, -38.4384f}},
-    };
-    for (const Case& c : cases) {
-        const Vec2 v = pushVector(c.from, c.to, c.k, c.dist, 768);
-        EXPECT_NEAR(v.x, c.expected.x, 1e-3f);
-        EXPECT_NEAR(v.y, c.expected.y, 1e-3f);
-    }
-}
 
 TEST_F(PlaySceneTest, SpinReversesAndBoosts) {
     Figure* f = figure(0);
@@ -108,7 +90,7 @@ TEST_F(PlaySceneTest, PoolAndRosterKeepEachFigureInOnePlace) {
 
     Figure* parkedFigure = game->pool.parkedLists()[3].front();
     game->removeFromRoster(parkedFigure);
-    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(count(), 1u);
     EXPECT_EQ(game->figureOf(&f->gameObject()), f);
     EXPECT_EQ(game->figureOf(&parkedFigure->gameObject()), nullptr);
 }
@@ -176,7 +158,7 @@ TEST_F(PlaySceneTest, TouchesOnEmptySpaceChangeTheBackgroundOnlyInTheColourModes
     EXPECT_TRUE(bg->acceptsChanges());
     setMode(PlayMode::Swallow);
     game->modeCycle.advance();
-    ASSERT_EQ(Mode(), PlayMode::Face);
+    ASSERT_EQ(mode(), PlayMode::Face);
     EXPECT_FALSE(bg->acceptsChanges());
     const int inFace = bg->colorIndex();
     tapEmpty();
@@ -185,12 +167,12 @@ TEST_F(PlaySceneTest, TouchesOnEmptySpaceChangeTheBackgroundOnlyInTheColourModes
 
 TEST_F(PlaySceneTest, AddModeIgnoresTouchesOnFigures) {
     setMode(PlayMode::AddFigure);
-    game->modeCycle.counts()[4].y = 3;
+    limit(PlayMode::AddFigure) = 3;
     tap(figure(0));
-    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(count(), 1u);
     EXPECT_EQ(game->modeCycle.actionCount(), 0);
     tapEmpty();
-    EXPECT_EQ(Count(), 2u);
+    EXPECT_EQ(count(), 2u);
     EXPECT_EQ(game->modeCycle.actionCount(), 1);
 }
 
@@ -200,8 +182,8 @@ TEST_F(PlaySceneTest, SmallestFiguresDoNotSplit) {
     f->setSize({0.17f, 0.17f});
     frames(50);
     tap(f);
-    EXPECT_EQ(Count(), 1u);
-    EXPECT_EQ(Mode(), PlayMode::SplitAll);
+    EXPECT_EQ(count(), 1u);
+    EXPECT_EQ(mode(), PlayMode::SplitAll);
 }
 
 TEST_F(PlaySceneTest, EqualFiguresMeetingInTheSwallowModeTheNearerOneSwallows) {
@@ -222,11 +204,11 @@ TEST_F(PlaySceneTest, EqualFiguresMeetingInTheSwallowModeTheNearerOneSwallows) {
     ASSERT_EQ(sounds(SoundId::Suck), 1);
     EXPECT_NEAR(a->size().x, 0.2f * std::sqrt(2.0f), 1e-4f);
     EXPECT_TRUE(b->body->isKinematic());
-    EXPECT_EQ(Count(), 2u);
+    EXPECT_EQ(count(), 2u);
     frames(13);  // 0.2 s later the swallowed figure leaves and one figure is left
-    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(count(), 1u);
     EXPECT_EQ(figure(0), a);
-    EXPECT_EQ(Mode(), PlayMode::Face);
+    EXPECT_EQ(mode(), PlayMode::Face);
 }
 
 TEST_F(PlaySceneTest, FiguresStillSeparatingDoNotSwallowEachOther) {
@@ -273,17 +255,17 @@ TEST_F(PlaySceneTest, SettingTheModeDirectlyClearsCountsAndRunsNoEntryWork) {
 TEST_F(PlaySceneTest, TheSwallowModeWithOneFigureMovesOn) {
     setMode(PlayMode::AddFigure);
     game->modeCycle.advance();
-    EXPECT_EQ(Mode(), PlayMode::Face);
+    EXPECT_EQ(mode(), PlayMode::Face);
 }
 
 TEST_F(PlaySceneTest, AnEmptyFieldStartsOverWithOneFigure) {
     setMode(PlayMode::RemoveFigure);
-    game->modeCycle.counts()[3].y = 1;
-    game->modeCycle.counts()[4].y = 0;  // as if the mode had been entered with one figure
+    limit(PlayMode::RemoveFigure) = 1;
+    limit(PlayMode::AddFigure) = 0;  // as if the mode had been entered with one figure
     tap(figure(0));
     // add_figure is skipped, absorb has nothing to swallow: the face mode gets a figure.
-    EXPECT_EQ(Mode(), PlayMode::Face);
-    ASSERT_EQ(Count(), 1u);
+    EXPECT_EQ(mode(), PlayMode::Face);
+    ASSERT_EQ(count(), 1u);
     EXPECT_FLOAT_EQ(figure(0)->size().x, game->sizes.start().x);
 }
 
@@ -291,5 +273,83 @@ TEST_F(PlaySceneTest, SplitModeWithNothingLeftToSplitMovesOn) {
     figure(0)->setSizeAtOnce({0.17f, 0.17f});
     setMode(PlayMode::ChangePattern);
     game->modeCycle.advance();
-    EXPECT_EQ(Mode(), PlayMode::RemoveFigure);
+    EXPECT_EQ(mode(), PlayMode::RemoveFigure);
+}
+
+// --- parking ----------------------------------------------------------------
+
+TEST_F(PlaySceneTest, AParkedFigureLeavesNoOverlapBehindOnEitherSide) {
+    Figure* a = figure(0);
+    game->addFigure(a->transform().position());  // right on top of the first figure
+    Figure* b = figure(1);
+    ASSERT_FALSE(a->overlaps().empty());
+    ASSERT_TRUE(game->park(b));
+    EXPECT_TRUE(a->overlaps().empty());
+    EXPECT_TRUE(b->overlaps().empty());
+    EXPECT_FALSE(engine::Physics2D::getIgnoreCollision(*a->solidCollider, *b->solidCollider));
+}
+
+// Parked during its size animation and taken back at once, a figure keeps the
+// size it is given: the old animation does not go on drawing the old one.
+TEST_F(PlaySceneTest, AParkedFigureStopsItsSizeAnimation) {
+    Figure* f = figure(0);
+    f->halve();
+    frames(5);
+    ASSERT_TRUE(game->park(f));
+    Figure* back = nullptr;
+    while (back != f) back = game->takeFigure(f->templateId());
+    f->setSizeAtOnce({0.3f, 0.3f});
+    f->applySize(f->size());
+    frames(60, false);  // the others taken on the way wait at the parking place, in play
+    EXPECT_NEAR(f->paint->bodySprite->transform().localScale().x / kBodySpriteScale, 0.3f, 1e-5f);
+}
+
+namespace {
+
+// Two figures in the swallow mode, the first swallowing the second (0.2 s).
+class SwallowTest : public PlaySceneTest {
+protected:
+    void SetUp() override {
+        PlaySceneTest::SetUp();
+        setMode(PlayMode::Swallow);
+        swallower = figure(0);
+        swallowed = game->takeFigure(swallower->templateId() == 0 ? 1 : 0);
+        swallowed->transform().setPosition({150, 0, 0});
+        swallowed->setSizeAtOnce({0.1f, 0.1f});
+        swallowed->applySize(swallowed->size());
+        frames(1);
+        swallower->growBy(swallowed);
+        swallower->swallow(swallowed);
+    }
+    Figure* swallower = nullptr;
+    Figure* swallowed = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SwallowTest, AFigureBeingSwallowedIsTouchedNowhere) {
+    EXPECT_EQ(swallowed->hitDistance(screenOf(swallowed->transform().position())),
+              std::numeric_limits<float>::infinity());
+    setMode(PlayMode::RemoveFigure);
+    limit(PlayMode::RemoveFigure) = 5;
+    tapScreen({5, 5});  // far from both
+    EXPECT_EQ(count(), 2u);
+    EXPECT_EQ(game->figureOf(&swallowed->gameObject()), swallowed);
+}
+
+// Taken out while it is swallowed: parked once, it stays at the parking place
+// and the swallow's end parks nothing more.
+TEST_F(SwallowTest, AFigureIsParkedOnceAndStaysParked) {
+    ASSERT_TRUE(game->park(swallowed));
+    EXPECT_FALSE(game->park(swallowed));
+    frames(20);  // past the swallow's end; the fixture checks the play rules every frame
+    EXPECT_EQ(count(), 1u);
+    EXPECT_EQ(swallowed->transform().position(), game->parkingPlace);
+}
+
+TEST_F(SwallowTest, ASwallowEndingAfterItsModeMovedOnLeavesTheModeAlone) {
+    setMode(PlayMode::Face);
+    frames(13);
+    EXPECT_EQ(count(), 1u);
+    EXPECT_EQ(mode(), PlayMode::Face);
 }

@@ -11,8 +11,8 @@ class PlayCycleTest : public PlaySceneTest {
 protected:
     // Taps figures that the mode can act on, until the mode changes (or too many taps).
     void tapFiguresUntilModeChanges(PlayMode from, int limit) {
-        for (int i = 0; i < limit && Mode() == from; ++i) {
-            Figure* target = figure(Count() - 1);
+        for (int i = 0; i < limit && mode() == from; ++i) {
+            Figure* target = figure(count() - 1);
             for (const RosterEntry& e : game->roster) {
                 const Face* face = e.figure->face;
                 if (from == PlayMode::SplitAll && !e.figure->canSplit()) continue;
@@ -27,19 +27,19 @@ protected:
 }  // namespace
 
 TEST_F(PlayCycleTest, AWholeCycleSplitsRemovesRefillsAndMergesBackToOneFigure) {
-    ASSERT_EQ(Count(), 1u);
+    ASSERT_EQ(count(), 1u);
     const float start = game->sizes.start().x;
     EXPECT_FLOAT_EQ(start, 0.5f);
-    EXPECT_EQ(Mode(), PlayMode::ChangeFigure);
+    EXPECT_EQ(mode(), PlayMode::ChangeFigure);
 
     // Seven shape changes: each touch puts a figure of another template in its place.
     for (int i = 0; i < 7; ++i) {
         Figure* before = figure(0);
         tap(before, 10);
-        ASSERT_EQ(Count(), 1u);
+        ASSERT_EQ(count(), 1u);
         EXPECT_NE(figure(0)->templateId(), before->templateId());
     }
-    ASSERT_EQ(Mode(), PlayMode::ChangePattern);
+    ASSERT_EQ(mode(), PlayMode::ChangePattern);
     // The mode's entry changed the figure at once, with a pattern; its face is hidden.
     EXPECT_NE(figure(0)->paint->patternId(), 0);
     EXPECT_FALSE(figure(0)->face->isShown);
@@ -53,31 +53,31 @@ TEST_F(PlayCycleTest, AWholeCycleSplitsRemovesRefillsAndMergesBackToOneFigure) {
         EXPECT_EQ(figure(0) == before, spun) << "touch " << i;
         EXPECT_EQ(sounds(SoundId::Rotate) > rotates, spun) << "touch " << i;
     }
-    ASSERT_EQ(Mode(), PlayMode::SplitAll);
+    ASSERT_EQ(mode(), PlayMode::SplitAll);
 
     // Seven splits make eight figures of the smallest size, and the seventh ends the mode.
     tapFiguresUntilModeChanges(PlayMode::SplitAll, 40);
-    ASSERT_EQ(Mode(), PlayMode::RemoveFigure);
+    ASSERT_EQ(mode(), PlayMode::RemoveFigure);
     frames(50);  // the size animations end
-    ASSERT_EQ(Count(), 8u);
+    ASSERT_EQ(count(), 8u);
     for (const RosterEntry& e : game->roster) EXPECT_NEAR(e.figure->size().x, 0.17678f, 1e-4f);
-    EXPECT_EQ(game->modeCycle.counts()[3].y, 8);
-    EXPECT_EQ(game->modeCycle.counts()[4].y, 7);
+    EXPECT_EQ(limit(PlayMode::RemoveFigure), 8);
+    EXPECT_EQ(limit(PlayMode::AddFigure), 7);
 
     // Eight removals empty the field.
-    for (int i = 0; i < 8; ++i) tap(figure(Count() - 1), 5);
-    ASSERT_EQ(Count(), 0u);
-    ASSERT_EQ(Mode(), PlayMode::AddFigure);
+    for (int i = 0; i < 8; ++i) tap(figure(count() - 1), 5);
+    ASSERT_EQ(count(), 0u);
+    ASSERT_EQ(mode(), PlayMode::AddFigure);
 
     // Seven touches on empty space add seven figures of equal size.
     for (int i = 0; i < 7; ++i) tapEmpty(20);
-    ASSERT_EQ(Mode(), PlayMode::Swallow);
-    ASSERT_EQ(Count(), 7u);
+    ASSERT_EQ(mode(), PlayMode::Swallow);
+    ASSERT_EQ(count(), 7u);
     for (const RosterEntry& e : game->roster)
         EXPECT_NEAR(e.figure->size().x, std::sqrt(start * start / 7), 1e-4f);
 
     // The arrow keys throw the figures against the walls and each other until one is left.
-    for (int step = 0; step < 200 && Mode() == PlayMode::Swallow; ++step) {
+    for (int step = 0; step < 200 && mode() == PlayMode::Swallow; ++step) {
         static constexpr engine::Key kKeys[] = {engine::Key::Left, engine::Key::Up,
                                                 engine::Key::Right, engine::Key::Down};
         for (int k = 0; k < 4; ++k) next().setKey(kKeys[k], k == step % 4);
@@ -86,13 +86,13 @@ TEST_F(PlayCycleTest, AWholeCycleSplitsRemovesRefillsAndMergesBackToOneFigure) {
     for (engine::Key k :
          {engine::Key::Left, engine::Key::Up, engine::Key::Right, engine::Key::Down})
         next().setKey(k, false);
-    ASSERT_EQ(Mode(), PlayMode::Face);
-    ASSERT_EQ(Count(), 1u);
+    ASSERT_EQ(mode(), PlayMode::Face);
+    ASSERT_EQ(count(), 1u);
 
     tapFiguresUntilModeChanges(PlayMode::Face, 10);
-    ASSERT_EQ(Mode(), PlayMode::FaceShake);
+    ASSERT_EQ(mode(), PlayMode::FaceShake);
     tapFiguresUntilModeChanges(PlayMode::FaceShake, 40);
-    ASSERT_EQ(Mode(), PlayMode::ChangeFigure);
+    ASSERT_EQ(mode(), PlayMode::ChangeFigure);
 
     frames(50);
     EXPECT_NEAR(sumOfSquaredSizes(*game), start * start, 1e-4f);

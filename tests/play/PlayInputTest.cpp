@@ -1,6 +1,7 @@
 // Touch, mouse, tilt and arrow keys in the play scene.
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "PlaySceneFixture.h"
@@ -14,7 +15,7 @@ protected:
     void SetUp() override {
         PlaySceneTest::SetUp();
         setMode(PlayMode::AddFigure);  // touches on figures do nothing here
-        game->modeCycle.counts()[4].y = -1;
+        limit(PlayMode::AddFigure) = -1;
         figure(0)->body->setVelocity({});
     }
     void hold(Vec2 screen, int frameCount) {
@@ -34,6 +35,8 @@ protected:
         frames(1);
     }
     Vec2 centre() const { return screenOf(figure(0)->transform().position()); }
+    // Whether a pointer trail was made for the finger.
+    bool pointerShown() const { return scene.find("Pointer") != nullptr; }
 };
 
 }  // namespace
@@ -45,7 +48,40 @@ TEST_F(PlayInputTest, ATapPushesTheFiguresItMissesOnceAndNeverMoves) {
     EXPECT_LT(pushed.x, 0);  // away from the finger
     release();
     EXPECT_FALSE(game->isTouchDown);
-    EXPECT_EQ(game->currentPointer(), game->currentPointer());
+    EXPECT_FALSE(pointerShown());
+}
+
+// A press that ends in the frame it began, or a cancelled touch, leaves nothing
+// held: what moves afterwards neither pushes the figures nor trails a pointer.
+TEST_F(PlayInputTest, APressEndedInItsOwnFrameOrCancelledLeavesNothingHeld) {
+    using engine::TouchPhase;
+    const Vec2 beside = centre() + Vec2{400, 0};
+    auto expectNothingHeld = [&](auto moveAway) {
+        EXPECT_FALSE(game->isTouchDown);
+        figure(0)->body->setVelocity({});
+        moveAway();
+        EXPECT_EQ(figure(0)->body->velocity(), (Vec2{0, 0}));
+        EXPECT_FALSE(pointerShown());
+    };
+    {
+        SCOPED_TRACE("mouse down and up in one frame");
+        next().mousePosition = beside;
+        next().mouseDown = next().mouseUp = true;
+        frames(1);
+        expectNothingHeld([&] { hold(beside + Vec2{200, 100}, 5); });
+    }
+    {
+        SCOPED_TRACE("a cancelled touch");
+        scene.service<engine::Input>().setDevice(engine::DeviceType::Handheld);
+        next().touches = {{1, beside, TouchPhase::Began}};
+        frames(1);
+        next().touches = {{1, beside, TouchPhase::Cancelled}};
+        frames(1);
+        expectNothingHeld([&] {
+            next().touches = {{2, beside + Vec2{200, 100}, TouchPhase::Moved}};
+            frames(5);
+        });
+    }
 }
 
 TEST_F(PlayInputTest,
@@ -80,10 +116,10 @@ TEST_F(PlayInputTest, OnTwoOverlappingFiguresOnlyTheLaterOneActs) {
     Figure* over = figure(1);
     over->transform().setPosition(under->transform().position());
     setMode(PlayMode::RemoveFigure);
-    game->modeCycle.counts()[3].y = 5;
+    limit(PlayMode::RemoveFigure) = 5;
     under->body->setVelocity({});
     press(centre());
-    EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(count(), 1u);
     EXPECT_EQ(figure(0), under);
     EXPECT_EQ(under->body->velocity(), (Vec2{0, 0}));
 }
@@ -107,7 +143,7 @@ TEST_F(PlayInputTest, OnlyAChangeOfTiltPushes) {
 }
 
 // A figure's hit distance is the first of its hits along the whole ray from the
-// touch towards it (0 when none), on a table of touches over the field: on
+// touch towards it (infinite when none), on a table of touches over the field: on
 // figures, between them, on their edges, and on figures lying over each other.
 TEST_F(PlayInputTest, HitDistancesAreTheFirstOwnHitAlongTheWholeRay) {
     for (int i = 0; i < 7; ++i) {
@@ -121,7 +157,7 @@ TEST_F(PlayInputTest, HitDistancesAreTheFirstOwnHitAlongTheWholeRay) {
     std::vector<Vec2> touches;
     for (float x = 20; x < 1280; x += 97)
         touches.push_back({x, static_cast<float>(static_cast<int>(x * 7) % 720)});
-    for (std::size_t i = 0; i < Count(); ++i) {
+    for (std::size_t i = 0; i < count(); ++i) {
         const Vec2 centre = screenOf(figure(i)->transform().position());
         for (Vec2 step : {Vec2{0, 0}, Vec2{40, 0}, Vec2{0, -75}, Vec2{110, 90}})
             touches.push_back(centre + step);
@@ -129,9 +165,9 @@ TEST_F(PlayInputTest, HitDistancesAreTheFirstOwnHitAlongTheWholeRay) {
     int onFigures = 0, missed = 0;
     for (Vec2 touch : touches) {
         const Vec2 w = engine::Camera::main()->screenToWorldPoint({touch.x, touch.y, 0}).xy();
-        for (std::size_t i = 0; i < Count(); ++i) {
+        for (std::size_t i = 0; i < count(); ++i) {
             Figure* f = figure(i);
-            float expected = 0;
+            float expected = std::numeric_limits<float>::infinity();
             for (const engine::RaycastHit2D& hit :
                  engine::Physics2D::raycastAll(w, f->transform().position().xy() - w))
                 if (hit.transform && &hit.transform->gameObject() == &f->gameObject()) {

@@ -26,7 +26,7 @@ protected:
         tap(figure(0));
         setMode(PlayMode::AddFigure);
         for (int i = 0; i < 3; ++i) tapEmpty();
-        ASSERT_EQ(Count(), 4u);
+        ASSERT_EQ(count(), 4u);
     }
     // Frames until the field rests and the scene waits; false after a minute.
     bool restUntilIdle() {
@@ -171,7 +171,6 @@ TEST_F(PlayRestTest, ParkedFiguresSleepAndComeBackAsTheyWere) {
     const std::string pupil = shown("PupilL"), eye = shown("EyeL");
     const bool female = face->eyes->isFemale;
 
-    game->removeFromRoster(first);
     game->park(first);
     EXPECT_FALSE(looksOn(first));
     const auto parkedFrames = [&] {

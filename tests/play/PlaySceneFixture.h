@@ -88,14 +88,16 @@ protected:
         FAIL() << "no empty space to tap";
     }
 
-    PlayMode Mode() const { return game->modeCycle.mode(); }
+    PlayMode mode() const { return game->modeCycle.mode(); }
     Figure* figure(std::size_t i) const { return game->roster.at(i).figure; }
-    std::size_t Count() const { return game->roster.size(); }
+    std::size_t count() const { return game->roster.size(); }
     int sounds(SoundId t) const {
         int n = 0;
         for (const auto& e : scene.service<AudioController>().requests()) n += e->sound == t;
         return n;
     }
+    // The action limit of a mode (−1: never ends by counting).
+    float& limit(PlayMode m) { return game->modeCycle.counts()[static_cast<std::size_t>(m)].y; }
     // Puts the scene into a mode without its entry work.
     void setMode(PlayMode t) { game->modeCycle.setMode(t); }
 

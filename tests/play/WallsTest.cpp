@@ -53,14 +53,18 @@ TEST_F(WallsTest, WallsTouchTheViewFromOutside) {
         Vec3 scale, position;
     };
     const Expect expects[] = {
-        {border->up, {1152, 100, 0}, {0, 434, 0}},
-        {border->down, {1152, 100, 0}, {0, -434, 0}},
-        {border->left, {100, 768, 0}, {-626, 0, 0}},
-        {border->right, {100, 768, 0}, {626, 0, 0}},
+        {border->up, {1152, 100, 1}, {0, 434, 0}},
+        {border->down, {1152, 100, 1}, {0, -434, 0}},
+        {border->left, {100, 768, 1}, {-626, 0, 0}},
+        {border->right, {100, 768, 1}, {626, 0, 0}},
     };
     for (const Expect& e : expects) {
         EXPECT_EQ(e.wall->transform().localScale(), e.scale);
         EXPECT_EQ(e.wall->transform().position(), e.position);
+        // A wall's children (its flash plane) can be placed in the world.
+        GameObject& child = scene.createObject("child", &e.wall->transform());
+        child.transform().setPosition(e.position + Vec3{1, 1, 0});
+        EXPECT_TRUE(isFinite(child.transform().localPosition()));
     }
     // The inner faces lie on the view's edges.
     EXPECT_EQ(Physics2D::overlapPoint({575, 0}), nullptr);
@@ -72,7 +76,7 @@ TEST_F(WallsTest, WallsFollowTheViewWhenItChangesSize) {
     scene.frame(0.02f);
     cam->setAspect(0.5f);  // W = 384
     scene.frame(0.02f);
-    EXPECT_EQ(border->up->transform().localScale(), (Vec3{384, 100, 0}));
+    EXPECT_EQ(border->up->transform().localScale(), (Vec3{384, 100, 1}));
     EXPECT_EQ(border->left->transform().position(), (Vec3{-242, 0, 0}));
     EXPECT_EQ(border->right->transform().position(), (Vec3{242, 0, 0}));
     EXPECT_EQ(Physics2D::overlapPoint({191, 0}), nullptr);
