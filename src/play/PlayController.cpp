@@ -178,6 +178,9 @@ bool PlayController::park(Figure* figure) {
     // A swallow or size change under way would move it off the parking place.
     engine::Tween::stop(figure->gameObject());
     figure->clearOverlaps();
+    // As the pool's own figures: the parked triggers all sit at one place, where
+    // they would only lengthen every step's trigger tests.
+    figure->trigger->gameObject().setActive(false);
     figure->transform().setParent(&transform(), true);
     pool.putBack(figure, true);
     if (figure->face) figure->face->setFaceKind(FaceKind::Normal);

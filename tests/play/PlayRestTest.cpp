@@ -173,6 +173,8 @@ TEST_F(PlayRestTest, ParkedFiguresSleepAndComeBackAsTheyWere) {
 
     game->park(first);
     EXPECT_FALSE(looksOn(first));
+    // Out of the trigger tests, as the pool's own figures are.
+    EXPECT_FALSE(first->trigger->gameObject().activeInHierarchy());
     const auto parkedFrames = [&] {
         std::vector<float> out;
         for (const engine::AnimationClip& clip : anim.data()->clips)
@@ -188,6 +190,7 @@ TEST_F(PlayRestTest, ParkedFiguresSleepAndComeBackAsTheyWere) {
     // Taken straight out of the pool, the figures wait at the parking place.
     while (back != first) back = game->takeFigure(first->templateId());
     EXPECT_TRUE(looksOn(first));
+    EXPECT_TRUE(first->trigger->gameObject().activeInHierarchy());
     EXPECT_TRUE(face->isShown);
     frames(1, false);
     EXPECT_EQ(shown("PupilL"), pupil);
