@@ -10,13 +10,8 @@ namespace artgen {
 namespace {
 
 void tile(cairo_t* cr) {
-    const double side = kIconSide, r = 52;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, side - r, r, r, -M_PI / 2, 0);
-    cairo_arc(cr, side - r, side - r, r, 0, M_PI / 2);
-    cairo_arc(cr, r, side - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
+    const double side = kIconSide;
+    addRoundedSquare(cr, side, 52);
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, side);
     cairo_pattern_add_color_stop_rgb(sky, 0, 0.45, 0.85, 1.0);
     cairo_pattern_add_color_stop_rgb(sky, 1, 0.22, 0.55, 0.95);

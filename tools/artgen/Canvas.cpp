@@ -76,6 +76,16 @@ void addLoop(cairo_t* cr, const std::vector<engine::Vec2>& points) {
     cairo_close_path(cr);
 }
 
+void addRoundedSquare(cairo_t* cr, double side, double radius) {
+    const double r = radius;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, side - r, r, r, -M_PI / 2, 0);
+    cairo_arc(cr, side - r, side - r, r, 0, M_PI / 2);
+    cairo_arc(cr, r, side - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
 void useUnitBox(cairo_t* cr, double side, double fraction) {
     cairo_translate(cr, side / 2, side / 2);
     cairo_scale(cr, side * fraction, -side * fraction);

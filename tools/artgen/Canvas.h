@@ -45,6 +45,10 @@ inline constexpr engine::Color kWhite = engine::Color::white();
 // Appends `points` (y up) as one closed sub-path, mapped by the current matrix.
 void addLoop(cairo_t* cr, const std::vector<engine::Vec2>& points);
 
+// A square of `side` pixels from the origin with corners rounded to `radius`,
+// appended as one closed sub-path.
+void addRoundedSquare(cairo_t* cr, double side, double radius);
+
 // Sets the matrix so that the unit box [-0.5, 0.5]² (y up) spans `fraction`
 // of a square cell of `side` pixels, centred.
 void useUnitBox(cairo_t* cr, double side, double fraction);

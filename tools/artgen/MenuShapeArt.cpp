@@ -13,13 +13,7 @@ void disc(cairo_t* cr) {
 }
 
 void rounded(cairo_t* cr) {
-    constexpr double side = kMenuRoundedSide, r = kMenuRoundedRadius;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, side - r, r, r, -M_PI / 2, 0);
-    cairo_arc(cr, side - r, side - r, r, 0, M_PI / 2);
-    cairo_arc(cr, r, side - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
+    addRoundedSquare(cr, kMenuRoundedSide, kMenuRoundedRadius);
     setColor(cr, kWhite);
     cairo_fill(cr);
 }
