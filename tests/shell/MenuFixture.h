@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
+#include "support/MouseFrames.h"
 
 namespace menu_test {
 
@@ -92,18 +93,9 @@ public:
     }
 
     void mouse(Vec2 at, bool down = false, bool up = false) {
-        InputFrame& next = input.next();
-        next.mousePosition = at;
-        next.mouseDown = down;
-        next.mouseUp = up;
-        if (down) next.mouseHeld = true;
-        if (up) next.mouseHeld = false;
-        scene.frame(kFrame);
+        mouseFrame(scene, input, kFrame, at, down, up);
     }
-    void click(Vec2 at) {
-        mouse(at, true);
-        mouse(at, false, true);
-    }
+    void click(Vec2 at) { mouseClick(scene, input, kFrame, at); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) scene.frame(kFrame);
     }

@@ -17,6 +17,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "support/MouseFrames.h"
 
 namespace fixture {
 
@@ -44,18 +45,9 @@ public:
 
     // One frame with the mouse at `at` (pixels, origin bottom left).
     void mouse(engine::Vec2 at, bool down = false, bool up = false) {
-        engine::InputFrame& next = input.next();
-        next.mousePosition = at;
-        next.mouseDown = down;
-        next.mouseUp = up;
-        if (down) next.mouseHeld = true;
-        if (up) next.mouseHeld = false;
-        scene.frame(kFrame);
+        mouseFrame(scene, input, kFrame, at, down, up);
     }
-    void click(engine::Vec2 at) {
-        mouse(at, true);
-        mouse(at, false, true);
-    }
+    void click(engine::Vec2 at) { mouseClick(scene, input, kFrame, at); }
 
     const engine::OffscreenBackend& screen() const {
         return static_cast<const engine::OffscreenBackend&>(graphics.backend());
