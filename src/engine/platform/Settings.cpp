@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileWrite.h"
 
 namespace engine {
 
@@ -38,21 +39,6 @@ std::string systemError(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-bool writeAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Temporary file, fsync, rename over, fsync of the folder: the rename is the
 // single moment the new settings appear, and both fsyncs make it survive power loss.
 // The temporary file is new and this writer's own, so that toys starting side by
@@ -69,7 +55,7 @@ bool replaceFile(const std::filesystem::path& file, const std::string& text, std
     if (::fchmod(fd, 0644) != 0)
         Log::error("Settings file " + file.string() + " stays private (" + systemError("fchmod") +
                    ")");
-    const bool written = writeAll(fd, text);
+    const bool written = writeAll(fd, text.data(), text.size());
     if (!written) error = systemError("write");
     const bool synced = written && ::fsync(fd) == 0;
     if (written && !synced) error = systemError("fsync");

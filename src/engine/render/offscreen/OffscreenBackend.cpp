@@ -10,30 +10,16 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileWrite.h"
 
 namespace engine {
 namespace {
 
-// Every write and the close are checked: a full disk or a file-size limit
-// must not pass for a saved picture.
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes, std::string& error) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = std::strerror(errno);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // A regular file (or none yet) is replaced only by a whole new picture: it is
 // written beside the old one and renamed over it, so that a failed write
 // leaves the last good picture and no part of the new one. Anything else (a
-// device, a pipe) is written in place.
+// device, a pipe) is written in place. Every write and the close are checked:
+// a full disk or a file-size limit must not pass for a saved picture.
 void writeWholeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
                     std::string& error) {
     struct stat info {};
@@ -44,7 +30,7 @@ void writeWholeFile(const std::filesystem::path& file, const std::vector<std::ui
             error = std::strerror(errno);
             return;
         }
-        writeAll(fd, bytes, error);
+        if (!writeAll(fd, bytes.data(), bytes.size())) error = std::strerror(errno);
         if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
         return;
     }
@@ -55,7 +41,7 @@ void writeWholeFile(const std::filesystem::path& file, const std::vector<std::ui
         return;
     }
     if (::fchmod(fd, 0644) != 0) error = std::strerror(errno);
-    if (error.empty()) writeAll(fd, bytes, error);
+    if (error.empty() && !writeAll(fd, bytes.data(), bytes.size())) error = std::strerror(errno);
     if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
     if (error.empty() && ::rename(temporary.c_str(), file.c_str()) != 0)
         error = std::strerror(errno);
