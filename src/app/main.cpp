@@ -18,6 +18,8 @@
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
+#include "config/AppConfig.h"
+#include "config/LanguageCode.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
@@ -40,8 +42,6 @@
 #include "scenes/Gallery.h"
 #include "scenes/PlayInvariants.h"
 #include "scenes/PlayScene.h"
-#include "shell/AppConfig.h"
-#include "shell/LanguageCode.h"
 
 namespace {
 

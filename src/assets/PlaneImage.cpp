@@ -1,11 +1,11 @@
 #include "assets/PlaneImage.h"
 
 #include "assets/TextureService.h"
+#include "config/AppConfig.h"
+#include "config/LanguageCode.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
-#include "shell/AppConfig.h"
-#include "shell/LanguageCode.h"
 
 using engine::Texture;
 

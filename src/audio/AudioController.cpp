@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "config/AppConfig.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "shell/AppConfig.h"
 
 AudioController& AudioController::of(engine::Scene& scene) {
     if (AudioController* audio = scene.findService<AudioController>()) return *audio;

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
+#include "config/LanguageCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "shell/LanguageCode.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "audio/AudioController.h"
+#include "config/AppConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "scenes/MenuParts.h"
 #include "scenes/MenuScene.h"
-#include "shell/AppConfig.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 #include "shell/MenuSwitch.h"

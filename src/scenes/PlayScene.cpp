@@ -5,6 +5,7 @@
 #include "assets/TextureService.h"
 #include "audio/AudioController.h"
 #include "common/View.h"
+#include "config/AppConfig.h"
 #include "effects/BackgroundColor.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,7 +19,6 @@
 #include "scenes/EffectTemplates.h"
 #include "scenes/PlayTemplates.h"
 #include "scenes/SceneArt.h"
-#include "shell/AppConfig.h"
 
 namespace {
 

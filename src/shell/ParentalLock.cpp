@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "config/AppConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "shell/AppConfig.h"
 #include "shell/MenuNavigation.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "audio/AudioController.h"
 #include "common/View.h"
+#include "config/AppConfig.h"
 #include "effects/ScreenCover.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Random.h"
@@ -25,7 +26,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiSystem.h"
 #include "play/PlayController.h"
-#include "shell/AppConfig.h"
 #include "shell/MenuNavigation.h"
 #include "support/TempDir.h"
 

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "app/AppCopy.h"
+#include "config/AppConfig.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Graphics.h"
 #include "scenes/MenuScene.h"
-#include "shell/AppConfig.h"
 #include "shell/ScreenPicture.h"
 #include "support/TempDir.h"
 

@@ -10,6 +10,7 @@
 
 #include "assets/PlaneImage.h"
 #include "assets/TextureService.h"
+#include "config/AppConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
@@ -18,7 +19,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/offscreen/OffscreenBackend.h"
-#include "shell/AppConfig.h"
 #include "support/FixtureImages.h"
 #include "support/TempDir.h"
 

@@ -4,6 +4,7 @@
 
 #include "TestSounds.h"
 #include "audio/AudioController.h"
+#include "config/AppConfig.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
 #include "engine/tween/TweenSystem.h"
-#include "shell/AppConfig.h"
 #include "support/TempDir.h"
 
 using namespace engine;

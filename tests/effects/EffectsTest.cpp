@@ -4,6 +4,7 @@
 
 #include "audio/AudioController.h"
 #include "common/View.h"
+#include "config/AppConfig.h"
 #include "effects/BackgroundColor.h"
 #include "effects/RemoveWhenPaused.h"
 #include "effects/ScreenCover.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/offscreen/OffscreenBackend.h"
 #include "engine/tween/TweenSystem.h"
-#include "shell/AppConfig.h"
 #include "support/TempDir.h"
 
 using namespace engine;

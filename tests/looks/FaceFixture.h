@@ -10,6 +10,7 @@
 #include "TestSounds.h"
 #include "assets/TextureService.h"
 #include "audio/AudioController.h"
+#include "config/AppConfig.h"
 #include "engine/audio/AudioService.h"
 #include "engine/bones/BoneAnimation.h"
 #include "engine/core/Scene.h"
@@ -21,7 +22,6 @@
 #include "looks/Eyes.h"
 #include "looks/Face.h"
 #include "looks/FaceParts.h"
-#include "shell/AppConfig.h"
 #include "support/FixtureImages.h"
 #include "support/TempDir.h"
 

@@ -8,9 +8,9 @@
 
 #include "MenuSceneFixture.h"
 #include "audio/AudioController.h"
+#include "config/AppConfig.h"
 #include "engine/platform/DeviceActions.h"
 #include "engine/ui/UiText.h"
-#include "shell/AppConfig.h"
 #include "shell/ParentalLock.h"
 
 using namespace menu_scene_test;

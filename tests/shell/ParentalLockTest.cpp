@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "config/AppConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DeviceActions.h"
 #include "engine/ui/UiText.h"
-#include "shell/AppConfig.h"
 
 using namespace menu_test;
 

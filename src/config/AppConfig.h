@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "config/AppLanguage.h"
+#include "config/SceneEntry.h"
 #include "engine/core/Service.h"
-#include "shell/AppLanguage.h"
-#include "shell/SceneEntry.h"
 
 class AppConfig : public engine::Service {
 public:

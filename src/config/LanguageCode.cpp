@@ -1,4 +1,4 @@
-#include "shell/LanguageCode.h"
+#include "config/LanguageCode.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/AppLanguage.h"
+#include "config/AppLanguage.h"
 
 class SceneEntry {
 public:

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <memory>
 
+#include "config/AppConfig.h"
 #include "engine/platform/DeviceActions.h"
 #include "engine/platform/LinkHandlers.h"
 #include "engine/platform/Settings.h"
-#include "shell/AppConfig.h"
 #include "support/TempDir.h"
 
 using engine::Settings;

@@ -1,4 +1,4 @@
-#include "shell/SceneEntry.h"
+#include "config/SceneEntry.h"
 
 #include <utility>
 

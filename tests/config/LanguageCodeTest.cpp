@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/LanguageCode.h"
+#include "config/LanguageCode.h"
 
 TEST(LanguageCode, OnlyPlainTagsPass) {
     for (const char* plain : {"ru", "en", "pt-BR", "zh_Hant", "es-419", "x", "abcdefghijklmnop"})

@@ -1,4 +1,4 @@
-#include "shell/AppConfig.h"
+#include "config/AppConfig.h"
 
 #include "engine/platform/DeviceActions.h"
 #include "engine/platform/Settings.h"
