@@ -195,7 +195,8 @@ bool takeOption(std::span<char* const> args, std::size_t& i, Options& o, std::st
     }
     std::string_view value;
     if (!spec->valueName.empty()) {
-        if (i + 1 >= args.size()) {
+        // An option in its place means the value was left out (`--screenshot --headless`).
+        if (i + 1 >= args.size() || findOption(args[i + 1])) {
             error = std::string(arg) + " needs a value";
             return false;
         }

@@ -172,6 +172,7 @@ TEST(Options, AFaultyArgumentIsNamedOnOneLine) {
         {{"--frames", "10x"}, "--frames wants a whole number of frames"},
         {{"--data-dir", ""}, "--data-dir wants a folder"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot", "--headless"}, "--screenshot needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;
