@@ -10,6 +10,7 @@
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool windowed = false;
     int width = 1280;
     int height = 720;
@@ -32,9 +33,13 @@ struct Options {
     std::optional<engine::DeviceType> device;  // the input a headless scene reads
 };
 
-// Parses argv; on a bad argument returns nothing and writes the reason to `error`.
+// Parses argv; on a bad argument returns nothing and writes the reason to `error`,
+// one line naming the option.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 // The scene the run starts in: the one asked for, else the menu in a window
 // and the play scene headless (the autoplay, soaks and screenshots play).
 AppScene startScene(const Options& options);
-const char* usageText();
+// What --help prints.
+std::string usageText();
+// What --version prints: "pebblejar <version>" and a newline.
+std::string versionText();

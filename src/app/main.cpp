@@ -198,169 +198,221 @@ Summary runWindow(engine::Scene& scene, engine::Input& input,
     return s;
 }
 
+// Exit codes: 1 the toy could not run, 2 its command line or script is faulty,
+// 3 a headless run broke a play rule or did not finish.
+constexpr int kCannotRun = 1;
+constexpr int kFaultyInput = 2;
+constexpr int kPlayFailed = 3;
+
+int refuseCommandLine(const std::string& error) {
+    std::fprintf(stderr, "pebblejar: %s; see pebblejar --help\n", error.c_str());
+    return kFaultyInput;
+}
+
+// Reads and checks the whole script before anything starts; says why on failure.
+std::optional<InputScript> readScript(const Options& options) {
+    std::ifstream file(*options.script, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        std::fprintf(stderr, "pebblejar: cannot read the script %s\n", options.script->c_str());
+        return std::nullopt;
+    }
+    std::string error;
+    auto script =
+        InputScript::parse(text.str(), options.device.value_or(engine::DeviceType::Desktop), error);
+    if (!script)
+        std::fprintf(stderr, "pebblejar: %s, %s\n", options.script->c_str(), error.c_str());
+    return script;
+}
+
+std::uint64_t runSeed(const Options& options) {
+    return options.seedGiven ? options.seed
+                             : static_cast<std::uint64_t>(
+                                   std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// One toy on the screen at a time; headless runs (tests, soaks) may run side by side.
+// Returns nothing when another toy holds the lock.
+std::unique_ptr<InstanceLock> lockOutSecondToy(const Options& options) {
+    auto lock = std::make_unique<InstanceLock>(InstanceLock::places(options.dataDir));
+    if (lock->heldElsewhere()) {
+        if (lock->holderPid() > 0)
+            std::fprintf(stderr,
+                         "pebblejar: already running (process %ld); only one may run at a time\n",
+                         lock->holderPid());
+        else
+            std::fprintf(stderr, "pebblejar: already running; only one may run at a time\n");
+        return nullptr;
+    }
+    if (!lock->held())
+        std::fprintf(stderr, "pebblejar: no lock to keep a second toy out (%s); starting anyway\n",
+                     lock->error().c_str());
+    return lock;
+}
+
+// What the run's sound and device actions go to: the real devices in a window;
+// headless, nothing is opened and what the run sounds is mixed into a file with --audio-out.
+struct Devices {
+    engine::RecordingAudioBackend* recording = nullptr;
+    engine::SdlDeviceActions* deviceActions = nullptr;
+};
+
+std::optional<Devices> installDevices(engine::Scene& scene, const Options& options) {
+    Devices devices;
+    if (!options.headless) {
+        scene.addService<engine::AudioService>(engine::createMixerAudioBackend());
+        devices.deviceActions =
+            &engine::DeviceActions::install(std::make_unique<engine::SdlDeviceActions>());
+        return devices;
+    }
+    // Nothing is opened headless: what would be is said.
+    engine::DeviceActions::install(
+        std::make_unique<engine::RecordingDeviceActions>([](const std::string& url) {
+            std::printf("pebblejar: opened %s\n", url.c_str());
+            std::fflush(stdout);
+        }));
+    std::unique_ptr<engine::RecordingAudioBackend> recorder;
+    if (options.audioOut) {
+        std::string error;
+        recorder = engine::RecordingAudioBackend::create(*options.audioOut, error);
+        if (!recorder) {
+            std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
+            return std::nullopt;
+        }
+        devices.recording = recorder.get();
+    }
+    scene.addService<engine::AudioService>(std::move(recorder));
+    return devices;
+}
+
+// The screen has its size before the scene is built: the scene loads and
+// checks its art before the window opens, in the size the screen picks.
+void sizeScreen(const Options& options, const engine::WindowSettings& window) {
+    const auto [width, height] = options.headless ? std::pair{options.width, options.height}
+                                                  : engine::SdlWindow::expectedSize(window);
+    engine::Screen::setSize(width, height);
+}
+
+// What the run shows: the galleries, the autoplay and the monkey show one scene
+// alone; every other run is the app, with its menu and play scene.
+struct Shown {
+    PlayController* game = nullptr;  // the play scene played alone
+    AppFlow* flow = nullptr;         // the app's scenes
+};
+
+std::optional<Shown> buildShown(engine::Scene& scene, const Options& options) {
+    const bool galleries = options.faces || options.gallery;
+    const bool playsAlone = options.headless && (options.autoplay || options.monkey);
+    std::string artError;
+    Shown shown;
+    shown.game = playsAlone ? buildPlayScene(scene) : nullptr;
+    shown.flow =
+        galleries || playsAlone ? nullptr : AppFlow::start(scene, startScene(options), artError);
+    const bool built = options.faces     ? buildFaceGallery(scene)
+                       : options.gallery ? buildGallery(scene)
+                       : playsAlone      ? shown.game != nullptr
+                                         : shown.flow != nullptr;
+    if (built) return shown;
+    if (!artError.empty()) std::fprintf(stderr, "pebblejar: %s\n", artError.c_str());
+    std::fprintf(stderr, "pebblejar: cannot start without the art named above (under %s)\n",
+                 engine::Resources::root().c_str());
+    return std::nullopt;
+}
+
+void printHeadlessCounts(const engine::Scene& scene, const Options& options, std::uint64_t seed,
+                         const Summary& s) {
+    std::printf("pebblejar: %ld frames, %.2f s of game time, seed %llu, %zu objects", s.frames,
+                scene.clocks().time, static_cast<unsigned long long>(seed), scene.objectCount());
+    if (options.autoplay)
+        std::printf(", %d of %d cycles, %ld broken play rules", s.cycles, options.cycles,
+                    s.brokenRules);
+    if (s.interrupted) std::printf(", interrupted");
+    std::printf("\n");
+    if (!s.monkey.empty()) std::printf("%s\n", s.monkey.c_str());
+}
+
+// After the run: says what went wrong, writes what the run leaves behind and
+// returns the exit code.
+int finishRun(engine::Scene& scene, const Options& options, std::uint64_t seed, const Shown& shown,
+              const Devices& devices, const Summary& s) {
+    if (shown.flow && shown.flow->failed()) {
+        if (!shown.flow->error().empty())
+            std::fprintf(stderr, "pebblejar: %s\n", shown.flow->error().c_str());
+        std::fprintf(stderr, "pebblejar: cannot go on without the art named above (under %s)\n",
+                     engine::Resources::root().c_str());
+        return kCannotRun;
+    }
+    if (!s.scriptError.empty()) {
+        std::fprintf(stderr, "pebblejar: %s, %s\n", options.script->c_str(), s.scriptError.c_str());
+        return kFaultyInput;
+    }
+    if (std::string error; devices.recording && !devices.recording->finish(error)) {
+        std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
+        return kCannotRun;
+    }
+    if (!options.headless) return s.screenshotFailed ? kCannotRun : 0;
+    if (options.screenshot &&
+        !engine::saveScreenshot(scene, *options.screenshot, options.width, options.height))
+        return kCannotRun;
+    printHeadlessCounts(scene, options, seed, s);
+    if (s.brokenRules > 0 || s.monkeyFailed) return kPlayFailed;
+    if (s.incomplete) {
+        std::fprintf(stderr, "pebblejar: %d of %d cycles of the play modes within %ld frames\n",
+                     s.cycles, options.cycles, s.frames);
+        return kPlayFailed;
+    }
+    return 0;
+}
+
+// Builds the scene, runs it in the window or headless, and returns the exit code.
+int run(const Options& options, std::uint64_t seed, InputScript* script) {
+    std::unique_ptr<InstanceLock> lock;
+    if (!options.headless && !(lock = lockOutSecondToy(options))) return kCannotRun;
+    engine::Scene scene;
+    engine::Input& input = scene.addService<engine::Input>();
+    if (options.device) input.setDevice(*options.device);
+    const std::optional<Devices> devices = installDevices(scene, options);
+    if (!devices) return kCannotRun;
+    const engine::WindowSettings window = windowSettings(options);
+    sizeScreen(options, window);
+    // The language follows the device at every start; a stored one is not restored.
+    scene.addService<AppConfig>().setCurrentLanguage(
+        appLanguageCode(engine::deviceLanguage(engine::processEnvironment())));
+    const std::optional<Shown> shown = buildShown(scene, options);
+    if (!shown) return kCannotRun;
+    const Summary s =
+        options.headless
+            ? runHeadless(scene, shown->game, shown->flow, options, seed, script)
+            : runWindow(scene, input, window, options, shown->flow, *devices->deviceActions);
+    return finishRun(scene, options, seed, *shown, *devices, s);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = parseOptions(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "pebblejar: %s\n\n%s", error.c_str(), usageText());
-        return 2;
-    }
+    const std::optional<Options> options = parseOptions(argc, argv, error);
+    if (!options) return refuseCommandLine(error);
     if (options->help) {
-        std::fputs(usageText(), stdout);
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::fputs(versionText().c_str(), stdout);
         return 0;
     }
     std::optional<InputScript> script;
-    if (options->script) {
-        std::ifstream file(*options->script, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        if (!file) {
-            std::fprintf(stderr, "pebblejar: cannot read the script %s\n",
-                         options->script->c_str());
-            return 2;
-        }
-        script = InputScript::parse(text.str(),
-                                    options->device.value_or(engine::DeviceType::Desktop), error);
-        if (!script) {
-            std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(), error.c_str());
-            return 2;
-        }
-    }
+    if (options->script && !(script = readScript(*options))) return kFaultyInput;
     engine::Log::setEcho(true, options->verbose);
-    const std::uint64_t seed =
-        options->seedGiven ? options->seed
-                           : static_cast<std::uint64_t>(
-                                 std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t seed = runSeed(*options);
     engine::Random::seed(seed);
-
     if (options->dataDir) engine::Settings::open(*options->dataDir);
     QuitSignals::install();
-
     try {
-        // One toy on the screen at a time; headless runs (tests, soaks) may run side by side.
-        std::unique_ptr<InstanceLock> lock;
-        if (!options->headless) {
-            lock = std::make_unique<InstanceLock>(InstanceLock::places(options->dataDir));
-            if (lock->heldElsewhere()) {
-                if (lock->holderPid() > 0)
-                    std::fprintf(
-                        stderr,
-                        "pebblejar: already running (process %ld); only one may run at a time\n",
-                        lock->holderPid());
-                else
-                    std::fprintf(stderr,
-                                 "pebblejar: already running; only one may run at a time\n");
-                return 1;
-            }
-            if (!lock->held())
-                std::fprintf(stderr,
-                             "pebblejar: no lock to keep a second toy out (%s); starting anyway\n",
-                             lock->error().c_str());
-        }
-        engine::Scene scene;
-        engine::Input& input = scene.addService<engine::Input>();
-        if (options->device) input.setDevice(*options->device);
-        // Headless runs touch no device; their clocks still run, and with
-        // --audio-out what they sound is mixed into a file.
-        engine::RecordingAudioBackend* recording = nullptr;
-        engine::SdlDeviceActions* deviceActions = nullptr;
-        if (options->headless) {
-            // Nothing is opened headless: what would be is said.
-            engine::DeviceActions::install(
-                std::make_unique<engine::RecordingDeviceActions>([](const std::string& url) {
-                    std::printf("pebblejar: opened %s\n", url.c_str());
-                    std::fflush(stdout);
-                }));
-            std::unique_ptr<engine::RecordingAudioBackend> recorder;
-            if (options->audioOut) {
-                recorder = engine::RecordingAudioBackend::create(*options->audioOut, error);
-                if (!recorder) {
-                    std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
-                    return 1;
-                }
-                recording = recorder.get();
-            }
-            scene.addService<engine::AudioService>(std::move(recorder));
-        } else {
-            scene.addService<engine::AudioService>(engine::createMixerAudioBackend());
-            deviceActions =
-                &engine::DeviceActions::install(std::make_unique<engine::SdlDeviceActions>());
-        }
-        // The screen has its size before the scene is built: the scene loads and
-        // checks its art before the window opens, in the size the screen picks.
-        const engine::WindowSettings window = windowSettings(*options);
-        const auto [screenWidth, screenHeight] = options->headless
-                                                     ? std::pair{options->width, options->height}
-                                                     : engine::SdlWindow::expectedSize(window);
-        engine::Screen::setSize(screenWidth, screenHeight);
-        // The language follows the device at every start; a stored one is not restored.
-        scene.addService<AppConfig>().setCurrentLanguage(
-            appLanguageCode(engine::deviceLanguage(engine::processEnvironment())));
-        // The galleries, the autoplay and the monkey show one scene alone; every
-        // other run is the app, with its menu and play scene.
-        const bool galleries = options->faces || options->gallery;
-        const bool playsAlone = options->headless && (options->autoplay || options->monkey);
-        std::string artError;
-        PlayController* game = playsAlone ? buildPlayScene(scene) : nullptr;
-        AppFlow* flow = galleries || playsAlone
-                            ? nullptr
-                            : AppFlow::start(scene, startScene(*options), artError);
-        const bool built = options->faces     ? buildFaceGallery(scene)
-                           : options->gallery ? buildGallery(scene)
-                           : playsAlone       ? game != nullptr
-                                              : flow != nullptr;
-        if (!built) {
-            if (!artError.empty()) std::fprintf(stderr, "pebblejar: %s\n", artError.c_str());
-            std::fprintf(stderr, "pebblejar: cannot start without the art named above (under %s)\n",
-                         engine::Resources::root().c_str());
-            return 1;
-        }
-        const Summary s =
-            options->headless
-                ? runHeadless(scene, game, flow, *options, seed, script ? &*script : nullptr)
-                : runWindow(scene, input, window, *options, flow, *deviceActions);
-        if (flow && flow->failed()) {
-            if (!flow->error().empty())
-                std::fprintf(stderr, "pebblejar: %s\n", flow->error().c_str());
-            std::fprintf(stderr, "pebblejar: cannot go on without the art named above (under %s)\n",
-                         engine::Resources::root().c_str());
-            return 1;
-        }
-        if (!s.scriptError.empty()) {
-            std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(),
-                         s.scriptError.c_str());
-            return 2;
-        }
-        if (recording && !recording->finish(error)) {
-            std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
-            return 1;
-        }
-        if (options->headless && options->screenshot &&
-            !engine::saveScreenshot(scene, *options->screenshot, options->width, options->height))
-            return 1;
-        if (options->headless) {
-            std::printf("pebblejar: %ld frames, %.2f s of game time, seed %llu, %zu objects",
-                        s.frames, scene.clocks().time, static_cast<unsigned long long>(seed),
-                        scene.objectCount());
-            if (options->autoplay)
-                std::printf(", %d of %d cycles, %ld broken play rules", s.cycles, options->cycles,
-                            s.brokenRules);
-            if (s.interrupted) std::printf(", interrupted");
-            std::printf("\n");
-            if (!s.monkey.empty()) std::printf("%s\n", s.monkey.c_str());
-        }
-        if (s.screenshotFailed) return 1;
-        if (s.brokenRules > 0 || s.monkeyFailed) return 3;
-        if (s.incomplete) {
-            std::fprintf(stderr, "pebblejar: %d of %d cycles of the play modes within %ld frames\n",
-                         s.cycles, options->cycles, s.frames);
-            return 3;
-        }
+        return run(*options, seed, script ? &*script : nullptr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pebblejar: %s\n", e.what());
-        return 1;
+        return kCannotRun;
     }
-    return 0;
 }

@@ -143,3 +143,40 @@ TEST(Options, AWindowStartsInTheMenuAHeadlessRunInPlayAndStartChoosesEither) {
         EXPECT_EQ(error, c.error);
     }
 }
+
+TEST(Options, HelpAndVersionAreAskedFor) {
+    std::string error;
+    EXPECT_TRUE(parse({"--help"}, error)->help);
+    EXPECT_TRUE(parse({"-h"}, error)->help);
+    EXPECT_TRUE(parse({"--version"}, error)->version);
+    EXPECT_FALSE(parse({}, error)->version);
+    EXPECT_EQ(versionText(), "pebblejar " PEBBLEJAR_VERSION "\n");
+    EXPECT_NE(usageText().find("\n  --version            print the version and exit\n"),
+              std::string::npos);
+}
+
+TEST(Options, AFaultyArgumentIsNamedOnOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"bogus", "--help"}, "unknown option bogus"},
+        {{"--windowed=yes"}, "unknown option --windowed=yes"},
+        {{"--bo\ngus\x1b[2J"}, "unknown option --bo\\x0agus\\x1b[2J"},
+        {{"--size", "12"}, "--size wants WIDTHxHEIGHT, for example 800x600"},
+        {{"--size", "100x100"}, "--size wants WIDTHxHEIGHT, for example 800x600"},
+        {{"--cycles", "0"}, "--cycles wants a whole number of at least 1"},
+        {{"--frames", "-1"}, "--frames wants a whole number of frames"},
+        {{"--frames", "10x"}, "--frames wants a whole number of frames"},
+        {{"--data-dir", ""}, "--data-dir wants a folder"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot", "--headless"}, "--screenshot needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
