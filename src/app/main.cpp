@@ -20,6 +20,7 @@
 #include "app/QuitSignals.h"
 #include "config/AppConfig.h"
 #include "config/LanguageCode.h"
+#include "config/Translations.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceActions.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/MessageCatalog.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -376,9 +378,12 @@ int run(const Options& options, std::uint64_t seed, InputScript* script) {
     if (!devices) return kCannotRun;
     const engine::WindowSettings window = windowSettings(options);
     sizeScreen(options, window);
-    // The language follows the device at every start; a stored one is not restored.
-    scene.addService<AppConfig>().setCurrentLanguage(
-        appLanguageCode(engine::deviceLanguage(engine::processEnvironment())));
+    // The device's language is taken at every start; a parent's choice in the settings wins.
+    const auto& translations = scene.addService<Translations>(engine::defaultCatalogFolder());
+    auto& config = scene.addService<AppConfig>();
+    config.setShippedLanguages(translations.languages());
+    config.setDeviceLanguage(chooseLanguage(engine::deviceLanguages(engine::processEnvironment()),
+                                            translations.languages()));
     const std::optional<Shown> shown = buildShown(scene, options);
     if (!shown) return kCannotRun;
     const Summary s =

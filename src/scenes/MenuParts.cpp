@@ -6,7 +6,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/MenuAnimations.h"
-#include "shell/LocalizedText.h"
+#include "shell/Caption.h"
+#include "shell/RightToLeftMirror.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -49,16 +50,19 @@ void MenuParts::bubble(GameObject& parent, const UiRectDef& rect, Color color) {
 }
 
 engine::UiText& MenuParts::caption(GameObject& parent, std::string name, const UiRectDef& rect,
-                                   CaptionWords words, const CaptionStyle& style) {
+                                   Message message, const CaptionStyle& style) {
     GameObject& o = element(parent, std::move(name), rect);
     auto& text = o.addComponent<engine::UiText>(engine::UiTextDef{
         .fontSize = style.size, .alignment = style.alignment, .color = style.color});
     text.setRaycastTarget(false);
-    o.addComponent<LocalizedText>(
-        LocalizedTextDef{.translations = {{words.english, engine::SystemLanguage::English},
-                                          {words.russian, engine::SystemLanguage::Russian}},
-                         .text = &text});
+    o.addComponent<Caption>(CaptionDef{.message = message, .text = &text});
     return text;
+}
+
+void MenuParts::mirrorForRightToLeft(GameObject& o, bool turnsOver) {
+    o.addComponent<RightToLeftMirror>(RightToLeftMirrorDef{.rect = o.getComponent<engine::UiRect>(),
+                                                           .text = o.getComponent<engine::UiText>(),
+                                                           .turnsOver = turnsOver});
 }
 
 MenuButton& MenuParts::button(GameObject& o,
@@ -89,7 +93,9 @@ MenuButton& MenuParts::backButton(GameObject& screen, Color color) {
                                 .position = {40, -40},
                                 .size = {130, 130}});
     disc(back, color);
-    icon(back, art_.back, {.size = {84, 84}});
+    // The arrow points back, which in a right-to-left language is to the right.
+    mirrorForRightToLeft(icon(back, art_.back, {.size = {84, 84}}).gameObject(), true);
+    mirrorForRightToLeft(back);
     return tapButton(back);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The pieces the menu's screens are made of, in one bright palette: elements
 // laid out by their rectangles, discs and rounded (nine-sliced) shapes from
-// the menu's white images tinted, captions in English and Russian, buttons
+// the menu's white images tinted, captions in the app's language, buttons
 // with their animations, screens with their backdrops, and the Back button.
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "config/Message.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
@@ -35,12 +36,6 @@ inline constexpr engine::Color kWhite = engine::Color::white();
 inline constexpr engine::Color kRow{0.94f, 0.92f, 1.0f};
 
 }  // namespace menu_colors
-
-// A caption's English and Russian texts.
-struct CaptionWords {
-    const char* english;
-    const char* russian;
-};
 
 struct CaptionStyle {
     float size = 44;
@@ -70,10 +65,13 @@ public:
                           const engine::UiRectDef& rect);
     // A bubble in the background that lets presses through.
     void bubble(engine::GameObject& parent, const engine::UiRectDef& rect, engine::Color color);
-    // A caption that takes its text from the device language before its first frame.
+    // A caption that shows `message` in the app's language and follows it.
     engine::UiText& caption(engine::GameObject& parent, std::string name,
-                            const engine::UiRectDef& rect, CaptionWords words,
+                            const engine::UiRectDef& rect, Message message,
                             const CaptionStyle& style = {});
+    // Lays `o` out mirrored while the app's language is written right to left
+    // (its text aligned to the other side; a picture that points turned over).
+    void mirrorForRightToLeft(engine::GameObject& o, bool turnsOver = false);
 
     // Makes `o` (which draws something that takes the pointer) a button with
     // an intro that pops up, squashes while pressed and springs back; a

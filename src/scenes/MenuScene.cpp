@@ -13,6 +13,7 @@
 #include "scenes/MenuAnimations.h"
 #include "scenes/MenuParts.h"
 #include "scenes/MenuPictures.h"
+#include "shell/LanguageChoice.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 
@@ -58,7 +59,9 @@ GameObject& buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
                                          .position = {-40, 40},
                                          .size = {290, 100}});
     parts.rounded(parents, kWhite, 50);
-    parts.caption(parents, "Caption", UiRectDef::stretch(), {"Parents", "Родителям"}, {.size = 40});
+    parts.caption(parents, "Caption", UiRectDef::stretch(),
+                  translatableIn("main screen button", "Parents"), {.size = 40});
+    parts.mirrorForRightToLeft(parents);
     out.parents = &parts.tapButton(parents);
     return title;
 }
@@ -78,41 +81,53 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
     parts.rounded(panel, kWhite, 60);
     const UiRectDef top{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}};
     UiRectDef title = top;
-    title.position = {0, -40};
-    title.size = {720, 90};
-    parts.caption(panel, "Title", title, {"For parents", "Для родителей"},
-                  {.size = 60, .color = kPurple});
+    title.position = {0, -30};
+    title.size = {720, 80};
+    parts.caption(panel, "Title", title, translatable("For parents"),
+                  {.size = 56, .color = kPurple});
 
-    struct Row {
-        const char* name;
-        CaptionWords label;
-        MenuButton** button;
-    };
-    const Row rows[] = {{"Music", {"Music", "Музыка"}, &out.musicSwitch},
-                        {"Voices", {"Voices", "Голоса"}, &out.voicesSwitch},
-                        {"Sounds", {"Sound effects", "Звуковые эффекты"}, &out.soundsSwitch}};
-    float y = -150;
-    for (const Row& r : rows) {
+    // A row: its label at the start, its control at the end.
+    const auto row = [&](const char* name, Message label, float y,
+                         float labelWidth) -> GameObject& {
         UiRectDef at = top;
         at.position = {0, y};
-        at.size = {720, 100};
-        y -= 120;
-        GameObject& row = parts.element(panel, r.name, at);
-        parts.rounded(row, kRow, 50);
-        parts.caption(row, "Label",
-                      {.anchorMin = {0, 0.5f},
-                       .anchorMax = {0, 0.5f},
-                       .pivot = {0, 0.5f},
-                       .position = {40, 0},
-                       .size = {490, 90}},
-                      r.label, {.size = 40, .alignment = engine::TextAlignment::Left});
-        GameObject& track = parts.element(row, "Switch",
+        at.size = {720, 96};
+        GameObject& r = parts.element(panel, name, at);
+        parts.rounded(r, kRow, 48);
+        parts.mirrorForRightToLeft(
+            parts
+                .caption(r, "Label",
+                         {.anchorMin = {0, 0.5f},
+                          .anchorMax = {0, 0.5f},
+                          .pivot = {0, 0.5f},
+                          .position = {40, 0},
+                          .size = {labelWidth, 90}},
+                         label, {.size = 38, .alignment = engine::TextAlignment::Left})
+                .gameObject());
+        return r;
+    };
+    struct Switch {
+        const char* name;
+        Message label;
+        MenuButton** button;
+    };
+    const Switch switches[] = {
+        {"Music", translatableIn("switch", "Music"), &out.musicSwitch},
+        {"Voices", translatableIn("switch", "Voices"), &out.voicesSwitch},
+        {"Sounds", translatableIn("switch", "Sound effects"), &out.soundsSwitch}};
+    constexpr float kFirstRow = -120, kRowStep = 110;
+    float y = kFirstRow;
+    for (const Switch& s : switches) {
+        GameObject& r = row(s.name, s.label, y, 490);
+        y -= kRowStep;
+        GameObject& track = parts.element(r, "Switch",
                                           {.anchorMin = {1, 0.5f},
                                            .anchorMax = {1, 0.5f},
                                            .pivot = {1, 0.5f},
                                            .position = {-30, 0},
                                            .size = {150, 80}});
         parts.rounded(track, kGrass, 40).setRaycastTarget(false);
+        parts.mirrorForRightToLeft(track);
         parts
             .disc(parts.element(track, "Knob",
                                 {.anchorMin = {1, 0.5f},
@@ -122,30 +137,48 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
                                  .size = {64, 64}}),
                   kWhite)
             .setRaycastTarget(false);
-        *r.button = &parts.rowButton(row);
+        *s.button = &parts.rowButton(r);
     }
+
+    // The language: as the device, or the one a parent picks, named in its own words.
+    GameObject& language = row("Language", translatableIn("parents' row", "Language"), y, 300);
+    GameObject& value = parts.element(language, "Value",
+                                      {.anchorMin = {1, 0.5f},
+                                       .anchorMax = {1, 0.5f},
+                                       .pivot = {1, 0.5f},
+                                       .position = {-20, 0},
+                                       .size = {360, 76}});
+    parts.rounded(value, kWhite, 38).setRaycastTarget(false);
+    parts.mirrorForRightToLeft(value);
+    GameObject& valueText = parts.element(value, "Text", {.size = {340, 70}});
+    auto& valueCaption =
+        valueText.addComponent<engine::UiText>(engine::UiTextDef{.fontSize = 34, .color = kPurple});
+    valueCaption.setRaycastTarget(false);
+    out.languageChoice =
+        &language.addComponent<LanguageChoice>(LanguageChoiceDef{.value = &valueCaption});
+    out.languageRow = &parts.rowButton(language);
 
     GameObject& rate = parts.element(panel, "Rate",
                                      {.anchorMin = {0.5f, 0},
                                       .anchorMax = {0.5f, 0},
                                       .pivot = {0.5f, 0},
-                                      .position = {0, 40},
-                                      .size = {600, 110}});
-    parts.rounded(rate, kPink, 55);
-    parts.caption(rate, "Caption", UiRectDef::stretch(), {"Rate the app", "Оценить приложение"},
-                  {.size = 42, .color = kWhite});
+                                      .position = {0, 30},
+                                      .size = {600, 100}});
+    parts.rounded(rate, kPink, 50);
+    parts.caption(rate, "Caption", UiRectDef::stretch(), translatable("Rate the app"),
+                  {.size = 40, .color = kWhite});
     out.rate = &parts.tapButton(rate);
 
     // How a grown-up leaves, in one line under the panel.
-    parts.caption(panel, "Leave",
-                  {.anchorMin = {0.5f, 0},
-                   .anchorMax = {0.5f, 0},
-                   .pivot = {0.5f, 1},
-                   .position = {0, -16},
-                   .size = {880, 44}},
-                  {"Hold Ctrl+Q or both top corners 3 s: play goes to the menu, the menu quits",
-                   "Держите Ctrl+Q или оба верхних угла 3 с: из игры — в меню, из меню — выход"},
-                  {.size = 20});
+    parts.caption(
+        panel, "Leave",
+        {.anchorMin = {0.5f, 0},
+         .anchorMax = {0.5f, 0},
+         .pivot = {0.5f, 1},
+         .position = {0, -16},
+         .size = {880, 44}},
+        translatable("Hold Ctrl+Q or both top corners 3 s: play goes to the menu, the menu quits"),
+        {.size = 20});
 }
 
 void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
@@ -165,8 +198,7 @@ void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
     UiRectDef hint = top;
     hint.position = {0, -40};
     hint.size = {720, 70};
-    parts.caption(panel, "Hint", hint,
-                  {"For grown-ups: tap the answer", "Для взрослых: выберите ответ"}, {.size = 38});
+    parts.caption(panel, "Hint", hint, translatable("For grown-ups: tap the answer"), {.size = 38});
     // The question stands here until the lock puts up a sum.
     UiRectDef question = top;
     question.position = {0, -120};
@@ -244,6 +276,10 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
     });
     out.parentsBack->addClickHandler([navigation] {
         if (navigation) navigation->goBack();
+    });
+    const engine::Ref<LanguageChoice> choice(out.languageChoice);
+    out.languageRow->addClickHandler([choice] {
+        if (choice) choice->next();
     });
     return out;
 }

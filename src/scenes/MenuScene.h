@@ -5,12 +5,14 @@
 //   Main     the toy's lettered title over a background picture (world planes
 //            behind the UI that fit the screen and hide with it), a big
 //            breathing Play button, a small Parents button
-//   Parents  switches for music, voices and sound effects, "Rate the app",
-//            Back, and a line on how a grown-up leaves
+//   Parents  switches for music, voices and sound effects, the language,
+//            "Rate the app", Back, and a line on how a grown-up leaves
 //   Lock     the question, answer buttons 1 to 9, Back
-// Every caption has an English and a Russian text, chosen by the device
-// language; the title follows the app's language. Parents opens the parents'
-// screen and its Back goes back; Play, the switches, "Rate the app", the
+// Every caption and the title follow the app's language at once (through
+// the scene's Translations, when it has them), and a right-to-left language
+// mirrors the rows and the corner buttons. Parents opens the parents'
+// screen and its Back goes back, the language row moves the language on;
+// Play, the switches, "Rate the app", the
 // answers and the lock's Back get their actions from wireMenuControls
 // (MenuControls.h) through the buttons returned here.
 
@@ -22,6 +24,7 @@ class GameObject;
 class Scene;
 class UiText;
 }  // namespace engine
+class LanguageChoice;
 class MenuButton;
 class MenuNavigation;
 class ScreenPicture;
@@ -39,6 +42,8 @@ struct MenuScene {
     MenuButton* musicSwitch = nullptr;
     MenuButton* voicesSwitch = nullptr;
     MenuButton* soundsSwitch = nullptr;
+    MenuButton* languageRow = nullptr;
+    LanguageChoice* languageChoice = nullptr;
     MenuButton* rate = nullptr;
     MenuButton* parentsBack = nullptr;
     MenuButton* lockBack = nullptr;

@@ -63,7 +63,7 @@ protected:
         scene.addService<engine::Input>();
         scene.addService<engine::Graphics>(scene,
                                            std::make_unique<engine::NullBackend>(kWidth, kHeight));
-        scene.addService<AppConfig>().setCurrentLanguage(language);
+        scene.addService<AppConfig>().setDeviceLanguage(language);
         std::string error;
         const MenuScene menu = buildMenuScene(scene, error);
         EXPECT_TRUE(menu.navigation) << error;

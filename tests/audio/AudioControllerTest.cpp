@@ -42,7 +42,7 @@ protected:
         scene.addService<TweenSystem>();
         scene.addService<AudioService>();
         config = &scene.addService<AppConfig>();
-        config->setCurrentLanguage("en");
+        config->setDeviceLanguage("en");
         controller = &scene.createObject("Audio").addComponent<AudioController>();
     }
     void clip(const std::string& path, float seconds) {

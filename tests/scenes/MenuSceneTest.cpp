@@ -10,7 +10,6 @@
 #include "engine/render/offscreen/OffscreenBackend.h"
 #include "engine/ui/UiText.h"
 #include "scenes/MenuControls.h"
-#include "shell/LocalizedText.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 #include "shell/ScreenPicture.h"
@@ -149,29 +148,45 @@ TEST(MenuScene, TheMainScreenDrawsItsTitlePictureWithinTheTitlesBounds) {
     EXPECT_EQ(changedOutside, 0) << "and nothing of it lies beyond them";
 }
 
-TEST(MenuScene, TheParentsScreenSaysInOneLineHowAGrownUpLeaves) {
-    for (const auto& [width, height] : {std::pair{600, 900}, {1280, 720}}) {
+// Every text on every screen, in every language the build ships, at the
+// smallest, the usual and the largest screen: each of its characters has a
+// font, and it fits its element (one line where one line is all there is room for).
+TEST(MenuScene, EveryTextOfEveryLanguageHasItsGlyphsAndFitsItsElement) {
+    for (const auto& [width, height] : {std::pair{600, 900}, {1280, 720}, {3840, 2160}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Menu menu(width, height);
+        ASSERT_GE(menu.translations->languages().size(), 12u);
         menu.frames(40);
-        menu.tap(*menu.built.parents);
-        GameObject* leave = nullptr;
-        for (LocalizedText* t : menu.built.parentsScreen->getComponentsInChildren<LocalizedText>())
-            if (t->gameObject().name() == "Leave") leave = &t->gameObject();
-        ASSERT_NE(leave, nullptr);
-        const auto rect = menu.rectOf(*leave);
-        ASSERT_TRUE(rect);
-        const auto& text = *leave->getComponent<UiText>();
-        const auto& words = *leave->getComponent<LocalizedText>();
-        const float pixelSize = text.fontSize() * rect->size().x / 880;
         const auto font = menu.scene.service<UiSystem>().defaultFont();
-        const int oneLine = font->render("Hold", {.pixelSize = pixelSize})->height();
-        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
-            const std::string said = words.textFor(language);
-            EXPECT_NE(said.find("Ctrl+Q"), std::string::npos) << said;
-            const auto set =
-                font->render(said, {.pixelSize = pixelSize, .wrapWidth = rect->size().x});
-            EXPECT_LT(set->height(), oneLine * 3 / 2) << said;
-        }
+        const auto checkScreen = [&](GameObject& screen) {
+            for (const std::string& language : menu.translations->languages()) {
+                menu.config->setChosenLanguage(language);
+                menu.frames(1);
+                for (const UiText* text : screen.getComponentsInChildren<UiText>()) {
+                    SCOPED_TRACE(language + " " + screen.name() + "/" + text->gameObject().name() +
+                                 ": " + text->text());
+                    ASSERT_FALSE(text->text().empty());
+                    EXPECT_EQ(font->missingGlyphs(text->text()), 0);
+                    const auto placement =
+                        menu.scene.service<UiSystem>().placement(text->gameObject());
+                    ASSERT_TRUE(placement);
+                    const float unit = placement->unitPixels;
+                    const Vec2 room = placement->rect.size() * unit;
+                    const auto set = font->render(
+                        text->text(), {.pixelSize = text->fontSize() * unit, .wrapWidth = room.x});
+                    ASSERT_TRUE(set);
+                    EXPECT_LE(set->width(), room.x + 1);
+                    EXPECT_LE(set->height(), room.y + 1);
+                }
+            }
+            menu.config->setChosenLanguage("");
+            menu.frames(1);
+        };
+        checkScreen(*menu.built.mainScreen);
+        menu.tap(*menu.built.parents);
+        checkScreen(*menu.built.parentsScreen);
+        menu.tap(*menu.built.rate);
+        ASSERT_EQ(menu.front(), menu.built.lockScreen);
+        checkScreen(*menu.built.lockScreen);
     }
 }

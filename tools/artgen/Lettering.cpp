@@ -3,6 +3,8 @@
 #include <glib-object.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +23,8 @@ namespace artgen {
 namespace {
 
 constexpr const char* kFamily = "Comfortaa";
+// Where Comfortaa has no letters: Arabic, then Chinese and Japanese.
+constexpr const char* kFamilies = "Comfortaa,KacstOne,WenQuanYi Micro Hei";
 // In em: how much bolder than the font the letters are drawn, the border ring
 // around them and the white sticker outline around it all.
 constexpr double kBolder = 0.035;
@@ -55,21 +59,28 @@ public:
         cairo_font_options_destroy(options);
         pango_context_set_language(context_.get(), pango_language_from_string("en"));
         pango_context_set_base_dir(context_.get(), PANGO_DIRECTION_LTR);
-        pango_font_description_set_family(description_.get(), kFamily);
+        pango_font_description_set_family(description_.get(), kFamilies);
         pango_font_description_set_weight(description_.get(), PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(description_.get(), emPixels * PANGO_SCALE);
         checkFamily();
     }
 
-    GObjectPtr<PangoLayout> layout(std::string_view text) const {
+    // Joined letters (`cursive`) are set without the spacing, which would part them.
+    GObjectPtr<PangoLayout> layout(std::string_view text, bool cursive) const {
         GObjectPtr<PangoLayout> layout(pango_layout_new(context_.get()));
         pango_layout_set_font_description(layout.get(), description_.get());
-        PangoAttrList* attributes = pango_attr_list_new();
-        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(
-                                               kLetterSpacing * emPixels_ * PANGO_SCALE)));
-        pango_layout_set_attributes(layout.get(), attributes);
-        pango_attr_list_unref(attributes);
+        if (!cursive) {
+            PangoAttrList* attributes = pango_attr_list_new();
+            pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(
+                                                   kLetterSpacing * emPixels_ * PANGO_SCALE)));
+            pango_layout_set_attributes(layout.get(), attributes);
+            pango_attr_list_unref(attributes);
+        }
         pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+        if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0)
+            throw std::runtime_error("no installed font has every letter of \"" +
+                                     std::string(text) +
+                                     "\"; install fonts-kacst-one and fonts-wqy-microhei");
         return layout;
     }
 
@@ -105,16 +116,45 @@ struct Letter {
 struct Line {
     std::string text;
     double width = 0, height = 0;
+    bool cursive = false;
 };
+
+// Arabic letters join their neighbours: a word of them is coloured, moved and
+// tilted as one.
+bool isCursive(gunichar c) {
+    return (c >= 0x0600 && c <= 0x06ff) || (c >= 0x0750 && c <= 0x077f) ||
+           (c >= 0xfb50 && c <= 0xfdff) || (c >= 0xfe70 && c <= 0xfeff);
+}
+
+bool hasCursive(std::string_view text) {
+    for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p))
+        if (isCursive(g_utf8_get_char(p))) return true;
+    return false;
+}
+
+// Where the bytes [from, to) of the line stand in its layout, whichever way they run.
+PangoRectangle rangeBox(PangoLayout* whole, const std::string& text, std::size_t from,
+                        std::size_t to) {
+    int left = INT_MAX, right = INT_MIN, y = 0, height = 0;
+    for (const char* p = text.c_str() + from; p < text.c_str() + to; p = g_utf8_next_char(p)) {
+        PangoRectangle at;
+        pango_layout_index_to_pos(whole, static_cast<int>(p - text.c_str()), &at);
+        left = std::min({left, at.x, at.x + at.width});
+        right = std::max({right, at.x, at.x + at.width});
+        y = at.y;
+        height = at.height;
+    }
+    return {left, y, right - left, height};
+}
 
 std::vector<Line> linesOf(const LetteringDef& def, const TextSetter& setter) {
     std::vector<Line> lines;
     std::string_view rest = def.text;
     while (true) {
         const auto end = rest.find('\n');
-        Line line{std::string(rest.substr(0, end)), 0, 0};
+        Line line{std::string(rest.substr(0, end)), 0, 0, hasCursive(rest.substr(0, end))};
         int w = 0, h = 0;
-        pango_layout_get_size(setter.layout(line.text).get(), &w, &h);
+        pango_layout_get_size(setter.layout(line.text, line.cursive).get(), &w, &h);
         line.width = static_cast<double>(w) / PANGO_SCALE;
         line.height = static_cast<double>(h) / PANGO_SCALE;
         lines.push_back(std::move(line));
@@ -140,18 +180,24 @@ std::vector<Letter> placeLetters(const LetteringDef& def, const TextSetter& sett
     int count = 0;
     double top = centre.y - box.y / 2;
     for (const Line& line : lines) {
-        const GObjectPtr<PangoLayout> whole = setter.layout(line.text);
+        const GObjectPtr<PangoLayout> whole = setter.layout(line.text, line.cursive);
         const double left = centre.x - line.width / 2;
-        for (const char* p = line.text.c_str(); *p; p = g_utf8_next_char(p)) {
-            const std::string glyph(p, static_cast<std::size_t>(g_utf8_next_char(p) - p));
+        const char* const start = line.text.c_str();
+        for (const char* p = start; *p;) {
+            // One letter, or a word of joined ones.
+            const char* next = g_utf8_next_char(p);
+            if (isCursive(g_utf8_get_char(p)))
+                while (*next && isCursive(g_utf8_get_char(next))) next = g_utf8_next_char(next);
+            const std::string glyph(p, static_cast<std::size_t>(next - p));
+            const auto from = static_cast<std::size_t>(p - start);
+            p = next;
             if (glyph == " ") continue;
-            PangoRectangle at;
-            pango_layout_index_to_pos(whole.get(), static_cast<int>(p - line.text.c_str()), &at);
+            const PangoRectangle at = rangeBox(whole.get(), line.text, from, from + glyph.size());
             const double w = static_cast<double>(at.width) / PANGO_SCALE;
             const double h = static_cast<double>(at.height) / PANGO_SCALE;
             const double wave = std::sin(count * 1.7 + 0.4);
             Letter letter{
-                setter.layout(glyph),
+                setter.layout(glyph, line.cursive),
                 {static_cast<float>(left + static_cast<double>(at.x) / PANGO_SCALE + w / 2),
                  static_cast<float>(top + h / 2 + wave * def.bounce * def.emPixels)},
                 {static_cast<float>(w), static_cast<float>(h)},

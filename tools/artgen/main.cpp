@@ -1,9 +1,15 @@
-// pj_artgen <resources folder>: draws every image of the toy into the folder,
-// laid out by resource path.
+// pj_artgen <resources folder> <catalog folder> <language>...: draws every
+// image of the toy into the resources folder, laid out by resource path; the
+// title in each language, its words from that language's catalog (English,
+// the words' own language, needs none).
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "AppImages.h"
 #include "Atlas.h"
@@ -12,6 +18,8 @@
 #include "MenuArt.h"
 #include "MenuShapeArt.h"
 #include "ParticleArt.h"
+#include "config/LanguageCode.h"
+#include "engine/platform/MessageCatalog.h"
 
 namespace {
 
@@ -19,7 +27,20 @@ namespace {
 constexpr int kFigureAtlasWidth = 5 * (artgen::kFigureCell + 2 * artgen::kAtlasPadding);
 constexpr int kFaceAtlasWidth = 512;
 
-void generate(const std::filesystem::path& resources) {
+// The title's words in `language`, from its catalog.
+std::string titleText(const std::filesystem::path& catalogs, const std::string& language) {
+    const Message message = artgen::titleMessage();
+    if (language == kSourceLanguage) return std::string(message.id);
+    const std::filesystem::path file = engine::catalogFile(catalogs, language, "pebblejar");
+    const auto catalog = engine::MessageCatalog::load(file);
+    if (!catalog) throw std::runtime_error("no catalog at " + file.string());
+    const auto text = catalog->find(message.context, message.id);
+    if (!text) throw std::runtime_error(file.string() + " does not translate the title");
+    return std::string(*text);
+}
+
+void drawAll(const std::filesystem::path& resources, const std::filesystem::path& catalogs,
+             const std::vector<std::string>& languages) {
     using namespace artgen;
     writeAtlas(packAtlas("figures", figureImages(), kFigureAtlasWidth), resources);
     writeAtlas(packAtlas("face", faceImages(), kFaceAtlasWidth), resources);
@@ -27,8 +48,8 @@ void generate(const std::filesystem::path& resources) {
         writeImage(particle, resources / "Images" / "Atlas" / particle.name, true);
     writeImage(emptyImage(), resources / "Empty", false);
     writeImage(iconImage(), resources / "Images" / "icon", false);
-    for (const char* language : {"en", "ru"}) {
-        const Image title = titleImage(language);
+    for (const std::string& language : languages) {
+        const Image title = titleImage(language, titleText(catalogs, language));
         writeImage(title, resources / "Images" / title.name, false);
     }
     for (const Image& background : backgroundImages())
@@ -40,12 +61,12 @@ void generate(const std::filesystem::path& resources) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: pj_artgen <resources folder>\n";
+    if (argc < 3) {
+        std::cerr << "usage: pj_artgen <resources folder> <catalog folder> <language>...\n";
         return 2;
     }
     try {
-        generate(argv[1]);
+        drawAll(argv[1], argv[2], std::vector<std::string>(argv + 3, argv + argc));
     } catch (const std::exception& e) {
         std::cerr << "pj_artgen: " << e.what() << '\n';
         return 1;

@@ -1,0 +1,19 @@
+#include "shell/Caption.h"
+
+#include "config/AppConfig.h"
+#include "config/Translations.h"
+#include "engine/core/Scene.h"
+
+Caption::Caption(CaptionDef def) : message_(def.message), text_(def.text) {}
+
+void Caption::show() {
+    AppConfig* config = scene().findService<AppConfig>();
+    const std::string& language = config ? config->currentLanguage() : shownLanguage_;
+    if (shown_ && language == shownLanguage_) return;
+    shown_ = true;
+    shownLanguage_ = language;
+    engine::UiText* text = text_.get();
+    if (!text) return;
+    Translations* translations = scene().findService<Translations>();
+    text->setText(translations ? translations->text(language, message_) : std::string(message_.id));
+}
