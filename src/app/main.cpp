@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/AppFlow.h"
 #include "app/Autoplay.h"
@@ -382,8 +383,14 @@ int run(const Options& options, std::uint64_t seed, InputScript* script) {
     const auto& translations = scene.addService<Translations>(engine::defaultCatalogFolder());
     auto& config = scene.addService<AppConfig>();
     config.setShippedLanguages(translations.languages());
-    config.setDeviceLanguage(chooseLanguage(engine::deviceLanguages(engine::processEnvironment()),
-                                            translations.languages()));
+    const std::vector<std::string> asked = engine::deviceLanguages(engine::processEnvironment());
+    config.setDeviceLanguage(chooseLanguage(asked, translations.languages()));
+    std::string askedList;
+    for (const std::string& language : asked)
+        askedList += (askedList.empty() ? "" : ":") + language;
+    engine::Log::debug("language: " + config.currentLanguage() + " (the device asks for " +
+                       (askedList.empty() ? "none" : askedList) + ", a parent chose " +
+                       (config.chosenLanguage().empty() ? "none" : config.chosenLanguage()) + ")");
     const std::optional<Shown> shown = buildShown(scene, options);
     if (!shown) return kCannotRun;
     const Summary s =
