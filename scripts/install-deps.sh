@@ -9,12 +9,14 @@ packages=(
   libbox2d-dev
   libcairo2-dev
   libpango1.0-dev libfontconfig-dev fonts-comfortaa
+  fonts-kacst-one fonts-wqy-microhei
+  gettext
   libstb-dev
   libvorbis-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev xdotool
-  appstream
+  appstream desktop-file-utils
 )
 
 missing=()
