@@ -4,8 +4,8 @@
 // holds the arrow keys to make figures bump into each other while they may
 // swallow one another, and now and then taps empty space just for the
 // background. It writes one line per mode change (frame, mode, figures in play,
-// sum of squared sizes) and counts the full cycles of the modes. Draws come from the engine's
-// seeded generator, so the same seed plays the same game.
+// sum of squared sizes) and counts the full cycles of the modes. Draws come
+// from the engine's seeded generator, so the same seed plays the same game.
 
 #include <functional>
 #include <string>

@@ -95,7 +95,6 @@ void PlayController::onModeChange() {
 }
 
 void PlayController::enterMode(PlayMode mode) {
-    auto& counts = modeCycle.counts();
     switch (mode) {
         case PlayMode::ChangeFigure:
             break;
@@ -107,6 +106,7 @@ void PlayController::enterMode(PlayMode mode) {
             endSplitModeWhenNothingSplits();  // nothing left to split
             break;
         case PlayMode::RemoveFigure: {
+            auto& counts = modeCycle.counts();
             const float n = static_cast<float>(roster.size());
             counts[static_cast<std::size_t>(PlayMode::RemoveFigure)].y = n;
             counts[static_cast<std::size_t>(PlayMode::AddFigure)].y = n - 1;
