@@ -124,8 +124,8 @@ TEST_F(FaceTest, ALaughWithoutAnyEmotionEndsOnTheBareMouth) {
     f.run(1);
     EXPECT_FALSE(f.controller->isLaughing());
     EXPECT_EQ(f.controller->previousEmotion, Emotion::None);
-    EXPECT_EQ(f.mouthClip(), "Laught");    // no clip of an emotion took over
-    EXPECT_EQ(f.shown("Mouth"), "eat_2");  // restored
+    EXPECT_EQ(f.mouthClip(), "Laught");             // no clip of an emotion took over
+    EXPECT_EQ(f.shown("Mouth"), kEatMouthTexture);  // restored
 }
 
 TEST_F(FaceTest, BeforeItsFirstFrameTheFaceSwapsInTheLoadedAtlasImage) {
