@@ -33,12 +33,13 @@
     X(Bubble, 1600, "Bubble_1", 0)            \
     X(Split, 1700, "Disintegration_", 5)
 
+// None and All name no effect of their own: no sound, and every sound of a request.
 enum class SoundId : std::int32_t {
     None = 0,
+    All = 999999,
 #define PJ_SOUND_ID_ENUMERATOR(id, value, name, variants) id = value,
     PJ_SOUND_EFFECTS(PJ_SOUND_ID_ENUMERATOR)
 #undef PJ_SOUND_ID_ENUMERATOR
-        All = 999999,
 };
 
 struct SoundEffect {

@@ -38,7 +38,7 @@ inline constexpr std::string_view kAngryMouthTexture = "agly";
 inline constexpr FaceTextureFamily kThinkMouthTextures{"think_", 1, 3};
 inline constexpr std::string_view kEatMouthTexture = "eat_2";
 
-// Every eye, then every pupil, then every mouth: the atlas's order.
+// The pictures of each kind, and all of them (eyes, pupils, mouths) in the atlas's order.
 inline std::vector<std::string> faceEyeTextureNames() {
     return {std::string(kOpenEyeTexture), std::string(kOpenEyeFemaleTexture),
             std::string(kClosedEyeTexture), std::string(kClosedEyeFemaleTexture)};
