@@ -190,3 +190,19 @@ TEST(MenuScene, EveryTextOfEveryLanguageHasItsGlyphsAndFitsItsElement) {
         checkScreen(*menu.built.lockScreen);
     }
 }
+
+TEST(MenuScene, TheTitleFollowsAChosenLanguageInTheNextFrame) {
+    Menu menu(1280, 720);
+    menu.frames(40);
+    const Texture* english = textureOf(*menu.built.title);
+    ASSERT_NE(english, nullptr);
+    menu.config->setChosenLanguage("ja");
+    menu.frames(1);
+    const Texture* japanese = textureOf(*menu.built.title);
+    ASSERT_NE(japanese, nullptr);
+    EXPECT_NE(japanese, english);
+    EXPECT_TRUE(menu.built.title->screenBounds()) << "placed again for the new picture";
+    menu.config->setChosenLanguage("");
+    menu.frames(1);
+    EXPECT_NE(textureOf(*menu.built.title), japanese);
+}
