@@ -3,10 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -18,6 +16,7 @@
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
+#include "app/ScriptFile.h"
 #include "config/AppConfig.h"
 #include "config/LanguageCode.h"
 #include "engine/audio/AudioService.h"
@@ -211,21 +210,17 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    // Before the script is read: a quit signal ends a read that waits on a pipe.
+    QuitSignals::install();
     std::optional<InputScript> script;
     if (options->script) {
-        std::ifstream file(*options->script, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        if (!file) {
-            std::fprintf(stderr, "pebblejar: cannot read the script %s\n",
-                         options->script->c_str());
-            return 2;
-        }
-        script = InputScript::parse(text.str(),
-                                    options->device.value_or(engine::DeviceType::Desktop), error);
+        bool interrupted = false;
+        script =
+            loadInputScript(*options->script, options->device.value_or(engine::DeviceType::Desktop),
+                            error, interrupted);
         if (!script) {
-            std::fprintf(stderr, "pebblejar: %s, %s\n", options->script->c_str(), error.c_str());
-            return 2;
+            std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
+            return interrupted ? 1 : 2;
         }
     }
     engine::Log::setEcho(true, options->verbose);
@@ -236,7 +231,6 @@ int main(int argc, char** argv) {
     engine::Random::seed(seed);
 
     if (options->dataDir) engine::Settings::open(*options->dataDir);
-    QuitSignals::install();
 
     try {
         // One toy on the screen at a time; headless runs (tests, soaks) may run side by side.
