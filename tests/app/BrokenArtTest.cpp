@@ -136,24 +136,26 @@ TEST(BrokenArt, ArtThePlaySceneCanDoWithoutIsOneErrorLineAndTheToyPlays) {
     }
 }
 
-TEST(BrokenArt, TheMenuDoesNotStartWithoutItsShapes) {
+// A kiosk (a start in play) comes to the menu on the grown-up's hold: it checks the menu's art too.
+TEST(BrokenArt, TheMenuDoesNotStartWithoutItsShapesNorAKioskThatComesToIt) {
     const Broken cases[] = {
         {"Images/Menu/disc.png", Damage::Removed, nullptr, "Images/Menu/disc", "no such resource"},
         {"Images/Menu/rounded.png", Damage::CutShort, nullptr, "Images/Menu/rounded",
          "does not decode as an image"},
     };
-    for (const Broken& b : cases) {
-        SCOPED_TRACE(b.file);
-        AppCopy copy;
-        damage(copy, b);
-        const Outcome run = copy.run(std::string(kHeadless) + " --start menu");
-        EXPECT_EQ(run.exitCode, 1) << run.err;
-        const std::vector<std::string> errors = errorLines(run.err);
-        ASSERT_EQ(errors.size(), 1u) << run.err;
-        EXPECT_NE(errors[0].find(b.resource), std::string::npos) << errors[0];
-        EXPECT_NE(errors[0].find(b.fault), std::string::npos) << errors[0];
-        EXPECT_NE(run.err.find("cannot start without the art named above"), std::string::npos);
-    }
+    for (const Broken& b : cases)
+        for (const char* start : {" --start menu", " --start play"}) {
+            SCOPED_TRACE(std::string(b.file) + start);
+            AppCopy copy;
+            damage(copy, b);
+            const Outcome run = copy.run(std::string(kHeadless) + start);
+            EXPECT_EQ(run.exitCode, 1) << run.err;
+            const std::vector<std::string> errors = errorLines(run.err);
+            ASSERT_EQ(errors.size(), 1u) << run.err;
+            EXPECT_NE(errors[0].find(b.resource), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(b.fault), std::string::npos) << errors[0];
+            EXPECT_NE(run.err.find("cannot start without the art named above"), std::string::npos);
+        }
 }
 
 TEST(BrokenArt, TheMenuStartsWithoutAPictureThatDoesNotLoadSayingSoOnce) {
