@@ -230,9 +230,8 @@ int main(int argc, char** argv) {
                                  std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::seed(seed);
 
-    if (options->dataDir) engine::Settings::open(*options->dataDir);
-
     try {
+        if (options->dataDir) engine::Settings::open(*options->dataDir);
         // One toy on the screen at a time; headless runs (tests, soaks) may run side by side.
         std::unique_ptr<InstanceLock> lock;
         if (!options->headless) {
