@@ -259,7 +259,7 @@ public:
         std::this_thread::sleep_for(kScreenSettles);
         checkSounding("the parents' screen");
         clickMenu(window, kMusicSwitch);
-        waitForFile(temp_ / "windowed-settings/settings.json", "\"isPlayMusic\": 0");
+        waitForFile(temp_ / "windowed-settings/settings.json", "\"isPlayMusic\":0");
         checkQuiet();
         step("music off: stored, and the sound went quiet");
 
