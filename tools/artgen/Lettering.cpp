@@ -29,10 +29,19 @@ constexpr const char* kFamilies = "Comfortaa,KacstOne,WenQuanYi Micro Hei";
 // around them and the white sticker outline around it all.
 constexpr double kBolder = 0.035;
 constexpr double kBorder = 0.025;
+// Chinese characters have many strokes close together, and Arabic letters
+// small dots: drawn bolder, or ringed as thick, their gaps would close.
+constexpr double kDenseBolder = 0;
+constexpr double kDenseBorder = 0.008;
 // Between letters, which are drawn bolder than the font spaces them.
 constexpr double kLetterSpacing = 0.05;
 constexpr double kOutline = kBolder + 2 * kBorder + 0.16;
 constexpr double kShadowDrop = 0.05;
+
+// Chinese characters (kanji in Japanese).
+bool isIdeograph(gunichar c) {
+    return (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff);
+}
 
 template <class T>
 struct GObjectFree {
@@ -69,13 +78,20 @@ public:
     GObjectPtr<PangoLayout> layout(std::string_view text, bool cursive) const {
         GObjectPtr<PangoLayout> layout(pango_layout_new(context_.get()));
         pango_layout_set_font_description(layout.get(), description_.get());
-        if (!cursive) {
-            PangoAttrList* attributes = pango_attr_list_new();
+        PangoAttrList* attributes = pango_attr_list_new();
+        if (!cursive)
             pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(
                                                    kLetterSpacing * emPixels_ * PANGO_SCALE)));
-            pango_layout_set_attributes(layout.get(), attributes);
-            pango_attr_list_unref(attributes);
+        // The CJK font has no bold: a made-up one would fill the gaps of dense letters.
+        for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p)) {
+            if (!isIdeograph(g_utf8_get_char(p))) continue;
+            PangoAttribute* regular = pango_attr_weight_new(PANGO_WEIGHT_NORMAL);
+            regular->start_index = static_cast<guint>(p - text.data());
+            regular->end_index = static_cast<guint>(g_utf8_next_char(p) - text.data());
+            pango_attr_list_insert(attributes, regular);
         }
+        pango_layout_set_attributes(layout.get(), attributes);
+        pango_attr_list_unref(attributes);
         pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
         if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0)
             throw std::runtime_error("no installed font has every letter of \"" +
@@ -111,6 +127,7 @@ struct Letter {
     engine::Vec2 centre, size;
     double degrees = 0;
     LetterColors colors;
+    bool dense = false;
 };
 
 struct Line {
@@ -202,7 +219,8 @@ std::vector<Letter> placeLetters(const LetteringDef& def, const TextSetter& sett
                  static_cast<float>(top + h / 2 + wave * def.bounce * def.emPixels)},
                 {static_cast<float>(w), static_cast<float>(h)},
                 std::sin(count * 2.3 + 1.1) * def.tilt,
-                def.colors[static_cast<std::size_t>(count) % def.colors.size()]};
+                def.colors[static_cast<std::size_t>(count) % def.colors.size()],
+                isIdeograph(g_utf8_get_char(glyph.c_str())) || line.cursive};
             letters.push_back(std::move(letter));
             ++count;
         }
@@ -249,12 +267,12 @@ void sticker(cairo_t* cr, const std::vector<Letter>& letters, double em) {
     cairo_fill(cr);
 }
 
-// The letter's shape: its outline thickened by kBolder, so that the thin
-// strokes of the font hold colour and ring alike.
+// The letter's shape: its outline thickened by kBolder (a dense letter's by
+// kDenseBolder), so that the thin strokes of the font hold colour and ring alike.
 void letterShape(cairo_t* cr, const Letter& letter, double em, double extra) {
     cairo_new_path(cr);
     letterPath(cr, letter);
-    cairo_set_line_width(cr, (kBolder + extra) * em);
+    cairo_set_line_width(cr, ((letter.dense ? kDenseBolder : kBolder) + extra) * em);
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
 }
@@ -262,7 +280,7 @@ void letterShape(cairo_t* cr, const Letter& letter, double em, double extra) {
 // The border ring, the body lit from the top, a gloss on its upper part.
 void paintLetter(cairo_t* cr, const Letter& letter, double em) {
     setColor(cr, letter.colors.border);
-    letterShape(cr, letter, em, 2 * kBorder);
+    letterShape(cr, letter, em, 2 * (letter.dense ? kDenseBorder : kBorder));
 
     cairo_save(cr);
     cairo_translate(cr, letter.centre.x, letter.centre.y);
