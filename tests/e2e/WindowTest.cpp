@@ -9,7 +9,7 @@
 // screen with --start play on the same display, which has no window manager
 // (as in a kiosk session): the picture fills the screen, and SIGTERM ends it.
 //
-// test_e2e_window <pebblejar> <change clip .wav> <folder for screenshots on failure>
+// test_e2e_window <pebblejar> <change clip> <folder for screenshots on failure>
 // Exits 0 on success, 1 on failure, 77 (skipped) without Xvfb.
 
 #include <fcntl.h>

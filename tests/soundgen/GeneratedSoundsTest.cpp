@@ -34,6 +34,9 @@ constexpr Family kEffects[] = {
 constexpr const char* kMusic[] = {"autumn_back", "autumn_play", "africa_back", "africa_play",
                                   "sea_back",    "sea_play",    "winter_back", "winter_play"};
 
+// The most an effect's first and last sample may be off silence after the
+// lossy coding (about -60 dBFS).
+constexpr int kSilentEdge = 32;
 // How far below the rendered music (dB) the Ogg Vorbis coding noise stays.
 constexpr double kMusicCodingSnr = 15.0;
 
@@ -68,21 +71,28 @@ protected:
 
 }  // namespace
 
+// The rendered effects start and end on silence exactly; their files keep
+// the length, and the coding noise at the ends stays below hearing.
 TEST_F(GeneratedSounds, EveryEffectIsAShortMonoClipThatStartsAndEndsOnSilence) {
-    for (const std::string& name : effectNames()) {
-        SCOPED_TRACE(name);
+    for (const soundgen::Recipe& recipe : soundgen::effectRecipes()) {
+        SCOPED_TRACE(recipe.name);
+        const soundgen::Sound sound = recipe.render();
+        EXPECT_EQ(sound.samples.front(), 0.0f);
+        EXPECT_EQ(sound.samples.back(), 0.0f);
         std::string error;
-        const auto clip = AudioClip::load("Sounds/Effects/" + name, error);
+        const auto clip = AudioClip::load("Sounds/Effects/" + recipe.name, error);
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->channels(), 1);
         EXPECT_TRUE(clip->sampleRate() == 22050 || clip->sampleRate() == 44100);
+        EXPECT_EQ(clip->sampleRate(), sound.rate);
+        EXPECT_EQ(clip->frameCount(), sound.samples.size());
         EXPECT_GE(clip->length(), 0.15f);
         EXPECT_LE(clip->length(), 0.8f);
         // Room above every clip, so that one sound alone is not bent by the mix's limiter
         // much and none is cut at full scale.
         EXPECT_LT(peakOf(*clip), std::pow(10.0f, -2.0f / 20.0f));
-        EXPECT_EQ(clip->samples().front(), 0);
-        EXPECT_EQ(clip->samples().back(), 0);
+        EXPECT_LE(std::abs(clip->samples().front()), kSilentEdge);
+        EXPECT_LE(std::abs(clip->samples().back()), kSilentEdge);
     }
 }
 
@@ -124,7 +134,7 @@ TEST_F(GeneratedSounds, EveryNameTheCatalogueGivesHasAClip) {
         for (int i = 0; i < 200; ++i)
             names.insert(SoundCatalogue::effectName(static_cast<SoundId>(type)));
         for (const std::string& name : names)
-            EXPECT_TRUE(engine::Resources::resolve("Sounds/Effects/" + name, {"wav"})) << name;
+            EXPECT_TRUE(engine::Resources::resolve("Sounds/Effects/" + name, {"ogg"})) << name;
     }
     for (const int type : {1, 10, 11, 20, 21, 30, 31, 40, 41})
         EXPECT_TRUE(engine::Resources::resolve(

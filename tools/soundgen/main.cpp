@@ -1,7 +1,6 @@
-// pj_soundgen OUT_DIR: synthesises every sound effect as 16-bit mono WAV under
-// OUT_DIR/Sounds/Effects and every music track as mono Ogg Vorbis under
-// OUT_DIR/Sounds/Music, then writes OUT_DIR/Sounds/.generated. The same files
-// on every run.
+// pj_soundgen OUT_DIR: synthesises every sound effect and music track as mono
+// Ogg Vorbis under OUT_DIR/Sounds/Effects and OUT_DIR/Sounds/Music, then writes
+// OUT_DIR/Sounds/.generated. The same files on every run.
 
 #include <cstdio>
 #include <filesystem>
@@ -10,21 +9,18 @@
 #include "Effects.h"
 #include "Music.h"
 #include "synth/Ogg.h"
-#include "synth/Wav.h"
 
 namespace {
 
-using Writer = bool (*)(const std::filesystem::path&, const soundgen::Sound&);
-
 bool writeAll(const std::vector<soundgen::Recipe>& recipes, const std::filesystem::path& dir,
-              Writer write, const char* extension) {
+              float quality) {
     // The folder is the generator's own: a file of an earlier run in another format
     // would stand in for the new one.
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     for (const soundgen::Recipe& r : recipes) {
-        const std::filesystem::path file = dir / (r.name + extension);
-        if (!write(file, r.render())) {
+        const std::filesystem::path file = dir / (r.name + ".ogg");
+        if (!soundgen::writeOgg(file, r.render(), quality)) {
             std::fprintf(stderr, "pj_soundgen: cannot write %s\n", file.c_str());
             return false;
         }
@@ -40,10 +36,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path sounds = std::filesystem::path(argv[1]) / "Sounds";
-    // Effects stay PCM, exact to the sample; the long music tracks are most of the bytes.
-    if (!writeAll(soundgen::effectRecipes(), sounds / "Effects", soundgen::writeWav, ".wav"))
+    if (!writeAll(soundgen::effectRecipes(), sounds / "Effects", soundgen::kEffectOggQuality))
         return 1;
-    if (!writeAll(soundgen::musicRecipes(), sounds / "Music", soundgen::writeOgg, ".ogg")) return 1;
+    if (!writeAll(soundgen::musicRecipes(), sounds / "Music", soundgen::kMusicOggQuality)) return 1;
     std::ofstream(sounds / ".generated") << "pj_soundgen\n";
     return 0;
 }

@@ -56,11 +56,11 @@ void drain(Encoder& e, std::ofstream& out) {
 
 }  // namespace
 
-bool writeOgg(const std::filesystem::path& file, const Sound& sound) {
+bool writeOgg(const std::filesystem::path& file, const Sound& sound, float quality) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     Encoder e;
-    if (vorbis_encode_init_vbr(&e.info, 1, sound.rate, kOggQuality) != 0) return false;
+    if (vorbis_encode_init_vbr(&e.info, 1, sound.rate, quality) != 0) return false;
     if (sound.loopStart > 0 && sound.loopStart < sound.samples.size()) {
         const std::string start = std::to_string(sound.loopStart);
         const std::string length = std::to_string(sound.samples.size() - sound.loopStart);
