@@ -44,15 +44,13 @@ void paintTinted(cairo_t* cr, const Image& image, engine::Vec2 centre, double sc
     // A vector surface keeps an untinted part as strokes: it stays sharp at any size.
     const bool vector = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
     if (vector && color == kWhite) {
-        // In a group of its own, as on a surface of its own: what it clears stays in it.
+        // Straight onto the target: the parts drawn this way (the face's) only
+        // paint over what lies below.
         cairo_save(cr);
-        cairo_push_group(cr);
         cairo_translate(cr, centre.x, centre.y);
         cairo_scale(cr, scale, scale);
         cairo_translate(cr, -image.width / 2.0, -image.height / 2.0);
         image.draw(cr);
-        cairo_pop_group_to_source(cr);
-        cairo_paint(cr);
         cairo_restore(cr);
         return;
     }
