@@ -146,6 +146,16 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
                   {"Hold Ctrl+Q or both top corners 3 s: play goes to the menu, the menu quits",
                    "Держите Ctrl+Q или оба верхних угла 3 с: из игры — в меню, из меню — выход"},
                   {.size = 20});
+    // What the toy is: its name, version and licence, under that line.
+    parts.caption(panel, "About",
+                  {.anchorMin = {0.5f, 0},
+                   .anchorMax = {0.5f, 0},
+                   .pivot = {0.5f, 1},
+                   .position = {0, -62},
+                   .size = {880, 36}},
+                  {"Pebble Jar " PJ_VERSION " · free software under the GNU GPL 3 or later",
+                   "Pebble Jar " PJ_VERSION " · свободная программа, лицензия GNU GPL 3 или новее"},
+                  {.size = 18});
 }
 
 void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
