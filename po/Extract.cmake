@@ -14,7 +14,7 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${SOURCE_DIR})
 execute_process(
   COMMAND ${XGETTEXT} ${common} --language=Desktop --output=${OUTPUT}-desktop.pot
-          packaging/pebblejar.desktop.in
+          packaging/com.lumowick.pebblejar.desktop.in
   COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${SOURCE_DIR})
 execute_process(
   COMMAND ${XGETTEXT} ${common} --its=/usr/share/gettext/its/metainfo.its --output=${OUTPUT}-metainfo.pot

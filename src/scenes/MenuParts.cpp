@@ -50,12 +50,14 @@ void MenuParts::bubble(GameObject& parent, const UiRectDef& rect, Color color) {
 }
 
 engine::UiText& MenuParts::caption(GameObject& parent, std::string name, const UiRectDef& rect,
-                                   Message message, const CaptionStyle& style) {
+                                   Message message, const CaptionStyle& style,
+                                   std::string argument) {
     GameObject& o = element(parent, std::move(name), rect);
     auto& text = o.addComponent<engine::UiText>(engine::UiTextDef{
         .fontSize = style.size, .alignment = style.alignment, .color = style.color});
     text.setRaycastTarget(false);
-    o.addComponent<Caption>(CaptionDef{.message = message, .text = &text});
+    o.addComponent<Caption>(
+        CaptionDef{.message = message, .argument = std::move(argument), .text = &text});
     return text;
 }
 

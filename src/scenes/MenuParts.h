@@ -65,10 +65,11 @@ public:
                           const engine::UiRectDef& rect);
     // A bubble in the background that lets presses through.
     void bubble(engine::GameObject& parent, const engine::UiRectDef& rect, engine::Color color);
-    // A caption that shows `message` in the app's language and follows it.
+    // A caption that shows `message` in the app's language and follows it,
+    // with `argument` in place of its "%s".
     engine::UiText& caption(engine::GameObject& parent, std::string name,
                             const engine::UiRectDef& rect, Message message,
-                            const CaptionStyle& style = {});
+                            const CaptionStyle& style = {}, std::string argument = {});
     // Lays `o` out mirrored while the app's language is written right to left
     // (its text aligned to the other side; a picture that points turned over).
     void mirrorForRightToLeft(engine::GameObject& o, bool turnsOver = false);

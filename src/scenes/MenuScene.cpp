@@ -179,6 +179,15 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
          .size = {880, 44}},
         translatable("Hold Ctrl+Q or both top corners 3 s: play goes to the menu, the menu quits"),
         {.size = 20});
+    // What the toy is: its name, version and licence, under that line.
+    parts.caption(panel, "About",
+                  {.anchorMin = {0.5f, 0},
+                   .anchorMax = {0.5f, 0},
+                   .pivot = {0.5f, 1},
+                   .position = {0, -62},
+                   .size = {880, 36}},
+                  translatable("Pebble Jar %s · free software under the GNU GPL 3 or later"),
+                  {.size = 18}, PJ_VERSION);
 }
 
 void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {

@@ -1,10 +1,13 @@
 #include "shell/Caption.h"
 
+#include <utility>
+
 #include "config/AppConfig.h"
 #include "config/Translations.h"
 #include "engine/core/Scene.h"
 
-Caption::Caption(CaptionDef def) : message_(def.message), text_(def.text) {}
+Caption::Caption(CaptionDef def)
+    : message_(def.message), argument_(std::move(def.argument)), text_(def.text) {}
 
 void Caption::show() {
     AppConfig* config = scene().findService<AppConfig>();
@@ -15,5 +18,9 @@ void Caption::show() {
     engine::UiText* text = text_.get();
     if (!text) return;
     Translations* translations = scene().findService<Translations>();
-    text->setText(translations ? translations->text(language, message_) : std::string(message_.id));
+    std::string said =
+        translations ? translations->text(language, message_) : std::string(message_.id);
+    if (const std::size_t at = said.find("%s"); at != std::string::npos)
+        said.replace(at, 2, argument_);
+    text->setText(std::move(said));
 }

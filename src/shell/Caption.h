@@ -4,6 +4,8 @@
 // its message in that language into its UI text, through the scene's
 // Translations. Without them, or without AppConfig, the English text shows.
 // Only the text changes; the UI text's font, size and layout stay as they are.
+// A message with "%s" (xgettext marks it c-format, and msgfmt --check holds
+// every translation to one "%s") shows its argument there.
 
 #include <string>
 
@@ -14,6 +16,7 @@
 
 struct CaptionDef {
     Message message{};
+    std::string argument{};          // in place of the message's "%s"
     engine::UiText* text = nullptr;  // receives the message's text; none: nothing does
 };
 
@@ -30,6 +33,7 @@ private:
     void show();
 
     Message message_;
+    std::string argument_;
     engine::Ref<engine::UiText> text_;
     bool shown_ = false;
     std::string shownLanguage_;

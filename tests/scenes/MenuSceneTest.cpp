@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "MenuSceneFixture.h"
@@ -188,6 +189,40 @@ TEST(MenuScene, EveryTextOfEveryLanguageHasItsGlyphsAndFitsItsElement) {
         menu.tap(*menu.built.rate);
         ASSERT_EQ(menu.front(), menu.built.lockScreen);
         checkScreen(*menu.built.lockScreen);
+    }
+}
+
+// Under the panel, one line each in every language: how a grown-up leaves,
+// and what the toy is (name, version, licence), both on the screen.
+TEST(MenuScene, TheParentsScreenSaysHowAGrownUpLeavesAndWhatTheToyIs) {
+    for (const auto& [width, height] : {std::pair{600, 900}, {1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Menu menu(width, height);
+        menu.frames(40);
+        menu.tap(*menu.built.parents);
+        const auto line = [&](const char* name) {
+            for (UiText* t : menu.built.parentsScreen->getComponentsInChildren<UiText>())
+                if (t->gameObject().name() == name) return t;
+            return static_cast<UiText*>(nullptr);
+        };
+        const UiText* leave = line("Leave");
+        const UiText* about = line("About");
+        ASSERT_TRUE(leave && about);
+        for (const UiText* t : {leave, about}) {
+            const auto rect = menu.rectOf(t->gameObject());
+            ASSERT_TRUE(rect);
+            EXPECT_GE(rect->min.y, 0);
+            EXPECT_LE(rect->max.y, height);
+        }
+        for (const std::string& language : menu.translations->languages()) {
+            menu.config->setChosenLanguage(language);
+            menu.frames(1);
+            // German keyboards name the key Strg.
+            EXPECT_TRUE(std::regex_search(leave->text(), std::regex("(Ctrl|Strg)\\+Q")))
+                << leave->text();
+            EXPECT_TRUE(std::regex_search(about->text(), std::regex(" [0-9]+\\.[0-9]+.* GPL 3")))
+                << about->text();
+        }
     }
 }
 

@@ -1,12 +1,12 @@
-// pj_artgen <resources folder> <catalog folder> <language>...: draws every
-// image of the toy into the resources folder, laid out by resource path; the
-// title in each language, its words from that language's catalog (English,
-// the words' own language, needs none).
+// pj_artgen <resources folder> <icons folder> <catalog folder> <language>...:
+// draws every image of the toy into the resources folder, laid out by
+// resource path, the title in each language, its words from that language's
+// catalog (English, the words' own language, needs none), and the app icon
+// into the icons folder as the hicolor icon theme lays it out.
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,15 +58,28 @@ void drawAll(const std::filesystem::path& resources, const std::filesystem::path
         writeImage(shape, resources / "Images" / "Menu" / shape.name, false);
 }
 
+void generateIcons(const std::filesystem::path& icons) {
+    using namespace artgen;
+    const Image icon = iconImage();
+    const std::string file = std::string(kIconName) + ".png";
+    for (const int side : kIconThemeSides) {
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        writePng(renderSquare(icon, side).get(), icons / "hicolor" / size / "apps" / file);
+    }
+    writeSvg(icon, icons / "hicolor" / "scalable" / "apps" / (std::string(kIconName) + ".svg"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: pj_artgen <resources folder> <catalog folder> <language>...\n";
+    if (argc < 4) {
+        std::cerr << "usage: pj_artgen <resources folder> <icons folder> <catalog folder> "
+                     "<language>...\n";
         return 2;
     }
     try {
-        drawAll(argv[1], argv[2], std::vector<std::string>(argv + 3, argv + argc));
+        drawAll(argv[1], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+        generateIcons(argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "pj_artgen: " << e.what() << '\n';
         return 1;

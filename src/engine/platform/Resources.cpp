@@ -35,9 +35,9 @@ std::filesystem::path Resources::defaultRoot() {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return "Resources";
     const std::filesystem::path dir = exe.parent_path();
-    // Next to the binary in the build tree; ../share/pebblejar when installed.
+    // Next to the binary in the build tree; in the data folder when installed.
     for (const auto& candidate : {dir / "Resources", dir.parent_path() / "Resources",
-                                  dir.parent_path() / "share" / "pebblejar" / "Resources"}) {
+                                  (dir / PJ_DATA_FROM_BINARY / "Resources").lexically_normal()}) {
         if (std::filesystem::is_directory(candidate, ec)) return candidate;
     }
     return dir / "Resources";
