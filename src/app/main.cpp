@@ -33,6 +33,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/offscreen/Screenshot.h"
 #include "engine/sdl/MixerAudioBackend.h"
+#include "engine/sdl/RendererProbe.h"
 #include "engine/sdl/SdlDeviceActions.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -136,15 +137,19 @@ engine::WindowSettings windowSettings(const Options& options) {
 // galleries) the hold quits wherever it is held.
 Summary runWindow(engine::Scene& scene, engine::Input& input,
                   const engine::WindowSettings& settings, const Options& options,
-                  const AppFlow* flow, engine::SdlDeviceActions& deviceActions) {
+                  const AppFlow* flow, engine::SdlDeviceActions& deviceActions,
+                  engine::RendererProbe& renderer) {
     engine::SdlWindow window(settings);
     deviceActions.setWindow(&window);
     input.setSource(&window);
     // The play scene reads touches on a touch screen, the mouse elsewhere.
     input.setDevice(window.hasTouchScreen() ? engine::DeviceType::Handheld
                                             : engine::DeviceType::Desktop);
-    auto& graphics = scene.addService<engine::Graphics>(
-        scene, std::make_unique<engine::SdlRenderBackend>(window, settings.vsync));
+    auto backend = std::make_unique<engine::SdlRenderBackend>(window, settings.vsync, &renderer);
+    engine::Log::debug("renderer: the display's is " +
+                       (renderer.found().empty() ? "unknown" : renderer.found()) +
+                       "; drawing through " + backend->rendererName());
+    auto& graphics = scene.addService<engine::Graphics>(scene, std::move(backend));
     const ExitGestureCover* exit =
         flow ? nullptr : &scene.createObject("ExitGesture").addComponent<ExitGestureCover>();
     auto done = [&] { return flow ? flow->quitRequested() : exit->complete(); };
@@ -235,6 +240,9 @@ int main(int argc, char** argv) {
                                  std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::seed(seed);
 
+    // Asked while the process is still one thread, answered while the art loads.
+    std::optional<engine::RendererProbe> renderer;
+    if (!options->headless) renderer.emplace();
     if (options->dataDir) engine::Settings::open(*options->dataDir);
     QuitSignals::install();
 
@@ -320,7 +328,7 @@ int main(int argc, char** argv) {
         const Summary s =
             options->headless
                 ? runHeadless(scene, game, flow, *options, seed, script ? &*script : nullptr)
-                : runWindow(scene, input, window, *options, flow, *deviceActions);
+                : runWindow(scene, input, window, *options, flow, *deviceActions, *renderer);
         if (flow && flow->failed()) {
             if (!flow->error().empty())
                 std::fprintf(stderr, "pebblejar: %s\n", flow->error().c_str());

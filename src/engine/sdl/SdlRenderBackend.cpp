@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/offscreen/SoftwareRasterizer.h"
+#include "engine/sdl/RendererProbe.h"
 
 namespace engine {
 namespace {
@@ -36,19 +37,16 @@ struct UploadedTexture {
 
 struct SdlRenderBackend::Impl {
     SdlWindow* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    bool gpu = false;
+    SDL_Renderer* renderer = nullptr;  // none: frames go to the window's surface
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::unordered_map<const Texture*, UploadedTexture> uploads;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    // Software path: our rasteriser's image shown as one streaming texture.
+    // Surface path: our rasteriser, its threads kept for the window's life.
     std::unique_ptr<SoftwareRasterizer> image;
-    SDL_Texture* frame = nullptr;
 
     ~Impl() {
         for (auto& [_, u] : uploads) release(u);
-        if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
     }
 
@@ -147,66 +145,80 @@ struct SdlRenderBackend::Impl {
         SDL_RenderPresent(renderer);
     }
 
-    void renderSoftware(Color background, std::span<const ScreenQuad> quads) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        if (!image || image->width() != w || image->height() != h) {
-            // One rasteriser (and its threads) for the window's life; a new size
-            // only resizes its picture.
-            if (image)
-                image->resize(w, h);
-            else
-                image = std::make_unique<SoftwareRasterizer>(w, h);
-            if (frame) SDL_DestroyTexture(frame);
-            frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                      w, h);
-        }
+    // Our rasteriser's picture, converted into the window's own surface: no GL
+    // context, no copy of a texture but our own levels.
+    void renderSurface(Color background, std::span<const ScreenQuad> quads) {
+        // After a resize SDL makes a new surface of the new size.
+        SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow());
+        if (!surface) return;
+        if (!image)
+            image = std::make_unique<SoftwareRasterizer>(surface->w, surface->h);
+        else if (image->width() != surface->w || image->height() != surface->h)
+            image->resize(surface->w, surface->h);
         image->draw(background, quads);
-        if (frame) {
-            SDL_UpdateTexture(frame, nullptr, image->pixels().data(), image->width() * 4);
-            SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, image->pixels().data(),
+                          surface->w * 4, surface->format->format, surface->pixels, surface->pitch);
+        SDL_UpdateWindowSurface(sdlWindow());
+    }
+
+    SDL_Window* sdlWindow() const { return static_cast<SDL_Window*>(window->nativeHandle()); }
+
+    // SDL's first GPU renderer, when it has premultiplied blending; none otherwise.
+    bool openGpuRenderer(bool vsync) {
+        renderer = SDL_CreateRenderer(
+            sdlWindow(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!renderer) return false;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        const SDL_BlendMode pm = premultipliedBlend();
+        if ((info.flags & SDL_RENDERER_ACCELERATED) &&
+            SDL_SetRenderDrawBlendMode(renderer, pm) == 0) {
+            blend = pm;
+            return true;
         }
-        SDL_RenderPresent(renderer);
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        return false;
     }
 };
 
-SdlRenderBackend::SdlRenderBackend(SdlWindow& window, bool vsync)
+SdlRenderBackend::SdlRenderBackend(SdlWindow& window, bool vsync, RendererProbe* probe)
     : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     impl_->window = &window;
-    auto* w = static_cast<SDL_Window*>(window.nativeHandle());
-    impl_->renderer = SDL_CreateRenderer(
-        w, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl_->renderer) throw std::runtime_error(std::string("SDL renderer: ") + SDL_GetError());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(impl_->renderer, &info);
-    // The GPU path needs premultiplied blending; SDL's software renderer has none.
-    const SDL_BlendMode pm = premultipliedBlend();
-    impl_->gpu = (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
-                 SDL_SetRenderDrawBlendMode(impl_->renderer, pm) == 0;
-    if (impl_->gpu) impl_->blend = pm;
+    const bool softwareGl = probe && probe->softwareRasterizer();
+    if (!softwareGl && impl_->openGpuRenderer(vsync)) return;
+    // The window's surface itself, not one made of a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(impl_->sdlWindow()))
+        throw std::runtime_error(std::string("SDL window surface: ") + SDL_GetError());
 }
 
 SdlRenderBackend::~SdlRenderBackend() = default;
 
 int SdlRenderBackend::width() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    if (impl_->renderer)
+        SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(impl_->sdlWindow(), &w, &h);
     return w;
 }
 
 int SdlRenderBackend::height() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    if (impl_->renderer)
+        SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(impl_->sdlWindow(), &w, &h);
     return h;
 }
 
 void SdlRenderBackend::render(Color background, std::span<const ScreenQuad> quads) {
-    if (impl_->gpu)
+    if (impl_->renderer)
         impl_->renderGpu(background, quads);
     else
-        impl_->renderSoftware(background, quads);
+        impl_->renderSurface(background, quads);
 }
 
 bool SdlRenderBackend::takeRedrawRequest() {
@@ -214,10 +226,11 @@ bool SdlRenderBackend::takeRedrawRequest() {
 }
 
 bool SdlRenderBackend::accelerated() const {
-    return impl_->gpu;
+    return impl_->renderer != nullptr;
 }
 
 std::string SdlRenderBackend::rendererName() const {
+    if (!impl_->renderer) return kWindowSurface;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl_->renderer, &info);
     return info.name ? info.name : "";
