@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ImageStructure.h"
 #include "engine/render/Renderer.h"
 
 using engine::GameObject;
@@ -60,24 +63,42 @@ std::shared_ptr<Texture> TextureService::loadTexture(const std::string& atlasNam
     return tryLoadTexture(atlasName, fault);
 }
 
+namespace {
+
+// The bytes of a resource; none, with what went wrong in `fault`, when it is missing or unreadable.
+std::optional<std::vector<std::uint8_t>> readResource(const std::string& path,
+                                                      std::optional<std::filesystem::path>& file,
+                                                      std::string& fault) {
+    file = engine::Resources::find(path);
+    auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
+    if (!bytes)
+        fault = file ? "the file " + file->string() + " cannot be read" : "no such resource";
+    return bytes;
+}
+
+std::string undecodable(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    return "the file " + file.string() +
+           (bytes.empty()
+                ? " is empty"
+                : " does not decode as an image (" + std::to_string(bytes.size()) + " bytes)");
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlasName,
                                                         std::string& fault) {
     if (auto loaded = loadedTexture(atlasName)) return loaded;
-    const auto file = engine::Resources::find(atlasName);
-    const auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
+    std::optional<std::filesystem::path> file;
+    const auto bytes = readResource(atlasName, file, fault);
     if (!bytes) {
         engine::Log::debug(atlasName + " Load Error text");
-        fault = file ? "the file " + file->string() + " cannot be read" : "no such resource";
         return nullptr;
     }
     auto texture = Texture::create(4, 4);
     // Bytes that do not decode make no usable texture.
     if (!texture->loadImage(*bytes)) {
         engine::Log::debug("Create Error texture");
-        fault = "the file " + file->string() +
-                (bytes->empty() ? " is empty"
-                                : " does not decode as an image (" + std::to_string(bytes->size()) +
-                                      " bytes)");
+        fault = undecodable(*file, *bytes);
         return nullptr;
     }
     texture->apply();
@@ -86,12 +107,47 @@ std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlas
     return texture;
 }
 
+bool TextureService::checkStructure(const std::string& atlasName, std::string& fault) const {
+    if (loadedTexture(atlasName)) return true;
+    std::optional<std::filesystem::path> file;
+    const auto bytes = readResource(atlasName, file, fault);
+    if (!bytes) return false;
+    if (engine::imageStructure(*bytes)) return true;
+    fault = undecodable(*file, *bytes);
+    return false;
+}
+
 std::shared_ptr<Texture> TextureService::loadTexture(const std::string& imageName,
                                                      const std::string& imagePath) {
     if (imageName.empty()) return nullptr;
     for (const std::string& path : variantsOf(imagePath + "/" + imageName))
         if (auto texture = loadTexture(path)) return texture;
     return nullptr;
+}
+
+std::shared_ptr<Texture> TextureService::loadPicture(const std::string& path) {
+    if (auto loaded = loadedTexture(path)) return loaded;
+    const std::string twice = path + "@2x";
+    if (auto loaded = loadedTexture(twice)) return loaded;
+    if (engine::Resources::find(twice)) {
+        const auto file = engine::Resources::find(path);
+        const auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
+        const auto plain = bytes ? engine::imageStructure(*bytes) : std::nullopt;
+        // A plain picture that is broken or smaller than the screen gives way to the double.
+        if (!plain || engine::Screen::width() > plain->width ||
+            engine::Screen::height() > plain->height)
+            if (auto texture = loadTexture(twice)) return texture;
+    }
+    return loadTexture(path);
+}
+
+bool TextureService::checkImage(const std::string& imageName) const {
+    for (const std::string& path : variantsOf(std::string(kAtlasFolder) + "/" + imageName)) {
+        std::string fault;
+        if (checkStructure(path, fault)) return true;
+        engine::Log::error("Could not load image " + path + ": " + fault);
+    }
+    return false;
 }
 
 std::shared_ptr<Texture> TextureService::preloadImage(const std::string& imageName) {

@@ -1,6 +1,7 @@
 #include "scenes/SceneArt.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,14 @@ const std::vector<ColorEntry>& FigureLooks::colorsOf(FigureType type) const {
     return colors.at(static_cast<std::size_t>(at - kFigureTypes.begin()));
 }
 
-std::optional<FigureLooks> loadFigureLooks(TextureService& textures) {
-    // Every part is checked, so that one start names all that is broken.
+namespace {
+
+// The figures' atlas data and colour tables, with `image` checking or loading
+// the atlas image. Every part is checked, so that one start names all that is broken.
+std::optional<FigureLooks> figureLooks(const std::function<bool(const char*)>& image) {
     auto art = FigureArt::load();
     bool complete = art && holdsEveryFigure(*art->atlas);
-    complete = textures.preloadImage(kFigureAtlas) && complete;
+    complete = image(kFigureAtlas) && complete;
     std::vector<std::string_view> names;
     for (const FigureType type : kFigureTypes) names.push_back(figureArtName(type));
     auto colors = ColorTable::loadAll(names);
@@ -43,13 +47,34 @@ std::optional<FigureLooks> loadFigureLooks(TextureService& textures) {
     return FigureLooks{std::move(*art), std::move(*colors)};
 }
 
-std::shared_ptr<const engine::BoneAnimationData> loadFaceLooks(TextureService& textures) {
+// The face animation, with `image` checking or loading each of its atlas images.
+std::shared_ptr<const engine::BoneAnimationData> faceLooks(
+    const std::function<bool(const std::string&)>& image) {
     auto animation = loadFaceAnimation();
     if (!animation) return nullptr;
     bool complete = true;
-    for (const std::string& atlas : animation->materials)
-        complete = textures.preloadImage(atlas) && complete;
+    for (const std::string& atlas : animation->materials) complete = image(atlas) && complete;
     return complete ? animation : nullptr;
+}
+
+}  // namespace
+
+std::optional<FigureLooks> loadFigureLooks(TextureService& textures) {
+    return figureLooks([&](const char* image) { return textures.preloadImage(image) != nullptr; });
+}
+
+std::shared_ptr<const engine::BoneAnimationData> loadFaceLooks(TextureService& textures) {
+    return faceLooks(
+        [&](const std::string& image) { return textures.preloadImage(image) != nullptr; });
+}
+
+bool checkFigureLooks(const TextureService& textures) {
+    return figureLooks([&](const char* image) { return textures.checkImage(image); }).has_value();
+}
+
+bool checkFaceLooks(const TextureService& textures) {
+    return faceLooks([&](const std::string& image) { return textures.checkImage(image); }) !=
+           nullptr;
 }
 
 void loadEffectImages(TextureService& textures) {
