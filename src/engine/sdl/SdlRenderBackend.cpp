@@ -33,6 +33,34 @@ struct UploadedTexture {
     std::vector<SDL_Texture*> levels;
 };
 
+// What a quad drew last frame, to tell what changed.
+struct ShownQuad {
+    ScreenQuad quad;
+    std::uint64_t textureVersion = 0;
+    bool operator==(const ShownQuad& o) const {
+        const ScreenQuad &a = quad, &b = o.quad;
+        return a.corners == b.corners && a.uv == b.uv && a.color == b.color &&
+               a.texture == b.texture && a.texelsPerPixel == b.texelsPerPixel &&
+               textureVersion == o.textureVersion;
+    }
+};
+
+ShownQuad shown(const ScreenQuad& q) {
+    return {q, q.texture ? q.texture->version() : 0};
+}
+
+// The pixels a quad may touch, a pixel wider on every side.
+PixelRect cover(const ScreenQuad& q) {
+    float minX = q.corners[0].x, maxX = minX, minY = q.corners[0].y, maxY = minY;
+    for (const Vec2 c : q.corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    auto low = [](float v) { return static_cast<int>(std::floor(std::max(v, -1e6f))) - 1; };
+    auto high = [](float v) { return static_cast<int>(std::ceil(std::min(v, 1e6f))) + 1; };
+    return {low(minX), low(minY), high(maxX), high(maxY)};
+}
+
 }  // namespace
 
 struct SdlRenderBackend::Impl {
@@ -42,8 +70,13 @@ struct SdlRenderBackend::Impl {
     std::unordered_map<const Texture*, UploadedTexture> uploads;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    // Surface path: our rasteriser, its threads kept for the window's life.
+    // Surface path: our rasteriser, its threads kept for the window's life, and
+    // what the window shows now.
     std::unique_ptr<SoftwareRasterizer> image;
+    std::vector<ShownQuad> shownQuads;
+    const SDL_Surface* shownSurface = nullptr;
+    Color shownBackground;
+    bool redrawWholeNext = true;
 
     ~Impl() {
         for (auto& [_, u] : uploads) release(u);
@@ -146,7 +179,9 @@ struct SdlRenderBackend::Impl {
     }
 
     // Our rasteriser's picture, converted into the window's own surface: no GL
-    // context, no copy of a texture but our own levels.
+    // context, no copy of a texture but our own levels. Only the part of the
+    // picture where this frame's quads differ from the last one's is drawn,
+    // converted and shown.
     void renderSurface(Color background, std::span<const ScreenQuad> quads) {
         // After a resize SDL makes a new surface of the new size.
         SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow());
@@ -155,10 +190,51 @@ struct SdlRenderBackend::Impl {
             image = std::make_unique<SoftwareRasterizer>(surface->w, surface->h);
         else if (image->width() != surface->w || image->height() != surface->h)
             image->resize(surface->w, surface->h);
-        image->draw(background, quads);
-        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, image->pixels().data(),
-                          surface->w * 4, surface->format->format, surface->pixels, surface->pitch);
-        SDL_UpdateWindowSurface(sdlWindow());
+        const PixelRect whole{0, 0, surface->w, surface->h};
+        const bool redrawWhole =
+            redrawWholeNext || surface != shownSurface || !(background == shownBackground);
+        PixelRect area = redrawWhole ? whole : changedArea(quads, whole);
+        redrawWholeNext = false;
+        shownSurface = surface;
+        shownBackground = background;
+        remember(quads);
+        if (area.empty()) return;
+        image->draw(background, quads, area);
+        const std::size_t width = static_cast<std::size_t>(image->width());
+        const std::uint32_t* from = image->pixels().data() +
+                                    static_cast<std::size_t>(area.y0) * width +
+                                    static_cast<std::size_t>(area.x0);
+        auto* to = static_cast<std::uint8_t*>(surface->pixels) +
+                   static_cast<std::ptrdiff_t>(area.y0) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(area.x0) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(area.x1 - area.x0, area.y1 - area.y0, SDL_PIXELFORMAT_RGBA32, from,
+                          static_cast<int>(width * 4), surface->format->format, to, surface->pitch);
+        const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+        SDL_UpdateWindowSurfaceRects(sdlWindow(), &rect, 1);
+    }
+
+    // The box around every quad that differs from the one drawn in its place
+    // last frame (both are drawn again), within `whole`; empty when none does.
+    PixelRect changedArea(std::span<const ScreenQuad> quads, PixelRect whole) const {
+        PixelRect area;
+        auto add = [&area](PixelRect r) {
+            area = area.empty() ? r
+                                : PixelRect{std::min(area.x0, r.x0), std::min(area.y0, r.y0),
+                                            std::max(area.x1, r.x1), std::max(area.y1, r.y1)};
+        };
+        for (std::size_t i = 0; i < std::max(quads.size(), shownQuads.size()); ++i) {
+            const bool isNew = i < quads.size(), wasShown = i < shownQuads.size();
+            if (isNew && wasShown && shown(quads[i]) == shownQuads[i]) continue;
+            if (wasShown) add(cover(shownQuads[i].quad));
+            if (isNew) add(cover(quads[i]));
+        }
+        return {std::max(area.x0, whole.x0), std::max(area.y0, whole.y0),
+                std::min(area.x1, whole.x1), std::min(area.y1, whole.y1)};
+    }
+
+    void remember(std::span<const ScreenQuad> quads) {
+        shownQuads.clear();
+        for (const ScreenQuad& q : quads) shownQuads.push_back(shown(q));
     }
 
     SDL_Window* sdlWindow() const { return static_cast<SDL_Window*>(window->nativeHandle()); }
@@ -222,7 +298,9 @@ void SdlRenderBackend::render(Color background, std::span<const ScreenQuad> quad
 }
 
 bool SdlRenderBackend::takeRedrawRequest() {
-    return impl_->window->takeExposed();
+    if (!impl_->window->takeExposed()) return false;
+    impl_->redrawWholeNext = true;
+    return true;
 }
 
 bool SdlRenderBackend::accelerated() const {

@@ -10,7 +10,9 @@
 // no GPU renderer with premultiplied blending, no renderer is made: frames are
 // drawn by our own rasteriser (on its threads) and copied into the window's
 // own surface (SDL_GetWindowSurface, without framebuffer acceleration), so the
-// process holds no GL driver and one copy of each texture's levels.
+// process holds no GL driver and one copy of each texture's levels. There only
+// the box around the quads that differ from the last frame's is drawn,
+// converted and shown; a window uncovered or resized is drawn whole.
 
 #include <memory>
 #include <string>

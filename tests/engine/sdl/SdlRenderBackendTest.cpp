@@ -28,8 +28,8 @@ std::uint32_t pixelAt(SdlWindow& window, int x, int y) {
 
 // Runs on SDL's dummy video driver (set for every test), which offers no GPU
 // renderer: the backend must draw with our rasteriser into the window's
-// surface, also after the window changes size, and a texture destroyed
-// meanwhile is no longer drawn.
+// surface, also after the window changes size, drawing again only what
+// changed, and a texture destroyed meanwhile is no longer drawn.
 TEST(SdlRenderBackend, DrawsWithoutADisplayIntoTheWindowSurface) {
     SdlWindow window({.fullscreen = false, .width = 64, .height = 48, .vsync = false});
     SdlRenderBackend backend(window, false);
@@ -56,7 +56,22 @@ TEST(SdlRenderBackend, DrawsWithoutADisplayIntoTheWindowSurface) {
     EXPECT_EQ(pixelAt(window, 20, 20), kWhite);
     EXPECT_EQ(pixelAt(window, 90, 55), kBlack);
 
-    texture->destroy();
-    backend.render(Color::black(), frame);
+    // Only what changed is drawn again: the quad moved leaves its old place
+    // clear, and a solid quad added far away shows beside it.
+    ScreenQuad moved = q;
+    for (Vec2& c : moved.corners) c += Vec2{50, 20};
+    ScreenQuad solid;
+    solid.corners = {Vec2{2, 50}, Vec2{10, 50}, Vec2{10, 58}, Vec2{2, 58}};
+    solid.color = {1, 0, 0, 1};
+    const ScreenQuad next[] = {moved, solid};
+    backend.render(Color::black(), next);
     EXPECT_EQ(pixelAt(window, 20, 20), kBlack);
+    EXPECT_EQ(pixelAt(window, 70, 40), kWhite);
+    EXPECT_EQ(pixelAt(window, 5, 55), 0xFF0000FFu);
+    EXPECT_EQ(pixelAt(window, 95, 5), kBlack);
+
+    texture->destroy();
+    backend.render(Color::black(), next);
+    EXPECT_EQ(pixelAt(window, 70, 40), kBlack);
+    EXPECT_EQ(pixelAt(window, 5, 55), 0xFF0000FFu);
 }

@@ -109,13 +109,21 @@ void SoftwareRasterizer::resize(int width, int height) {
 }
 
 void SoftwareRasterizer::clear(Color background) {
-    clearRows(background, 0, height_);
+    clearRows(background, 0, height_, 0, width_);
 }
 
-void SoftwareRasterizer::clearRows(Color background, int first, int last) {
-    const auto begin = pixels_.begin() + static_cast<std::ptrdiff_t>(first) * width_;
-    const auto end = pixels_.begin() + static_cast<std::ptrdiff_t>(last) * width_;
-    std::fill(begin, end, premultipliedTint(background).solid());
+void SoftwareRasterizer::clearRows(Color background, int first, int last, int x0, int x1) {
+    const std::uint32_t solid = premultipliedTint(background).solid();
+    if (x0 == 0 && x1 == width_) {
+        const auto begin = pixels_.begin() + static_cast<std::ptrdiff_t>(first) * width_;
+        const auto end = pixels_.begin() + static_cast<std::ptrdiff_t>(last) * width_;
+        std::fill(begin, end, solid);
+        return;
+    }
+    for (int y = first; y < last; ++y) {
+        const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::fill(row + x0, row + x1, solid);
+    }
 }
 
 int SoftwareRasterizer::bandCount() const {
@@ -125,6 +133,13 @@ int SoftwareRasterizer::bandCount() const {
 }
 
 void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quads) {
+    draw(background, quads, {0, 0, width_, height_});
+}
+
+void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quads, PixelRect clip) {
+    clip = {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, width_),
+            std::min(clip.y1, height_)};
+    if (clip.empty()) return;
     // Levels are made on first use: make them here, before the bands read them side by side.
     for (const ScreenQuad& q : quads)
         if (q.texture && q.texture->alive()) q.texture->levels();
@@ -132,10 +147,12 @@ void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quad
     // picture does not leave the other bands idle.
     const int bands = bandCount();
     auto drawBand = [&](int band) {
-        for (int first = band * kStripeRows; first < height_; first += bands * kStripeRows) {
-            const int last = std::min(height_, first + kStripeRows);
-            clearRows(background, first, last);
-            for (const ScreenQuad& q : quads) drawQuadRows(q, first, last);
+        for (int top = band * kStripeRows; top < height_; top += bands * kStripeRows) {
+            const int first = std::max(top, clip.y0);
+            const int last = std::min({height_, top + kStripeRows, clip.y1});
+            if (first >= last) continue;
+            clearRows(background, first, last, clip.x0, clip.x1);
+            for (const ScreenQuad& q : quads) drawQuadRows(q, first, last, clip.x0, clip.x1);
         }
     };
     if (bands == 1) {
@@ -148,10 +165,11 @@ void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quad
 }
 
 void SoftwareRasterizer::drawQuad(const ScreenQuad& q) {
-    drawQuadRows(q, 0, height_);
+    drawQuadRows(q, 0, height_, 0, width_);
 }
 
-void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int lastRow) {
+void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int lastRow, int x0,
+                                      int x1) {
     const Vec2 p0 = q.corners[0];
     // Most stripes of the picture miss most quads: leave before setting one up.
     float minY = p0.y, maxY = p0.y;
@@ -204,8 +222,11 @@ void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int las
             }
         }
         if (!crossed) continue;
-        const int i0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int i1 = std::min(width_, static_cast<int>(std::ceil(xr - 0.5f)));
+        // The span's start as a whole picture's row has it, then moved into the
+        // clip by whole steps, so that a clipped pixel is the one a whole draw gives.
+        const int start = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
+        const int i0 = std::max(start, x0);
+        const int i1 = std::min(x1, static_cast<int>(std::ceil(xr - 0.5f)));
         if (i0 >= i1) continue;
         std::uint32_t* dst =
             pixels_.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(width_);
@@ -214,9 +235,14 @@ void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int las
             for (int i = i0; i < i1; ++i) dst[i] = over(solid, dst[i]);
             continue;
         }
-        const float xc = static_cast<float>(i0) + 0.5f;
-        const std::int32_t fx = fixed(X0 + (xc - p0.x) * dXdx + (yc - p0.y) * dXdy);
-        const std::int32_t fy = fixed(Y0 + (xc - p0.x) * dYdx + (yc - p0.y) * dYdy);
+        const float xc = static_cast<float>(start) + 0.5f;
+        const auto skipped = static_cast<std::int32_t>(i0 - start);
+        const std::int32_t fx = fixed(X0 + (xc - p0.x) * dXdx + (yc - p0.y) * dXdy) +
+                                static_cast<std::int32_t>(static_cast<std::uint32_t>(stepX) *
+                                                          static_cast<std::uint32_t>(skipped));
+        const std::int32_t fy = fixed(Y0 + (xc - p0.x) * dYdx + (yc - p0.y) * dYdy) +
+                                static_cast<std::int32_t>(static_cast<std::uint32_t>(stepY) *
+                                                          static_cast<std::uint32_t>(skipped));
         if (nearest)
             plainTexels
                 ? texturedSpan<true, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
