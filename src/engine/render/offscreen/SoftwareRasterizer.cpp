@@ -60,35 +60,60 @@ Tint premultipliedTint(Color c) {
 }
 
 // One row of a textured quad. Texel coordinates (fx, fy) are 16.16 fixed point
-// with texel centres at whole numbers; blocks of clear texels are skipped.
-template <bool kNearest, bool kPlainTexels>
+// with texel centres at whole numbers; blocks of clear texels are skipped. A
+// row that keeps its texel row (kLevelRow: no step in y, as on every quad
+// upright on the screen) finds its rows and their weight once.
+template <bool kNearest, bool kPlainTexels, bool kLevelRow>
 void texturedSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int32_t fy,
                   std::int32_t stepX, std::int32_t stepY, const TextureLevel& l, Tint tint) {
     const int maxX = l.width - 1, maxY = l.height - 1;
     const std::uint32_t* texels = l.pixels.data();
     const auto stride = static_cast<std::size_t>(l.width);
+    auto rowsAt = [&](std::int32_t y, int& cy, const std::uint32_t*& row0,
+                      const std::uint32_t*& row1, std::uint32_t& ay) {
+        const int y0 = kNearest ? (y + 0x8000) >> 16 : y >> 16;
+        cy = std::clamp(y0, 0, maxY);
+        row0 = texels + static_cast<std::size_t>(cy) * stride;
+        row1 = texels + static_cast<std::size_t>(std::clamp(y0 + 1, 0, maxY)) * stride;
+        ay = static_cast<std::uint32_t>(y >> 8) & 255;
+    };
+    int cy = 0;
+    const std::uint32_t *row0 = nullptr, *row1 = nullptr;
+    std::uint32_t ay = 0;
+    if (kLevelRow) rowsAt(fy, cy, row0, row1, ay);
     for (int i = i0; i < i1; ++i, fx += stepX, fy += stepY) {
+        if (!kLevelRow) rowsAt(fy, cy, row0, row1, ay);
         const int x0 = kNearest ? (fx + 0x8000) >> 16 : fx >> 16;
-        const int y0 = kNearest ? (fy + 0x8000) >> 16 : fy >> 16;
-        const int cx = std::clamp(x0, 0, maxX), cy = std::clamp(y0, 0, maxY);
+        const int cx = std::clamp(x0, 0, maxX);
         if (l.clearAround(cx, cy)) continue;
-        const std::uint32_t* row0 = texels + static_cast<std::size_t>(cy) * stride;
         std::uint32_t texel;
         if (kNearest) {
             texel = row0[cx];
         } else {
-            const int cx1 = std::clamp(x0 + 1, 0, maxX), cy1 = std::clamp(y0 + 1, 0, maxY);
-            const std::uint32_t* row1 = texels + static_cast<std::size_t>(cy1) * stride;
+            const int cx1 = std::clamp(x0 + 1, 0, maxX);
             const std::uint32_t p00 = row0[cx], p10 = row0[cx1], p01 = row1[cx], p11 = row1[cx1];
             if ((p00 | p10 | p01 | p11) == 0) continue;
             const std::uint32_t ax = static_cast<std::uint32_t>(fx >> 8) & 255;
-            const std::uint32_t ay = static_cast<std::uint32_t>(fy >> 8) & 255;
             texel = lerpPacked(lerpPacked(p00, p10, ax), lerpPacked(p01, p11, ax), ay);
         }
         if (texel == 0) continue;
         if (!kPlainTexels) texel = tint.apply(texel);
         dst[i] = over(texel, dst[i]);
     }
+}
+
+// The span drawn by the texturedSpan that suits the quad's sampling.
+template <bool kNearest>
+void sampledSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int32_t fy,
+                 std::int32_t stepX, std::int32_t stepY, const TextureLevel& l, Tint tint,
+                 bool plainTexels) {
+    if (stepY == 0)
+        plainTexels ? texturedSpan<kNearest, true, true>(dst, i0, i1, fx, fy, stepX, 0, l, tint)
+                    : texturedSpan<kNearest, false, true>(dst, i0, i1, fx, fy, stepX, 0, l, tint);
+    else
+        plainTexels
+            ? texturedSpan<kNearest, true, false>(dst, i0, i1, fx, fy, stepX, stepY, l, tint)
+            : texturedSpan<kNearest, false, false>(dst, i0, i1, fx, fy, stepX, stepY, l, tint);
 }
 
 std::int32_t fixed(float v) {
@@ -244,13 +269,9 @@ void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int las
                                 static_cast<std::int32_t>(static_cast<std::uint32_t>(stepY) *
                                                           static_cast<std::uint32_t>(skipped));
         if (nearest)
-            plainTexels
-                ? texturedSpan<true, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
-                : texturedSpan<true, false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint);
+            sampledSpan<true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint, plainTexels);
         else
-            plainTexels
-                ? texturedSpan<false, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
-                : texturedSpan<false, false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint);
+            sampledSpan<false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint, plainTexels);
     }
 }
 
