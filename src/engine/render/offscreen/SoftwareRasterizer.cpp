@@ -102,12 +102,34 @@ void texturedSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int3
     }
 }
 
+// A bilinear row that falls on whole texels, one texel a pixel (a picture
+// drawn at its own size): the weights are all 0, so each pixel is its texel,
+// as texturedSpan would find it.
+template <bool kPlainTexels>
+void wholeTexelSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int32_t fy,
+                    const TextureLevel& l, Tint tint) {
+    const int maxX = l.width - 1;
+    const int cy = std::clamp(fy >> 16, 0, l.height - 1);
+    const std::uint32_t* row = l.pixels.data() + static_cast<std::size_t>(cy) * l.width;
+    for (int i = i0; i < i1; ++i, fx += 0x10000) {
+        const int cx = std::clamp(fx >> 16, 0, maxX);
+        if (l.clearAround(cx, cy)) continue;
+        std::uint32_t texel = row[cx];
+        if (texel == 0) continue;
+        if (!kPlainTexels) texel = tint.apply(texel);
+        dst[i] = over(texel, dst[i]);
+    }
+}
+
 // The span drawn by the texturedSpan that suits the quad's sampling.
 template <bool kNearest>
 void sampledSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int32_t fy,
                  std::int32_t stepX, std::int32_t stepY, const TextureLevel& l, Tint tint,
                  bool plainTexels) {
-    if (stepY == 0)
+    if (!kNearest && stepY == 0 && stepX == 0x10000 && (fx & 0xFF00) == 0 && (fy & 0xFF00) == 0)
+        plainTexels ? wholeTexelSpan<true>(dst, i0, i1, fx, fy, l, tint)
+                    : wholeTexelSpan<false>(dst, i0, i1, fx, fy, l, tint);
+    else if (stepY == 0)
         plainTexels ? texturedSpan<kNearest, true, true>(dst, i0, i1, fx, fy, stepX, 0, l, tint)
                     : texturedSpan<kNearest, false, true>(dst, i0, i1, fx, fy, stepX, 0, l, tint);
     else
