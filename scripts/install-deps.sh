@@ -16,6 +16,7 @@ packages=(
   xvfb libx11-dev libxtst-dev xdotool
   appstream appstream-util desktop-file-utils help2man man-db
   dpkg-dev debhelper lintian
+  valgrind x11-utils
 )
 
 missing=()

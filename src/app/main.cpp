@@ -34,6 +34,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/offscreen/Screenshot.h"
 #include "engine/sdl/MixerAudioBackend.h"
+#include "engine/sdl/RendererProbe.h"
 #include "engine/sdl/SdlDeviceActions.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -135,15 +136,19 @@ engine::WindowSettings windowSettings(const Options& options) {
 // galleries) the hold quits wherever it is held.
 Summary runWindow(engine::Scene& scene, engine::Input& input,
                   const engine::WindowSettings& settings, const Options& options,
-                  const AppFlow* flow, engine::SdlDeviceActions& deviceActions) {
+                  const AppFlow* flow, engine::SdlDeviceActions& deviceActions,
+                  engine::RendererProbe& renderer) {
     engine::SdlWindow window(settings);
     deviceActions.setWindow(&window);
     input.setSource(&window);
     // The play scene reads touches on a touch screen, the mouse elsewhere.
     input.setDevice(window.hasTouchScreen() ? engine::DeviceType::Handheld
                                             : engine::DeviceType::Desktop);
-    auto& graphics = scene.addService<engine::Graphics>(
-        scene, std::make_unique<engine::SdlRenderBackend>(window, settings.vsync));
+    auto backend = std::make_unique<engine::SdlRenderBackend>(window, settings.vsync, &renderer);
+    engine::Log::debug("renderer: the display's is " +
+                       (renderer.found().empty() ? "unknown" : renderer.found()) +
+                       "; drawing through " + backend->rendererName());
+    auto& graphics = scene.addService<engine::Graphics>(scene, std::move(backend));
     const ExitGestureCover* exit =
         flow ? nullptr : &scene.createObject("ExitGesture").addComponent<ExitGestureCover>();
     auto done = [&] { return flow ? flow->quitRequested() : exit->complete(); };
@@ -365,6 +370,9 @@ int finishRun(engine::Scene& scene, const Options& options, std::uint64_t seed, 
 int run(const Options& options, std::uint64_t seed, InputScript* script) {
     std::unique_ptr<InstanceLock> lock;
     if (!options.headless && !(lock = lockOutSecondToy(options))) return kCannotRun;
+    // Asked while the process is still one thread, answered while the art loads.
+    std::optional<engine::RendererProbe> renderer;
+    if (!options.headless) renderer.emplace();
     engine::Scene scene;
     engine::Input& input = scene.addService<engine::Input>();
     if (options.device) input.setDevice(*options.device);
@@ -377,10 +385,10 @@ int run(const Options& options, std::uint64_t seed, InputScript* script) {
         appLanguageCode(engine::deviceLanguage(engine::processEnvironment())));
     const std::optional<Shown> shown = buildShown(scene, options);
     if (!shown) return kCannotRun;
-    const Summary s =
-        options.headless
-            ? runHeadless(scene, shown->game, shown->flow, options, seed, script)
-            : runWindow(scene, input, window, options, shown->flow, *devices->deviceActions);
+    const Summary s = options.headless
+                          ? runHeadless(scene, shown->game, shown->flow, options, seed, script)
+                          : runWindow(scene, input, window, options, shown->flow,
+                                      *devices->deviceActions, *renderer);
     return finishRun(scene, options, seed, *shown, *devices, s);
 }
 

@@ -7,12 +7,14 @@
 #include "common/MenuShapes.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/MenuAnimations.h"
 #include "scenes/MenuParts.h"
 #include "scenes/MenuPictures.h"
+#include "scenes/MenuRest.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 
@@ -256,6 +258,8 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
     out.background = pictures.background;
     out.title = pictures.title;
 
+    out.rest = &root.addComponent<MenuRest>(
+        MenuRestDef{.breathing = {out.play->gameObject().getComponent<engine::Animator>()}});
     out.navigation = &root.addComponent<MenuNavigation>(
         MenuNavigationDef{.showParameter = kScreenShownParameter, .initialScreen = out.mainScreen});
     const engine::Ref<MenuNavigation> navigation(out.navigation);
