@@ -23,6 +23,7 @@
 #include "scenes/MenuScene.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
+#include "shell/ParentalLock.h"
 #include "support/TempDir.h"
 
 namespace menu_scene_test {
@@ -68,6 +69,15 @@ public:
         }
         frames(40);
     }
+    // Parents, then the answer typed on the gate's keys: the parents' screen comes to the front.
+    void passGate() {
+        tap(*built.parents);
+        ASSERT_EQ(front(), built.lockScreen);
+        tap(key(lock->answer() / 10));
+        tap(key(lock->answer() % 10));
+        ASSERT_EQ(front(), built.parentsScreen);
+    }
+    const MenuButton& key(int digit) const { return *built.keys[static_cast<std::size_t>(digit)]; }
     GameObject* front() const { return built.navigation->front(); }
     const Graphics& graphics() const { return *graphics_; }
     // The frame as it is now, drawn offscreen.

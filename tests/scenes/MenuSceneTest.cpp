@@ -81,9 +81,10 @@ TEST(MenuScene, EveryButtonLiesInsideTheScreenAndTheTitleClearOfThem) {
         EXPECT_NEAR(background->size().x / background->size().y, 3840.0f / 2160, 1e-3f);
         expectInside(*menu.built.mainScreen, title);
         menu.tap(*menu.built.parents);
-        expectInside(*menu.built.parentsScreen, std::nullopt);
-        menu.tap(*menu.built.rate);
         expectInside(*menu.built.lockScreen, std::nullopt);
+        menu.tap(*menu.built.lockBack);
+        menu.passGate();
+        expectInside(*menu.built.parentsScreen, std::nullopt);
     }
 }
 
@@ -99,14 +100,14 @@ TEST(MenuScene, TheButtonsLeadFromScreenToScreenAndHiddenScreensStepAside) {
     EXPECT_EQ(worldQuads(menu), 2u) << "the background and the title";
 
     menu.tap(*m.parents);
-    EXPECT_EQ(menu.front(), m.parentsScreen);
+    EXPECT_EQ(menu.front(), m.lockScreen);
     EXPECT_FALSE(m.mainScreen->activeSelf()) << "the main screen is hidden away";
     EXPECT_EQ(worldQuads(menu), 0u) << "its pictures with it";
-    menu.tap(*m.rate);
-    EXPECT_EQ(menu.front(), m.lockScreen);
     EXPECT_TRUE(m.question->isActiveAndEnabled());
     menu.tap(*m.lockBack);
-    EXPECT_EQ(menu.front(), m.parentsScreen);
+    EXPECT_EQ(menu.front(), m.mainScreen);
+    EXPECT_FALSE(m.lockScreen->activeSelf());
+    menu.passGate();
     EXPECT_FALSE(m.lockScreen->activeSelf());
     menu.tap(*m.parentsBack);
     EXPECT_EQ(menu.front(), m.mainScreen);
@@ -154,7 +155,7 @@ TEST(MenuScene, TheParentsScreenSaysInOneLineHowAGrownUpLeaves) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Menu menu(width, height);
         menu.frames(40);
-        menu.tap(*menu.built.parents);
+        menu.passGate();
         GameObject* leave = nullptr;
         for (LocalizedText* t : menu.built.parentsScreen->getComponentsInChildren<LocalizedText>())
             if (t->gameObject().name() == "Leave") leave = &t->gameObject();

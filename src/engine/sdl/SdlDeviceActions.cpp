@@ -38,14 +38,14 @@ SdlDeviceActions::~SdlDeviceActions() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-void SdlDeviceActions::openURL(std::string_view url) {
+bool SdlDeviceActions::openURL(std::string_view url) {
     const std::string link = desktopLink(url);
     const std::string scheme = urlScheme(link);
     const Environment environment = processEnvironment();
     if (!findOnPath("xdg-open", environment)) {
         Log::error("Could not open " + link +
                    ": xdg-open is not installed (Debian package xdg-utils)");
-        return;
+        return false;
     }
     if (!findLinkHandler(scheme, environment)) {
         Log::error("Could not open " + link + ": no program on this desktop opens " + scheme +
@@ -53,13 +53,15 @@ void SdlDeviceActions::openURL(std::string_view url) {
                    (scheme == "appstream"
                         ? " (a software centre such as GNOME Software or KDE Discover does)"
                         : ""));
-        return;
+        return false;
     }
     if (window_) window_->leaveFullscreen();
-    if (SDL_OpenURL(link.c_str()) != 0)
+    if (SDL_OpenURL(link.c_str()) != 0) {
         Log::error("Could not open " + link + ": " + SDL_GetError());
-    else
-        Log::debug("handed to xdg-open: " + link);
+        return false;
+    }
+    Log::debug("handed to xdg-open: " + link);
+    return true;
 }
 
 void SdlDeviceActions::vibrate() {
