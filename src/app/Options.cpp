@@ -43,7 +43,8 @@ const char* usageText() {
            "  --monkey             soak (with --headless): random taps, drags, fingers, keys, "
            "tilts,\n"
            "                       resizes and pauses, the play rules checked every frame;\n"
-           "                       exits with 3 when one breaks or the play modes stop changing\n"
+           "                       exits with 3 when one breaks or the play modes stop changing;\n"
+           "                       with --start menu, a toddler's taps at the menu instead\n"
            "  --script FILE        play the input in FILE (with --headless), one event a line:\n"
            "                         FRAME down|move|up X Y [FINGER]   press, drag to, lift\n"
            "                         FRAME tap X Y [FINGER]            down, and up two frames "
@@ -201,9 +202,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "--monkey plays alone: leave out --autoplay, --gallery and --faces";
         return std::nullopt;
     }
-    if (o.start == AppScene::Menu && (o.autoplay || o.monkey || o.gallery || o.faces)) {
-        error =
-            "--start menu shows the menu: leave out --autoplay, --monkey, --gallery and --faces";
+    if (o.start == AppScene::Menu && (o.autoplay || o.gallery || o.faces)) {
+        error = "--start menu shows the menu: leave out --autoplay, --gallery and --faces";
         return std::nullopt;
     }
     if ((o.script || o.device) && !o.headless) {

@@ -15,6 +15,7 @@
 #include "app/ExitGesture.h"
 #include "app/InputScript.h"
 #include "app/InstanceLock.h"
+#include "app/MenuMonkey.h"
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
@@ -76,8 +77,9 @@ void printFailure(const std::string& line) {
 // With autoplay the toy plays itself and the play rules are checked every frame;
 // the monkey checks them itself.
 // `game`: the play scene's controller for the autoplay and the monkey, which
-// play it alone; `flow`: the app's scenes, whose hold in the menu ends the run.
-Summary runHeadless(engine::Scene& scene, PlayController* game, const AppFlow* flow,
+// play it alone; `flow`: the app's scenes, whose hold in the menu ends the run
+// and where the monkey plays at the menu.
+Summary runHeadless(engine::Scene& scene, PlayController* game, AppFlow* flow,
                     const Options& options, std::uint64_t seed, InputScript* script) {
     scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::NullBackend>(options.width, options.height));
@@ -94,9 +96,15 @@ Summary runHeadless(engine::Scene& scene, PlayController* game, const AppFlow* f
         monkey = &scene.createObject("Monkey").addComponent<Monkey>(*game, MonkeyDef{.seed = seed},
                                                                     printFailure);
     }
-    const long frames = options.frames.value_or(autoplay ? kAutoplayFrameLimit
-                                                : monkey ? kMonkeyFrames
-                                                         : 600);
+    MenuMonkey* menuMonkey = nullptr;
+    if (options.monkey && flow) {
+        engine::GameObject& hands = scene.createObject("MenuMonkey");
+        scene.keepAcrossLoads(hands);
+        menuMonkey = &hands.addComponent<MenuMonkey>(*flow, seed);
+    }
+    const long frames = options.frames.value_or(autoplay               ? kAutoplayFrameLimit
+                                                : monkey || menuMonkey ? kMonkeyFrames
+                                                                       : 600);
     for (; s.frames < frames && !(autoplay && autoplay->done()) && !(flow && flow->quitRequested());
          ++s.frames) {
         if (QuitSignals::received()) {
@@ -108,6 +116,7 @@ Summary runHeadless(engine::Scene& scene, PlayController* game, const AppFlow* f
             break;
         scene.frame(kHeadlessFrameTime);
         if (monkey) monkey->checkFrame();
+        if (menuMonkey) menuMonkey->checkFrame();
         if (!autoplay) continue;
         for (const std::string& rule : checkPlayInvariants(*game))
             if (++s.brokenRules <= 10)
@@ -121,6 +130,7 @@ Summary runHeadless(engine::Scene& scene, PlayController* game, const AppFlow* f
         s.monkey = monkey->summary();
         s.monkeyFailed = monkey->failed();
     }
+    if (menuMonkey) s.monkey = menuMonkey->summary();
     return s;
 }
 
@@ -301,7 +311,9 @@ int main(int argc, char** argv) {
         // The galleries, the autoplay and the monkey show one scene alone; every
         // other run is the app, with its menu and play scene.
         const bool galleries = options->faces || options->gallery;
-        const bool playsAlone = options->headless && (options->autoplay || options->monkey);
+        const bool playsAlone =
+            options->headless &&
+            (options->autoplay || (options->monkey && startScene(*options) == AppScene::Play));
         std::string artError;
         PlayController* game = playsAlone ? buildPlayScene(scene) : nullptr;
         AppFlow* flow = galleries || playsAlone

@@ -105,6 +105,9 @@ ParentalLock* wireMenuControls(const MenuScene& menu, MenuControlsDef def) {
         menu.keys[digit]->addClickHandler([lockRef, digit = static_cast<int>(digit)] {
             if (lockRef) lockRef->press(digit);
         });
+    menu.ok->addClickHandler([lockRef] {
+        if (lockRef) lockRef->confirm();
+    });
     menu.lockBack->addClickHandler([lockRef] {
         if (lockRef) lockRef->close();
     });

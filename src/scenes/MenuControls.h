@@ -2,7 +2,7 @@
 // What the menu's controls do, given to a menu that buildMenuScene made:
 //   Play                 what the app gives as `play` (it goes to the play scene)
 //   Parents              opens the parental lock, which guards the parents' screen
-//   the keys, Back       answer the lock, or leave it unanswered
+//   the keys, OK, Back   answer the lock, or leave it unanswered
 //   Music, Voices,       turn their stored setting over at once, the switch
 //   Sound effects        showing it; music off fades the music out and on
 //                        starts the menu's music again; voices and sound

@@ -68,7 +68,7 @@ GameObject& buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
 }
 
 // Beside the Back button, on the top line of the layout square.
-constexpr UiRectDef kBesideBack{.position = {60, menu_layout::kBackPlace.y}, .size = {640, 90}};
+constexpr UiRectDef kBesideBack{.position = {60, menu_layout::kBackPlace.y}, .size = {700, 90}};
 
 void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
     out.parentsBack = &parts.backButton(screen);
@@ -134,16 +134,21 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
 
 void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
     out.lockBack = &parts.backButton(screen);
-    parts.caption(screen, "Hint", kBesideBack,
-                  {"For grown-ups: type the answer", "Для взрослых: введите ответ"},
-                  {.size = 38, .color = kWhite});
+    parts.caption(
+        screen, "Hint", kBesideBack,
+        {"For grown-ups: type the answer, then OK", "Для взрослых: введите ответ и нажмите OK"},
+        {.size = 30, .color = kWhite});
     // The question stands here in words once the lock asks one.
     out.question = &parts.note(screen, "Question", centred({0, 225}, {880, 150}),
                                {.size = 50, .color = kWhite});
 
-    GameObject& entry = parts.element(screen, "Entry", centred({0, 80}, {240, 100}));
+    GameObject& entry = parts.element(screen, "Entry", centred({-90, 80}, {240, 100}));
     parts.rounded(entry, kWhite, 30).setRaycastTarget(false);
     out.entry = &parts.note(entry, "Digits", UiRectDef::stretch(), {.size = 64});
+    GameObject& ok = parts.element(screen, "OK", centred({130, 80}, {160, 100}));
+    parts.rounded(ok, kWhite, 50);
+    parts.caption(ok, "Caption", UiRectDef::stretch(), {"OK", "OK"}, {.size = 48});
+    out.ok = &parts.tapButton(ok);
 
     // Two rows of five; the lock shuffles which digit stands where.
     GameObject& keys = parts.element(screen, "Keys", centred({0, -135}, {740, 290}));

@@ -6,8 +6,8 @@
 //            behind the UI that fit the screen and hide with it), a big
 //            breathing Play button, a small Parents button
 //   Lock     the gate in front of the parents' screen: a one-line hint, a sum
-//            in words, the digits typed so far, ten digit keys, a note for the
-//            pause after a wrong answer, Back
+//            in words, the digits typed so far with OK beside them, ten digit
+//            keys, a note for the pause after a wrong answer, Back
 //   Parents  switches for music, voices and sound effects, "Rate the app"
 //            with a note under it, Back, and lines on how a grown-up leaves
 //            and on what the session lets the toy hold
@@ -47,6 +47,7 @@ struct MenuScene {
     engine::UiText* keyboardNote = nullptr;  // what the session lets the toy hold
     MenuButton* lockBack = nullptr;
     std::array<MenuButton*, 10> keys{};  // the digit keys, by digit
+    MenuButton* ok = nullptr;
     engine::UiText* question = nullptr;
     engine::UiText* entry = nullptr;
     engine::UiText* lockNote = nullptr;

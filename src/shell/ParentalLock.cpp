@@ -18,7 +18,7 @@ constexpr int kLargestAddend = 9;
 constexpr int kSmallestSum = 10;
 // The pause after a wrong answer, doubled for each further one in a row up to the longest.
 constexpr float kFirstPause = 3;
-constexpr float kLongestPause = 24;
+constexpr float kLongestPause = 60;
 // Keys resting through a pause are drawn this faint.
 constexpr float kRestingKeyOpacity = 0.35f;
 
@@ -45,10 +45,6 @@ ParentalLock::ParentalLock(ParentalLockDef def)
     }
 }
 
-void ParentalLock::start() {
-    if (note_) note_->setText("");
-}
-
 void ParentalLock::drawQuestion() {
     if (!question_) return;
     first_ = engine::Random::range(kSmallestAddend, kLargestAddend + 1);
@@ -70,33 +66,64 @@ bool ParentalLock::inFront() const {
     return navigation_ && navigation_->front() == &gameObject();
 }
 
+GateCooldown& ParentalLock::cooldown() {
+    if (auto* kept = scene().findService<GateCooldown>()) return *kept;
+    return scene().addService<GateCooldown>();
+}
+
 float ParentalLock::pauseLeft() const {
-    if (!pausing_) return 0;
-    return static_cast<float>(std::max(0.0, pauseEnds_ - scene().clocks().realtime));
+    const auto* kept = scene().findService<GateCooldown>();
+    if (!kept) return 0;
+    return static_cast<float>(std::max(0.0, kept->pauseEnds - scene().clocks().realtime));
+}
+
+void ParentalLock::start() {
+    if (note_) note_->setText("");
+    // A gate rebuilt while the pause of an earlier one runs rests until it ends.
+    if (pauseLeft() > 0) wrongAnswerShown();
 }
 
 void ParentalLock::open() {
-    if (!pausing_)
-        drawQuestion();
-    else if (pauseLeft() <= 0)
+    if (pauseLeft() > 0) {
+        pending_ = false;
+        if (!pausing_) wrongAnswerShown();
+    } else if (pausing_) {
         endPause();
+    } else {
+        drawQuestion();
+    }
     if (navigation_) navigation_->goToMenu(&gameObject());
 }
 
+bool ParentalLock::counts() const {
+    return pending_ && !pausing_ && inFront();
+}
+
 void ParentalLock::press(int digit) {
-    if (!pending_ || pausing_ || !inFront() || digit < 0 || digit > 9) return;
+    if (!counts() || digit < 0 || digit > 9) return;
+    if (typed_.size() == kAnswerDigits) {
+        wrongAnswer();
+        return;
+    }
     typed_ += static_cast<char>('0' + digit);
     showEntry();
-    if (typed_.size() < kAnswerDigits) return;
-    pending_ = false;
+}
+
+void ParentalLock::confirm() {
+    if (!counts()) return;
     if (typed_ != std::to_string(answer())) {
         wrongAnswer();
         return;
     }
-    wrongInRow_ = 0;
+    pending_ = false;
+    cooldown().wrongInRow = 0;
     engine::Log::debug("lock: passed");
     navigation_->goBack();
     navigation_->goToMenu(guarded_.get());
+}
+
+void ParentalLock::strayPress() {
+    if (counts()) wrongAnswer();
 }
 
 void ParentalLock::close() {
@@ -104,11 +131,17 @@ void ParentalLock::close() {
 }
 
 void ParentalLock::wrongAnswer() {
-    const float pause =
-        std::min(kLongestPause, kFirstPause * static_cast<float>(1 << std::min(wrongInRow_, 8)));
-    ++wrongInRow_;
+    GateCooldown& kept = cooldown();
+    const float pause = std::min(
+        kLongestPause, kFirstPause * static_cast<float>(1 << std::min(kept.wrongInRow, 8)));
+    ++kept.wrongInRow;
+    kept.pauseEnds = scene().clocks().realtime + pause;
+    pending_ = false;
+    wrongAnswerShown();
+}
+
+void ParentalLock::wrongAnswerShown() {
     pausing_ = true;
-    pauseEnds_ = scene().clocks().realtime + pause;
     if (note_) note_->setText(translationFor(noteText_, language_));
     for (const auto& key : keys_)
         if (key) key->setOpacity(kRestingKeyOpacity);

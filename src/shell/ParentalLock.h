@@ -1,20 +1,22 @@
 #pragma once
 // The parental gate in front of the whole parents' area: the lock screen of
 // the menu. It asks the sum of two numbers from 2 to 9 written in words in
-// the device's language ("What is seven plus six?"), and the answer, from 10
-// to 18, is typed digit by digit on ten keys whose places are shuffled for
-// every question. A grown-up reads and answers in a few seconds; a child who
-// cannot read taps at random, gets both digits right one time in a hundred,
-// and after every wrong answer the keys rest for a pause that doubles with
-// each wrong answer in a row before a new question comes.
+// the device's language ("What is seven plus six?"); the answer, from 10 to
+// 18, is typed digit by digit on ten keys whose places are shuffled for every
+// question, and OK gives it. A grown-up reads and answers in a few seconds. A
+// child who cannot read taps at random: three presses must each be the right
+// one in a row, any press beside the keys or Back is a wrong answer, and
+// after every wrong answer the keys rest for a pause that doubles with each
+// wrong answer in a row (GateCooldown keeps it across the menu's rebuilds)
+// before a new question comes.
 //
 // open() brings the lock to the front and asks a fresh question (a pause
-// under way goes on). A key counts only while the lock is in front, a
-// question waits and no pause runs. The second digit answers: right, the lock
-// makes way for the guarded screen, so that its Back leads to the screen
-// before the lock; wrong, the pause begins with the note shown, and a new
-// question follows it. close() (the lock's Back) goes back. Each question is
-// logged as "lock: question a+b=".
+// under way goes on). A press counts only while the lock is in front, a
+// question waits and no pause runs. OK with the answer typed makes way for
+// the guarded screen, so that its Back leads to the screen before the lock;
+// OK with anything else, a third digit or a press beside the keys begins the
+// pause with the note shown. close() (the lock's Back) goes back. Each
+// question is logged as "lock: question a+b=".
 
 #include <array>
 #include <cstddef>
@@ -26,8 +28,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "shell/GateCooldown.h"
 #include "shell/Translation.h"
 
 class MenuNavigation;
@@ -45,7 +49,7 @@ struct ParentalLockDef {
     engine::SystemLanguage language = engine::SystemLanguage::English;
 };
 
-class ParentalLock : public engine::Component {
+class ParentalLock : public engine::Component, public engine::PointerHandler {
 public:
     static constexpr std::size_t kAnswerDigits = 2;
 
@@ -68,6 +72,10 @@ public:
     void open();
     // The key of `digit` was pressed: see the header.
     void press(int digit);
+    void confirm();
+    // A press on the lock screen beside its keys and Back.
+    void strayPress();
+    void onPointerDown(const engine::PointerEvent&) override { strayPress(); }
     // Leaves the lock, while it is in front, for the screen before it.
     void close();
 
@@ -75,7 +83,11 @@ public:
     void update() override;
 
 private:
+    bool counts() const;
     void wrongAnswer();
+    // The keys rest and the note says why.
+    void wrongAnswerShown();
+    GateCooldown& cooldown();
     // After a pause: the keys come back and a new question is asked.
     void endPause();
     void showEntry();
@@ -93,6 +105,4 @@ private:
     bool pending_ = false;
     std::string typed_;
     bool pausing_ = false;
-    double pauseEnds_ = 0;  // on the scene's real clock
-    int wrongInRow_ = 0;
 };

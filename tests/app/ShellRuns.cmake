@@ -15,7 +15,7 @@ set(env ${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSA
 set(args --headless --start menu --seed 1)
 set(to_lock "20 tap @Menu/Main/Parents\n")
 # The gate's answer for seed 1, whose question is logged as "lock: question 4+9=".
-set(to_parents "${to_lock}60 tap @Menu/Lock/Keys/Key1\n70 tap @Menu/Lock/Keys/Key3\n")
+set(to_parents "${to_lock}60 tap @Menu/Lock/Keys/Key1\n70 tap @Menu/Lock/Keys/Key3\n80 tap @Menu/Lock/OK\n")
 
 # Runs pebblejar with the script `text` (and further arguments); sets rc, out and err.
 function(run name text)
@@ -48,7 +48,7 @@ if(CHECK STREQUAL "rate")
     message(FATAL_ERROR "seed 1 asks ${CMAKE_MATCH_1}+${CMAKE_MATCH_2}, not 4+9: update to_parents")
   endif()
   # The same seed and taps ask the same question again.
-  run(wrong "${to_lock}60 tap @Menu/Lock/Keys/Key3\n70 tap @Menu/Lock/Keys/Key1\n110 tap @Menu/Lock/Back\n"
+  run(wrong "${to_lock}60 tap @Menu/Lock/Keys/Key3\n70 tap @Menu/Lock/Keys/Key1\n80 tap @Menu/Lock/OK\n110 tap @Menu/Lock/Back\n"
       --frames 160 --verbose --data-dir ${WORK}/wrong)
   if(err MATCHES "menu: front Parents")
     message(FATAL_ERROR "the wrong answer 31 opened the parents' screen:\n${err}")

@@ -103,6 +103,7 @@ TEST(MenuControls, ParentsAsksTheGateAndRateTheAppThenOpensTheStorePageAtOnce) {
     const int asked = menu.lock->answer();
     menu.tap(menu.key(asked % 10));
     menu.tap(menu.key(asked / 10));
+    menu.tap(*m.ok);
     EXPECT_EQ(menu.front(), m.lockScreen) << "the digits the wrong way round";
     EXPECT_GT(menu.lock->pauseLeft(), 0);
     menu.tap(*m.lockBack);

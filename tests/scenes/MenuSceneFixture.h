@@ -75,6 +75,7 @@ public:
         ASSERT_EQ(front(), built.lockScreen);
         tap(key(lock->answer() / 10));
         tap(key(lock->answer() % 10));
+        tap(*built.ok);
         ASSERT_EQ(front(), built.parentsScreen);
     }
     const MenuButton& key(int digit) const { return *built.keys[static_cast<std::size_t>(digit)]; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ protected:
     void type(int number) {
         lock->press(number / 10);
         lock->press(number % 10);
+        lock->confirm();
     }
     // Waits out the pause that runs, frame by frame.
     float waitOutPause() {
@@ -131,13 +133,16 @@ TEST_F(ParentalLockTest, TheQuestionIsWrittenInTheDevicesLanguage) {
     }
 }
 
-TEST_F(ParentalLockTest, TheRightDigitsOpenTheGuardedScreenWhoseBackLeadsPastTheLock) {
+TEST_F(ParentalLockTest, TheRightDigitsAndOkOpenTheGuardedScreenWhoseBackLeadsPastTheLock) {
     lock->open();
     ASSERT_TRUE(lock->inFront());
     lock->press(lock->answer() / 10);
     EXPECT_EQ(entry->text(), std::to_string(lock->answer() / 10) + " _");
-    EXPECT_TRUE(lock->inFront()) << "one digit is not an answer";
     lock->press(lock->answer() % 10);
+    EXPECT_EQ(entry->text(),
+              std::to_string(lock->answer() / 10) + " " + std::to_string(lock->answer() % 10));
+    EXPECT_TRUE(lock->inFront()) << "the digits wait for OK";
+    lock->confirm();
     EXPECT_EQ(navigation->front(), parents);
     menus.frames(10);
     navigation->goBack();
@@ -145,21 +150,37 @@ TEST_F(ParentalLockTest, TheRightDigitsOpenTheGuardedScreenWhoseBackLeadsPastThe
         << "Back on the parents' screen leads to the main one";
 }
 
-TEST_F(ParentalLockTest, AWrongAnswerRestsTheKeysForAPauseThatDoublesAndThenAsksAgain) {
+TEST_F(ParentalLockTest, EveryWrongAnswerRestsTheKeysForAPauseThatDoublesThenAsksAgain) {
+    // What counts as wrong: a wrong sum, OK too early, a third digit, a press beside the keys.
+    const std::vector<std::function<void(int asked)>> wrongs = {
+        [&](int asked) { type(asked == 18 ? 17 : asked + 1); },
+        [&](int asked) {
+            lock->press(asked / 10);
+            lock->confirm();
+        },
+        [&](int asked) {
+            lock->press(asked / 10);
+            lock->press(asked % 10);
+            lock->press(0);
+        },
+        [&](int) { lock->onPointerDown({}); },
+        [&](int) { type(lock->answer() % 10 == 1 ? 12 : 11); },
+        [&](int) { lock->strayPress(); },
+        [&](int) { lock->strayPress(); },
+    };
     lock->open();
     float expected = 3;
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (std::size_t attempt = 0; attempt < wrongs.size(); ++attempt) {
         SCOPED_TRACE(attempt);
         const int asked = lock->answer();
-        type(asked == 18 ? 17 : asked + 1);
+        wrongs[attempt](asked);
         EXPECT_TRUE(lock->inFront());
         EXPECT_EQ(note->text(), "Wait");
         EXPECT_NEAR(lock->pauseLeft(), expected, 1e-4f);
         // Keys pressed during the pause count for nothing, the right answer neither.
-        lock->press(asked / 10);
-        lock->press(asked % 10);
-        EXPECT_EQ(entry->text(), std::to_string(asked == 18 ? 1 : (asked + 1) / 10) + " " +
-                                     std::to_string(asked == 18 ? 7 : (asked + 1) % 10));
+        const std::string shown = entry->text();
+        type(asked);
+        EXPECT_EQ(entry->text(), shown);
         // Back and Parents again do not cut the pause short.
         lock->close();
         lock->open();
@@ -167,14 +188,36 @@ TEST_F(ParentalLockTest, AWrongAnswerRestsTheKeysForAPauseThatDoublesAndThenAsks
         EXPECT_EQ(note->text(), "");
         EXPECT_TRUE(lock->questionPending()) << "a new question follows the pause";
         EXPECT_EQ(entry->text(), "_ _");
-        expected = std::min(expected * 2, 24.0f);
+        expected = std::min(expected * 2, 60.0f);
     }
     type(lock->answer());
     EXPECT_EQ(navigation->front(), parents);
     navigation->goBack();
     lock->open();
-    type(lock->answer() == 10 ? 11 : 10);
+    lock->strayPress();
     EXPECT_NEAR(lock->pauseLeft(), 3, 1e-4f) << "a right answer starts the pauses afresh";
+}
+
+TEST_F(ParentalLockTest, AGateBuiltAgainDuringAPauseRestsUntilItEnds) {
+    lock->open();
+    lock->strayPress();
+    menus.frames(50);  // a second of the three
+    GameObject& again = menus.screen("Lock again", {.active = false});
+    UiText& againNote = menus.scene.createObject("Note", &again.transform()).addComponent<UiText>();
+    ParentalLock& rebuilt = again.addComponent<ParentalLock>(ParentalLockDef{
+        .navigation = navigation,
+        .guarded = parents,
+        .question = &menus.scene.createObject("Q", &again.transform()).addComponent<UiText>(),
+        .note = &againNote,
+        .noteText = {{"Wait", SystemLanguage::English}}});
+    lock->close();
+    rebuilt.open();
+    EXPECT_NEAR(rebuilt.pauseLeft(), 2, 2 * Menus::kFrame);
+    EXPECT_FALSE(rebuilt.questionPending());
+    menus.frames(1);
+    EXPECT_EQ(againNote.text(), "Wait");
+    menus.frames(100);
+    EXPECT_TRUE(rebuilt.questionPending());
 }
 
 TEST_F(ParentalLockTest, KeysCountOnlyWhileTheLockIsInFrontWithAQuestion) {
