@@ -35,6 +35,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/offscreen/Screenshot.h"
+#include "engine/sdl/DisplaySession.h"
 #include "engine/sdl/MixerAudioBackend.h"
 #include "engine/sdl/SdlDeviceActions.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -43,6 +44,7 @@
 #include "scenes/Gallery.h"
 #include "scenes/PlayInvariants.h"
 #include "scenes/PlayScene.h"
+#include "shell/KeyboardHold.h"
 
 namespace {
 
@@ -149,6 +151,7 @@ Summary runWindow(engine::Scene& scene, engine::Input& input,
                   const AppFlow* flow, engine::SdlDeviceActions& deviceActions) {
     engine::SdlWindow window(settings);
     deviceActions.setWindow(&window);
+    scene.addService<KeyboardHold>().desktopMayTakeKeys = window.desktopMayTakeKeys();
     input.setSource(&window);
     // The play scene reads touches on a touch screen, the mouse elsewhere.
     input.setDevice(window.hasTouchScreen() ? engine::DeviceType::Handheld
@@ -170,6 +173,9 @@ Summary runWindow(engine::Scene& scene, engine::Input& input,
             break;
         }
         // The parents' screens want the pointer that full screen hides from the child.
+        // Full screen left for a program the toy opened is back before play.
+        if (flow && (flow->switching() || flow->shown() == AppScene::Play))
+            window.returnToFullscreen();
         const bool menu = flow && flow->shown() == AppScene::Menu;
         if (menu != pointerShown) {
             pointerShown = menu;
@@ -247,6 +253,13 @@ int main(int argc, char** argv) {
 
     if (options->dataDir) engine::Settings::open(*options->dataDir);
     QuitSignals::install();
+    // Before the lock: a toy with nowhere to show itself must not keep a visible one out.
+    if (!options->headless && !engine::displayNamed(engine::processEnvironment())) {
+        std::fprintf(stderr,
+                     "pebblejar: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "unset); use --headless for runs without a screen\n");
+        return 1;
+    }
 
     try {
         // One toy on the screen at a time; headless runs (tests, soaks) may run side by side.

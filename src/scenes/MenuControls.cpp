@@ -12,6 +12,7 @@
 #include "scenes/MenuParts.h"
 #include "scenes/MenuScene.h"
 #include "shell/BriefNote.h"
+#include "shell/KeyboardNote.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 #include "shell/MenuSwitch.h"
@@ -112,6 +113,14 @@ ParentalLock* wireMenuControls(const MenuScene& menu, MenuControlsDef def) {
         if (lockRef) lockRef->close();
     });
 
+    menu.keyboardNote->gameObject().addComponent<KeyboardNote>(KeyboardNoteDef{
+        .text = menu.keyboardNote,
+        .translations = {{"On this Wayland desktop the desktop decides whether Super, Alt+Tab and "
+                          "Alt+F4 reach the toy: stay near while a child plays",
+                          engine::SystemLanguage::English},
+                         {"На этом рабочем столе Wayland клавиши Super, Alt+Tab и Alt+F4 могут "
+                          "уйти рабочему столу: будьте рядом, пока ребёнок играет",
+                          engine::SystemLanguage::Russian}}});
     auto& rateNote = menu.rateNote->gameObject().addComponent<BriefNote>(
         BriefNoteDef{.text = menu.rateNote, .seconds = kRateNoteSeconds, .language = language});
     menu.rate->addClickHandler([config, note = engine::Ref<BriefNote>(&rateNote)] {
