@@ -124,6 +124,8 @@ void ParentalLock::confirm() {
 
 void ParentalLock::strayPress() {
     if (counts()) wrongAnswer();
+    // A child who wandered in is taken back out to the big Play button.
+    close();
 }
 
 void ParentalLock::close() {

@@ -5,10 +5,10 @@
 // 18, is typed digit by digit on ten keys whose places are shuffled for every
 // question, and OK gives it. A grown-up reads and answers in a few seconds. A
 // child who cannot read taps at random: three presses must each be the right
-// one in a row, any press beside the keys or Back is a wrong answer, and
-// after every wrong answer the keys rest for a pause that doubles with each
-// wrong answer in a row (GateCooldown keeps it across the menu's rebuilds)
-// before a new question comes.
+// one in a row, any press beside the keys, OK and Back is a wrong answer that
+// also leads back out of the gate, and after every wrong answer the keys rest for a pause that
+// doubles with each wrong answer in a row (GateCooldown keeps it across the menu's rebuilds) before
+// a new question comes.
 //
 // open() brings the lock to the front and asks a fresh question (a pause
 // under way goes on). A press counts only while the lock is in front, a
@@ -73,7 +73,8 @@ public:
     // The key of `digit` was pressed: see the header.
     void press(int digit);
     void confirm();
-    // A press on the lock screen beside its keys and Back.
+    // A press on the lock screen beside its keys, OK and Back: a wrong answer
+    // when one would count, and in any case the way back out.
     void strayPress();
     void onPointerDown(const engine::PointerEvent&) override { strayPress(); }
     // Leaves the lock, while it is in front, for the screen before it.

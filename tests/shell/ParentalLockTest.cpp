@@ -152,29 +152,34 @@ TEST_F(ParentalLockTest, TheRightDigitsAndOkOpenTheGuardedScreenWhoseBackLeadsPa
 
 TEST_F(ParentalLockTest, EveryWrongAnswerRestsTheKeysForAPauseThatDoublesThenAsksAgain) {
     // What counts as wrong: a wrong sum, OK too early, a third digit, a press beside the keys.
-    const std::vector<std::function<void(int asked)>> wrongs = {
-        [&](int asked) { type(asked == 18 ? 17 : asked + 1); },
-        [&](int asked) {
+    // A press beside the keys also leads out of the gate.
+    struct Wrong {
+        std::function<void(int asked)> answer;
+        bool leaves = false;
+    };
+    const std::vector<Wrong> wrongs = {
+        {[&](int asked) { type(asked == 18 ? 17 : asked + 1); }},
+        {[&](int asked) {
             lock->press(asked / 10);
             lock->confirm();
-        },
-        [&](int asked) {
+        }},
+        {[&](int asked) {
             lock->press(asked / 10);
             lock->press(asked % 10);
             lock->press(0);
-        },
-        [&](int) { lock->onPointerDown({}); },
-        [&](int) { type(lock->answer() % 10 == 1 ? 12 : 11); },
-        [&](int) { lock->strayPress(); },
-        [&](int) { lock->strayPress(); },
+        }},
+        {[&](int) { lock->onPointerDown({}); }, true},
+        {[&](int) { type(lock->answer() % 10 == 1 ? 12 : 11); }},
+        {[&](int) { lock->strayPress(); }, true},
+        {[&](int) { lock->strayPress(); }, true},
     };
     lock->open();
     float expected = 3;
     for (std::size_t attempt = 0; attempt < wrongs.size(); ++attempt) {
         SCOPED_TRACE(attempt);
         const int asked = lock->answer();
-        wrongs[attempt](asked);
-        EXPECT_TRUE(lock->inFront());
+        wrongs[attempt].answer(asked);
+        EXPECT_EQ(lock->inFront(), !wrongs[attempt].leaves);
         EXPECT_EQ(note->text(), "Wait");
         EXPECT_NEAR(lock->pauseLeft(), expected, 1e-4f);
         // Keys pressed during the pause count for nothing, the right answer neither.
