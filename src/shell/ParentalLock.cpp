@@ -180,4 +180,11 @@ void ParentalLock::shuffleKeys() {
     std::size_t next = 0;
     for (const auto& key : keys_)
         if (key) key->setPosition(places[next++]);
+    // Which digit stands at each place, in the order built, for scripts that tap by place.
+    std::string order;
+    for (const engine::Vec2 place : places_)
+        for (std::size_t digit = 0; digit < keys_.size(); ++digit)
+            if (keys_[digit] && keys_[digit]->position() == place)
+                order += static_cast<char>('0' + digit);
+    engine::Log::debug("lock: keys " + order);
 }

@@ -16,7 +16,9 @@
 // the guarded screen, so that its Back leads to the screen before the lock;
 // OK with anything else, a third digit or a press beside the keys begins the
 // pause with the note shown. close() (the lock's Back) goes back. Each
-// question is logged as "lock: question a+b=".
+// question is logged as "lock: question a+b=", and then the digit at each
+// place of the keys, in the order the places were given, as "lock: keys
+// 7150394862".
 
 #include <array>
 #include <cstddef>

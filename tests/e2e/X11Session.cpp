@@ -81,19 +81,27 @@ X11Session::~X11Session() {
 }
 
 std::optional<X11Session::WindowId> X11Session::windowOf(pid_t pid) {
+    return windowOf(pid, DefaultRootWindow(impl_->display), 2);
+}
+
+// A window manager puts each top-level window into a frame of its own: the
+// search looks `depth` levels down.
+std::optional<X11Session::WindowId> X11Session::windowOf(pid_t pid, WindowId under, int depth) {
     Display* d = impl_->display;
     Window root = None, parent = None;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
-        return std::nullopt;
+    if (depth == 0 || !XQueryTree(d, under, &root, &parent, &children, &count)) return std::nullopt;
     std::optional<WindowId> found;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(d, children[i], &attributes) ||
             attributes.map_state != IsViewable)
             continue;
-        if (impl_->ownerPid(children[i]) == static_cast<unsigned long>(pid)) found = children[i];
+        if (impl_->ownerPid(children[i]) == static_cast<unsigned long>(pid))
+            found = children[i];
+        else
+            found = windowOf(pid, children[i], depth - 1);
     }
     if (children) XFree(children);
     return found;

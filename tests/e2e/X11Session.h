@@ -47,6 +47,8 @@ public:
     bool ping(WindowId window, Deadline deadline);
 
 private:
+    std::optional<WindowId> windowOf(pid_t pid, WindowId under, int depth);
+
     struct Impl;
     explicit X11Session(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
