@@ -8,10 +8,11 @@
 // desktop once for the app's page in the software centre; the hold in the
 // menu quits. Then full screen with --start play on the same display, which
 // has no window manager (as in a kiosk session): the picture fills the
-// screen, and SIGTERM ends it. Last, under a window manager (openbox), full
-// screen from the menu: the gate, Rate (the window leaves full screen for the
-// page), Back and Play, and the window fills the screen again and Alt+F4 does
-// nothing.
+// screen, and SIGTERM ends it; with WAYLAND_DISPLAY set beside DISPLAY it takes
+// the display for Xwayland's and sends the root window the client message
+// that asks the compositor to honour its keyboard grab. Last, under a window manager (openbox),
+// full screen from the menu: the gate, Rate (the window leaves full screen for the page), Back and
+// Play, and the window fills the screen again and Alt+F4 does nothing.
 //
 // test_e2e_window <pebblejar> <change clip .wav> <folder for screenshots on failure>
 // Exits 0 on success, 1 on failure, 77 (skipped) without Xvfb; the part under
@@ -297,11 +298,18 @@ public:
                 "the app " + ChildProcess::describe(*status) + " after the hold in the menu");
         step("the hold in the menu quit with 0");
 
-        // Nothing but the toy resizes a window here: it must cover the screen itself.
-        startApp(display, "fullscreen", {"--start", "play"});
-        waitForWindow();
+        // Nothing but the toy resizes a window here: it must cover the screen itself. A
+        // Wayland display named beside the X one makes the toy take it for Xwayland's.
+        startApp(display, "fullscreen", {"--start", "play"}, {"WAYLAND_DISPLAY=wayland-test"});
+        const X11Session::WindowId fullscreen = waitForWindow();
         checkCoversScreen();
         step("full screen covers the " + sizeText(kScreenWidth, kScreenHeight) + " screen");
+        const auto asked =
+            session_->rootMessage("_XWAYLAND_MAY_GRAB_KEYBOARD", Clock::now() + kStepDeadline);
+        require(asked && asked->first == 1, "no _XWAYLAND_MAY_GRAB_KEYBOARD came to the root");
+        require(asked->window == fullscreen || session_->windowOf(app_->pid()) == asked->window,
+                "_XWAYLAND_MAY_GRAB_KEYBOARD came for another window");
+        step("taken for Xwayland, it asked the compositor to honour its keyboard grab");
         const Screenshot screen =
             waitForSettledField(session_->root(), "fullscreen", kScreenWidth, kScreenHeight);
         checkFigureInMiddle(screen, checkField(screen, "full screen"), "full screen");
@@ -331,7 +339,8 @@ private:
 
     // `name` tells this run's log, sound recording and settings apart.
     void startApp(const std::string& display, const std::string& name,
-                  const std::vector<std::string>& options) {
+                  const std::vector<std::string>& options,
+                  const std::vector<std::string>& environment = {}) {
         // SDL, X11 and D-Bus keep allocations until exit that we do not own;
         // LeakSanitizer would report them on every run, so leak checks are off
         // for this app run only. Every other sanitizer check stays on.
@@ -343,18 +352,22 @@ private:
         std::vector<std::string> argv = {appPath_.string(), "--seed", "1", "--data-dir",
                                          (temp_ / (name + "-settings")).string()};
         argv.insert(argv.end(), options.begin(), options.end());
-        app_.emplace(ChildProcess::Launch{
-            .argv = argv,
-            // The user's own folders and session stay untouched: settings, GL's
-            // shader cache, and the screen saver SDL would hold off over D-Bus.
-            .environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
-                            "SDL_VIDEO_ALLOW_SCREENSAVER=1", "SDL_DISKAUDIOFILE=" + sound_.string(),
-                            "XDG_CONFIG_HOME=" + (temp_ / "config").string(),
-                            "XDG_DATA_HOME=" + (temp_ / "data").string(),
-                            "XDG_CACHE_HOME=" + (temp_ / "cache").string(),
-                            "PATH=" + (temp_ / "bin").string() + ":" + systemPath(),
-                            "ASAN_OPTIONS=" + asanOptions},
-            .output = appLog_});
+        // The user's own folders and session stay untouched: settings, GL's
+        // shader cache, and the screen saver SDL would hold off over D-Bus.
+        std::vector<std::string> variables = {
+            "DISPLAY=" + display,
+            "SDL_VIDEODRIVER=x11",
+            "SDL_AUDIODRIVER=disk",
+            "SDL_VIDEO_ALLOW_SCREENSAVER=1",
+            "SDL_DISKAUDIOFILE=" + sound_.string(),
+            "XDG_CONFIG_HOME=" + (temp_ / "config").string(),
+            "XDG_DATA_HOME=" + (temp_ / "data").string(),
+            "XDG_CACHE_HOME=" + (temp_ / "cache").string(),
+            "PATH=" + (temp_ / "bin").string() + ":" + systemPath(),
+            "ASAN_OPTIONS=" + asanOptions};
+        variables.insert(variables.end(), environment.begin(), environment.end());
+        app_.emplace(
+            ChildProcess::Launch{.argv = argv, .environment = variables, .output = appLog_});
     }
 
     // A software centre of the test's own: an xdg-open on the app's PATH that
