@@ -58,6 +58,7 @@ bool SdlDeviceActions::openURL(std::string_view url) {
     if (window_) window_->leaveFullscreen();
     if (SDL_OpenURL(link.c_str()) != 0) {
         Log::error("Could not open " + link + ": " + SDL_GetError());
+        if (window_) window_->returnToFullscreen();
         return false;
     }
     Log::debug("handed to xdg-open: " + link);
