@@ -14,8 +14,6 @@ file(MAKE_DIRECTORY ${WORK})
 set(env ${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES LANG=en_US.UTF-8)
 set(args --headless --start menu --seed 1)
 set(to_lock "20 tap @Menu/Main/Parents\n")
-# The gate's answer for seed 1, whose question is logged as "lock: question 4+9=".
-set(to_parents "${to_lock}60 tap @Menu/Lock/Keys/Key1\n70 tap @Menu/Lock/Keys/Key3\n80 tap @Menu/Lock/OK\n")
 
 # Runs pebblejar with the script `text` (and further arguments); sets rc, out and err.
 function(run name text)
@@ -38,20 +36,24 @@ function(count_matches regex text var)
   set(${var} ${n} PARENT_SCOPE)
 endfunction()
 
+# The gate's question for this seed, from a run that only opens it; the same
+# seed and taps ask the same question again.
+run(question "${to_lock}" --frames 40 --verbose --data-dir ${WORK}/question)
+if(NOT err MATCHES "lock: question ([2-9])\\+([2-9])=")
+  message(FATAL_ERROR "no question was logged:\n${err}")
+endif()
+math(EXPR right "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2}")
+string(SUBSTRING ${right} 0 1 tens)
+string(SUBSTRING ${right} 1 1 ones)
+set(to_parents "${to_lock}60 tap @Menu/Lock/Keys/Key${tens}\n70 tap @Menu/Lock/Keys/Key${ones}\n80 tap @Menu/Lock/OK\n")
+
 if(CHECK STREQUAL "rate")
-  run(question "${to_lock}" --frames 60 --verbose --data-dir ${WORK}/question)
-  if(NOT err MATCHES "lock: question ([2-9])\\+([2-9])=")
-    message(FATAL_ERROR "no question was logged:\n${err}")
-  endif()
-  math(EXPR right "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2}")
-  if(NOT right EQUAL 13)
-    message(FATAL_ERROR "seed 1 asks ${CMAKE_MATCH_1}+${CMAKE_MATCH_2}, not 4+9: update to_parents")
-  endif()
-  # The same seed and taps ask the same question again.
-  run(wrong "${to_lock}60 tap @Menu/Lock/Keys/Key3\n70 tap @Menu/Lock/Keys/Key1\n80 tap @Menu/Lock/OK\n110 tap @Menu/Lock/Back\n"
+  # The second digit one off.
+  math(EXPR off "(${ones} + 1) % 10")
+  run(wrong "${to_lock}60 tap @Menu/Lock/Keys/Key${tens}\n70 tap @Menu/Lock/Keys/Key${off}\n80 tap @Menu/Lock/OK\n110 tap @Menu/Lock/Back\n"
       --frames 160 --verbose --data-dir ${WORK}/wrong)
   if(err MATCHES "menu: front Parents")
-    message(FATAL_ERROR "the wrong answer 31 opened the parents' screen:\n${err}")
+    message(FATAL_ERROR "the wrong answer ${tens}${off} to ${right} opened the parents' screen:\n${err}")
   endif()
   run(right "${to_parents}110 tap @Menu/Parents/Rate\n150 tap @Menu/Parents/Rate\n"
       --frames 200 --verbose --data-dir ${WORK}/right)
