@@ -202,7 +202,6 @@ long MenuMonkey::opened() const {
 }
 
 void MenuMonkey::checkFrame() {
-    ++frame_;
     const auto* navigation = scene().findService<MenuNavigation>();
     const std::string front =
         navigation && navigation->front() ? navigation->front()->name() : std::string();
@@ -227,14 +226,14 @@ void MenuMonkey::checkFrame() {
 
     const bool settled = !flow_->switching();
     if (inMenu_ && settled && flow_->shown() == AppScene::Play) {
-        counts_.secondsToPlay.push_back(static_cast<double>(frame_ - visitFrom_) / 60);
+        counts_.secondsToPlay.push_back(scene().clocks().realtime - visitFrom_);
         inMenu_ = false;
         inPlayFrames_ = 0;
     } else if (!inMenu_ && ++inPlayFrames_ == kPlayFrames) {
         flow_->show(AppScene::Menu);
     } else if (!inMenu_ && settled && flow_->shown() == AppScene::Menu) {
         inMenu_ = true;
-        visitFrom_ = frame_;
+        visitFrom_ = scene().clocks().realtime;
     }
 }
 

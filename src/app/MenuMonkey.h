@@ -85,8 +85,7 @@ private:
     std::vector<Finger> fingers_;
     int nextFingerId_ = 1;
 
-    long frame_ = 0;
-    long visitFrom_ = 0;  // the frame the menu came up
+    double visitFrom_ = 0;  // when the menu came up, on the scene's real clock
     long inPlayFrames_ = 0;
     bool inMenu_ = true;
     std::string front_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -57,9 +59,9 @@ void ParentalLock::drawQuestion() {
     replaceAll(text, "{1}", numberInWords(second_, language_));
     question_->setText(text);
     showEntry();
-    shuffleKeys();
     engine::Log::debug("lock: question " + std::to_string(first_) + "+" + std::to_string(second_) +
                        "=");
+    shuffleKeys();
 }
 
 bool ParentalLock::inFront() const {
