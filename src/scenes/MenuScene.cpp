@@ -68,7 +68,7 @@ GameObject& buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
 }
 
 // Beside the Back button, on the top line of the layout square.
-constexpr UiRectDef kBesideBack{.position = {60, menu_layout::kBackPlace.y}, .size = {700, 90}};
+constexpr UiRectDef kBesideBack{.position = {80, menu_layout::kBackPlace.y}, .size = {740, 90}};
 
 void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
     out.parentsBack = &parts.backButton(screen);
@@ -136,8 +136,8 @@ void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
     out.lockBack = &parts.backButton(screen);
     parts.caption(
         screen, "Hint", kBesideBack,
-        {"For grown-ups: type the answer, then OK", "Для взрослых: введите ответ и нажмите OK"},
-        {.size = 30, .color = kWhite});
+        {"For grown-ups: type the answer, then OK", "Взрослым: введите ответ и нажмите OK"},
+        {.size = 28, .color = kWhite});
     // The question stands here in words once the lock asks one.
     out.question = &parts.note(screen, "Question", centred({0, 225}, {880, 150}),
                                {.size = 50, .color = kWhite});
