@@ -5,7 +5,8 @@
 # that moving a line leaves the template as it is; the creation date is left
 # out, so that an unchanged extraction is byte for byte the same.
 # -DSOURCE_DIR=<project> -DOUTPUT=<.pot> -DXGETTEXT=<xgettext>
-file(GLOB_RECURSE code RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/tools/artgen/*.cpp)
+file(GLOB_RECURSE code RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h
+     ${SOURCE_DIR}/tools/artgen/*.cpp)
 list(SORT code)
 set(common --from-code=UTF-8 --add-location=file --package-name=pebblejar)
 execute_process(

@@ -7,8 +7,11 @@
 #include "config/AppConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UiRect.h"
 #include "scenes/MenuParts.h"
 #include "scenes/MenuScene.h"
+#include "shell/BriefNote.h"
+#include "shell/KeyboardNote.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 #include "shell/MenuSwitch.h"
@@ -18,7 +21,7 @@ using engine::GameObject;
 
 namespace {
 
-constexpr engine::Color kSwitchOff{0.74f, 0.72f, 0.8f};
+constexpr float kRateNoteSeconds = 6;
 
 GameObject* childNamed(GameObject& parent, std::string_view name) {
     for (const engine::Transform* child : parent.transform().children())
@@ -38,8 +41,8 @@ void wireSwitch(MenuButton& row, std::function<bool()> read, std::function<void(
     auto& look = row.gameObject().addComponent<MenuSwitch>(
         MenuSwitchDef{.track = track ? track->getComponent<engine::UiImage>() : nullptr,
                       .knob = knob ? knob->getComponent<engine::UiRect>() : nullptr,
-                      .onColor = menu_colors::kGrass,
-                      .offColor = kSwitchOff,
+                      .onColor = menu_colors::kLeaf,
+                      .offColor = menu_colors::kStone,
                       .read = std::move(read),
                       .write = std::move(write)});
     row.addClickHandler([switchRef = engine::Ref<MenuSwitch>(&look)] {
@@ -78,18 +81,38 @@ ParentalLock* wireMenuControls(const MenuScene& menu, MenuControlsDef def) {
         *menu.soundsSwitch, [config] { return config->isPlaySfx(); },
         [config](bool on) { config->setPlaySfx(on); });
 
-    auto& lock = menu.lockScreen->addComponent<ParentalLock>(
-        ParentalLockDef{.navigation = menu.navigation, .question = menu.question});
+    ParentalLockDef gate{.navigation = menu.navigation,
+                         .guarded = menu.parentsScreen,
+                         .question = menu.question,
+                         .entry = menu.entry,
+                         .note = menu.lockNote,
+                         .questionText = menu_notes::kQuestion,
+                         .noteText = menu_notes::kWrongAnswer};
+    for (std::size_t digit = 0; digit < menu.keys.size(); ++digit)
+        gate.keys[digit] = menu.keys[digit]->gameObject().getComponent<engine::UiRect>();
+    auto& lock = menu.lockScreen->addComponent<ParentalLock>(std::move(gate));
     const engine::Ref<ParentalLock> lockRef(&lock);
-    menu.rate->addClickHandler([lockRef] {
-        if (lockRef) lockRef->open(LockedAction::Rate);
+    menu.parents->addClickHandler([lockRef] {
+        if (lockRef) lockRef->open();
     });
-    for (std::size_t i = 0; i < menu.answers.size(); ++i)
-        menu.answers[i]->addClickHandler([lockRef, value = static_cast<int>(i) + 1] {
-            if (lockRef) lockRef->answer(value);
+    for (std::size_t digit = 0; digit < menu.keys.size(); ++digit)
+        menu.keys[digit]->addClickHandler([lockRef, digit = static_cast<int>(digit)] {
+            if (lockRef) lockRef->press(digit);
         });
+    menu.ok->addClickHandler([lockRef] {
+        if (lockRef) lockRef->confirm();
+    });
     menu.lockBack->addClickHandler([lockRef] {
         if (lockRef) lockRef->close();
+    });
+
+    menu.keyboardNote->gameObject().addComponent<KeyboardNote>(
+        KeyboardNoteDef{.text = menu.keyboardNote, .message = menu_notes::kKeyboard});
+    auto& rateNote = menu.rateNote->gameObject().addComponent<BriefNote>(
+        BriefNoteDef{.text = menu.rateNote, .seconds = kRateNoteSeconds});
+    menu.rate->addClickHandler([config, note = engine::Ref<BriefNote>(&rateNote)] {
+        if (config->rateApp() || !note) return;
+        note->say(menu_notes::kNoSoftwareCentre);
     });
 
     playMenuMusic(audio);

@@ -21,7 +21,8 @@ Message titleMessage();
 // "menu_title-<language>": `text` (the title message in that language, "\n"
 // between lines) lettered on a transparent ground.
 Image titleImage(std::string_view language, std::string text);
-// "menu_bg_1" … "menu_bg_3": sky, meadow and sunset.
+// "menu_bg_1" … "menu_bg_3": sky, meadow and sunset, each at half the
+// background size (for screens up to 1920 x 1080) with its "@2x" at the full.
 std::vector<Image> backgroundImages();
 
 }  // namespace artgen

@@ -53,7 +53,7 @@ void drawAll(const std::filesystem::path& resources, const std::filesystem::path
         writeImage(title, resources / "Images" / title.name, false);
     }
     for (const Image& background : backgroundImages())
-        writeImage(background, resources / "Images" / background.name, false);
+        writeImage(background, resources / "Images" / background.name, true);
     for (const Image& shape : menuShapeImages())
         writeImage(shape, resources / "Images" / "Menu" / shape.name, false);
 }
