@@ -5,6 +5,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 find_program(DPKG dpkg REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
 # The runs below start from a folder of their own.
 cmake_path(ABSOLUTE_PATH DEB_DIR)
 cmake_path(ABSOLUTE_PATH WORK_DIR)
@@ -33,6 +34,10 @@ function(run what)
 endfunction()
 
 run("dpkg --install" ${dpkg} --install ${data} ${binary})
+
+# The metainfo, launcher and icons as installed, checked together: the
+# launcher it names is there, and its icon.
+run("appstreamcli validate-tree" ${APPSTREAMCLI} validate-tree --pedantic --no-net ${root})
 
 set(app ${root}/usr/games/pebblejar)
 run("the installed pebblejar --help" ${app} --help)
