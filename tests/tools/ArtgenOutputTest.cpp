@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <cmath>
 #include <filesystem>
@@ -314,33 +315,41 @@ TEST(SingleImages, EmptyIsOpaqueWhite) {
             ASSERT_EQ(empty.pixel(x, y), 0xffffffffu) << x << "," << y;
 }
 
-TEST(MenuPictures, TitlesAreTransparentAroundTheNameAndBackgroundsFillTheScreen) {
-    struct Case {
-        std::string name;
-        int width, height;
-        bool opaque;
-    };
-    for (const Case& c :
-         {Case{"menu_title-en", 2400, 1000, false}, Case{"menu_title-ru", 2400, 1000, false},
-          Case{"menu_bg_1", 3840, 2160, true}, Case{"menu_bg_2", 3840, 2160, true},
-          Case{"menu_bg_3", 3840, 2160, true}}) {
-        SCOPED_TRACE(c.name);
-        const Png png(kResources / "Images" / (c.name + ".png"));
+TEST(MenuPictures, TitlesAreTransparentAroundTheName) {
+    for (const char* name : {"menu_title-en", "menu_title-ru"}) {
+        SCOPED_TRACE(name);
+        const Png png(kResources / "Images" / (std::string(name) + ".png"));
         ASSERT_TRUE(png.ok());
-        EXPECT_EQ(png.width(), c.width);
-        EXPECT_EQ(png.height(), c.height);
+        EXPECT_EQ(png.width(), 2400);
+        EXPECT_EQ(png.height(), 1000);
         // Only plain paths are loaded for these: no "@2x".
-        EXPECT_FALSE(std::filesystem::exists(kResources / "Images" / (c.name + "@2x.png")));
+        EXPECT_FALSE(
+            std::filesystem::exists(kResources / "Images" / (std::string(name) + "@2x.png")));
         long opaque = 0;
         for (int y = 0; y < png.height(); y += 8)
             for (int x = 0; x < png.width(); x += 8) opaque += png.alpha(x, y) == 255;
         const long samples = static_cast<long>((png.width() / 8) * (png.height() / 8));
-        if (c.opaque) {
-            EXPECT_EQ(opaque, samples);
-        } else {
-            EXPECT_EQ(png.alpha(0, 0), 0);
-            EXPECT_EQ(png.alpha(png.width() - 1, png.height() - 1), 0);
-            EXPECT_GT(opaque, samples / 8) << "the name is lettered large";
-        }
+        EXPECT_EQ(png.alpha(0, 0), 0);
+        EXPECT_EQ(png.alpha(png.width() - 1, png.height() - 1), 0);
+        EXPECT_GT(opaque, samples / 8) << "the name is lettered large";
+    }
+}
+
+// Opaque by nature: JPEG, at the size of a 4K screen, and the only file of
+// their name (a PNG would be found first).
+TEST(MenuPictures, BackgroundsFillA4KScreen) {
+    for (const char* name : {"menu_bg_1", "menu_bg_2", "menu_bg_3"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path base = kResources / "Images" / name;
+        int width = 0, height = 0, channels = 0;
+        unsigned char* pixels =
+            stbi_load((base.string() + ".jpg").c_str(), &width, &height, &channels, 0);
+        ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+        stbi_image_free(pixels);
+        EXPECT_EQ(width, 3840);
+        EXPECT_EQ(height, 2160);
+        EXPECT_EQ(channels, 3);
+        EXPECT_FALSE(std::filesystem::exists(base.string() + ".png"));
+        EXPECT_FALSE(std::filesystem::exists(base.string() + "@2x.jpg"));
     }
 }

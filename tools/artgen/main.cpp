@@ -20,6 +20,8 @@ namespace {
 // Five figure cells to a row: one figure per row.
 constexpr int kFigureAtlasWidth = 5 * (artgen::kFigureCell + 2 * artgen::kAtlasPadding);
 constexpr int kFaceAtlasWidth = 512;
+// No banding in the soft gradients, no rings around the bubbles.
+constexpr int kBackgroundJpegQuality = 90;
 
 void generate(const std::filesystem::path& resources) {
     using namespace artgen;
@@ -33,8 +35,13 @@ void generate(const std::filesystem::path& resources) {
         const Image title = titleImage(language);
         writeImage(title, resources / "Images" / title.name, false);
     }
-    for (const Image& background : backgroundImages())
-        writeImage(background, resources / "Images" / background.name, false);
+    // The backgrounds are opaque, soft and large (4K): as JPEG a third of their PNG size.
+    for (const Image& background : backgroundImages()) {
+        const std::filesystem::path path = resources / "Images" / background.name;
+        // A PNG of an earlier build would be found before the JPEG.
+        std::filesystem::remove(path.string() + ".png");
+        writeJpeg(render(background, 1).get(), path.string() + ".jpg", kBackgroundJpegQuality);
+    }
     for (const Image& shape : menuShapeImages())
         writeImage(shape, resources / "Images" / "Menu" / shape.name, false);
 }
