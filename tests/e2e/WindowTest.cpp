@@ -239,7 +239,8 @@ public:
         waitForLog("scene: menu", 1);
         // Under load the first frame may come seconds after the scene is built.
         waitForLog("first frame drawn", 1);
-        // The cover fades from black; on a loaded machine that takes longer than it should.
+        // The music fades in and the cover out; on a loaded machine the cover takes longer.
+        std::this_thread::sleep_for(kScreenSettles);
         for (const auto deadline = Clock::now() + kStepDeadline;
              colourDistance(shoot(window, "menu").corners()[0], Rgb{}) <= kBlack;) {
             require(Clock::now() < deadline, "the menu is still black");
