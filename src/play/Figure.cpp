@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "audio/AudioController.h"
+#include "common/ScreenPan.h"
 #include "common/View.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -27,7 +28,6 @@ constexpr float kSizeAnimationTime = 0.75f;
 constexpr float kSwallowTime = 0.2f;
 constexpr float kSwallowReportSpeed = 50;
 constexpr float kSoundSpeed = 200;
-constexpr float kSoundRepeatGuard = 0.1f;
 constexpr float kWallBuzzRepeatGuard = 0.1f;
 
 // A size as the size rules compare it: ten-thousandths, truncated.
@@ -308,6 +308,8 @@ void Figure::onCollisionEnter2D(const engine::Collision2D& col) {
         onFigureCollision(this, col);
 
     if (speed < kSoundSpeed) return;
+    // The controller spaces out repeats, so a figure rattling along a wall is heard once in a
+    // while.
     if (auto* audio = scene().findService<AudioController>())
-        audio->playSoundEffectUnlessRecent(sound(), kSoundRepeatGuard);
+        audio->playSoundEffect(sound(), {.pan = screenPan(transform().position())});
 }

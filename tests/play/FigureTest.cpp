@@ -105,13 +105,16 @@ TEST_F(FigureTest, HardHitsReportForSwallowingAndSoundOnlyWhenHardEnough) {
     EXPECT_EQ(sounds(f()->sound()), 1);
     hit(Wall(), {300, 0});  // the same sound was requested moments ago
     EXPECT_EQ(sounds(f()->sound()), 1);
-    frames(7);
+    frames(8);  // 0.13 s: still too soon
+    hit(Wall(), {300, 0});
+    EXPECT_EQ(sounds(f()->sound()), 1);
+    frames(2);
     hit(Wall(), {300, 0});
     EXPECT_EQ(sounds(f()->sound()), 2);
-    EXPECT_EQ(reports, 4);
+    EXPECT_EQ(reports, 5);
     f()->setCanSwallow(false);
     hit(Wall(), {60, 0});
-    EXPECT_EQ(reports, 4);
+    EXPECT_EQ(reports, 5);
 }
 
 // While a pattern shows, a wall hit buzzes and flashes that wall, once in a

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::size_t kLatency = 220;  // the limiter's look-ahead
+constexpr std::size_t kLatency = 225;  // the limiter's look-ahead and its true-peak reading
 
 std::shared_ptr<const AudioClip> clipOf(std::vector<std::int16_t> samples, int rate = Mixer::kRate,
                                         int channels = 1,
@@ -45,7 +45,7 @@ TEST(Mixer, ASingleSoundComesOutAtItsVolumeInBothChannels) {
     Mixer mixer;
     std::vector<std::int16_t> ramp(1000);
     for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i * 16);
-    mixer.play(clipOf(ramp), 0.5f, false);
+    mixer.play(clipOf(ramp), {.volume = 0.5f});
     std::vector<std::int16_t> out(2 * 2000);
     mixer.render(out);
     for (std::size_t i = 0; i < ramp.size(); ++i) {
@@ -58,7 +58,7 @@ TEST(Mixer, ASingleSoundComesOutAtItsVolumeInBothChannels) {
 
 TEST(Mixer, ClipsAtOtherRatesAndInStereoKeepTheirLengthAndSides) {
     Mixer mixer;
-    const auto v = mixer.play(clipOf(constant(1000, 8000), 22050), 1.0f, false);
+    const auto v = mixer.play(clipOf(constant(1000, 8000), 22050), {.volume = 1.0f});
     EXPECT_TRUE(mixer.isPlaying(v));
     const std::vector<int> left = renderLeft(mixer, 1999);
     EXPECT_TRUE(mixer.isPlaying(v));
@@ -68,7 +68,7 @@ TEST(Mixer, ClipsAtOtherRatesAndInStereoKeepTheirLengthAndSides) {
 
     std::vector<std::int16_t> sides;
     for (int i = 0; i < 500; ++i) sides.insert(sides.end(), {4000, -2000});
-    mixer.play(clipOf(sides, Mixer::kRate, 2), 1.0f, false);
+    mixer.play(clipOf(sides, Mixer::kRate, 2), {.volume = 1.0f});
     std::vector<std::int16_t> out(2 * 600);
     mixer.render(out);
     EXPECT_EQ(out[2 * (kLatency + 100)], 4000);
@@ -79,7 +79,8 @@ TEST(Mixer, ALoopRepeatsItsMarkedPartWithoutTheOpening) {
     // Frames 0..3 open the clip once; 4..7 repeat.
     const std::vector<std::int16_t> samples{100, 200, 300, 400, 1000, 2000, 3000, 4000};
     Mixer mixer;
-    const auto v = mixer.play(clipOf(samples, Mixer::kRate, 1, AudioClip::Loop{4, 8}), 1.0f, true);
+    const auto v = mixer.play(clipOf(samples, Mixer::kRate, 1, AudioClip::Loop{4, 8}),
+                              {.volume = 1.0f, .loop = true});
     const std::vector<int> left = renderLeft(mixer, kLatency + 16);
     const std::vector<int> heard(left.begin() + kLatency, left.end());
     EXPECT_EQ(heard, (std::vector<int>{100, 200, 300, 400, 1000, 2000, 3000, 4000, 1000, 2000, 3000,
@@ -91,7 +92,7 @@ TEST(Mixer, ALoopRepeatsItsMarkedPartWithoutTheOpening) {
 
 TEST(Mixer, StopsAndVolumeChangesGlideInsteadOfStepping) {
     Mixer mixer;
-    const auto v = mixer.play(clipOf(constant(44100, 12000)), 1.0f, true);
+    const auto v = mixer.play(clipOf(constant(44100, 12000)), {.volume = 1.0f, .loop = true});
     renderLeft(mixer, 1000);
     mixer.setVolume(v, 0.25f);
     EXPECT_FLOAT_EQ(mixer.volumeOf(v), 0.25f);
@@ -105,24 +106,26 @@ TEST(Mixer, StopsAndVolumeChangesGlideInsteadOfStepping) {
     EXPECT_LE(largestStep(heard), 100);
     EXPECT_EQ(heard.back(), 0);
     for (const float volume : {-1.0f, 2.0f}) {
-        const auto w = mixer.play(clipOf(constant(100, 1)), volume, false);
+        const auto w = mixer.play(clipOf(constant(100, 1)), {.volume = volume});
         EXPECT_FLOAT_EQ(mixer.volumeOf(w), std::clamp(volume, 0.0f, 1.0f));
     }
-    EXPECT_EQ(mixer.play(nullptr, 1.0f, false), 0u);
-    EXPECT_EQ(mixer.play(clipOf({}), 1.0f, false), 0u);
+    EXPECT_EQ(mixer.play(nullptr, {.volume = 1.0f}), 0u);
+    EXPECT_EQ(mixer.play(clipOf({}), {.volume = 1.0f}), 0u);
 }
 
 TEST(Mixer, ManyLoudSoundsAtOnceNeverReachFullScale) {
     Mixer mixer;
     std::vector<std::int16_t> square(4410);
     for (std::size_t i = 0; i < square.size(); ++i) square[i] = (i / 50) % 2 ? 30000 : -30000;
-    for (int i = 0; i < 16; ++i) mixer.play(clipOf(square), 1.0f, false);
+    for (int i = 0; i < 16; ++i) mixer.play(clipOf(square), {.volume = 1.0f});
     std::vector<std::int16_t> out(2 * 6000);
     mixer.render(out);
     int peak = 0;
     for (const std::int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_LT(peak, 32767 * 0.85);  // under the −1.5 dBFS ceiling
-    EXPECT_GT(peak, 32767 * 0.8);
+    // The square's edges overshoot between the samples, so its samples stay
+    // lower still; limited, not silenced.
+    EXPECT_GT(peak, 32767 * 0.6);
 }
 
 // The mixer and the silent backend agree: when every channel is busy the
@@ -133,23 +136,23 @@ template <class Voices>
 void checkStealing(Voices& voices) {
     const auto effect = clipOf(constant(44100, 10));
     const auto music = clipOf(constant(44100, 10));
-    const AudioBackend::Voice song = voices.play(music, 1.0f, true);
+    const AudioBackend::Voice song = voices.play(music, {.volume = 1.0f, .loop = true});
     std::vector<AudioBackend::Voice> effects;
     for (int i = 0; i < AudioBackend::kChannels + 2; ++i)
-        effects.push_back(voices.play(effect, 1.0f, false));
+        effects.push_back(voices.play(effect, {.volume = 1.0f}));
     EXPECT_TRUE(voices.isPlaying(song));
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(voices.isPlaying(effects[i])) << i;
     for (std::size_t i = 3; i < effects.size(); ++i) EXPECT_TRUE(voices.isPlaying(effects[i])) << i;
 
     std::vector<AudioBackend::Voice> loops;
     for (int i = 0; i < AudioBackend::kChannels + 1; ++i)
-        loops.push_back(voices.play(music, 1.0f, true));
+        loops.push_back(voices.play(music, {.volume = 1.0f, .loop = true}));
     EXPECT_FALSE(voices.isPlaying(song));
     EXPECT_FALSE(voices.isPlaying(loops.front()));
     EXPECT_TRUE(voices.isPlaying(loops.back()));
 
-    EXPECT_EQ(voices.play(clipOf({}), 1.0f, false), 0u);
-    EXPECT_EQ(voices.play(clipOf({}), 1.0f, true), 0u);
+    EXPECT_EQ(voices.play(clipOf({}), {.volume = 1.0f}), 0u);
+    EXPECT_EQ(voices.play(clipOf({}), {.volume = 1.0f, .loop = true}), 0u);
 }
 
 TEST(Mixer, TheOldestOneShotGivesWayWhenEveryChannelIsBusy) {

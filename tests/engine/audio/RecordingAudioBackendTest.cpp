@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr std::size_t kLatency = 220;  // the limiter's look-ahead
+constexpr std::size_t kLatency = 225;  // the limiter's look-ahead and its true-peak reading
 
 std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -28,7 +28,7 @@ std::shared_ptr<const AudioClip> recordRun(const std::filesystem::path& file, in
     const auto tone =
         std::make_shared<const AudioClip>("tone", 22050, 1, std::vector<std::int16_t>(2205, 10000));
     for (int i = 0; i < framesBefore; ++i) recorder->advance(kFrame);
-    const auto voice = recorder->play(tone, 0.5f, false);
+    const auto voice = recorder->play(tone, {.volume = 0.5f});
     EXPECT_TRUE(recorder->isPlaying(voice));
     for (int i = framesBefore; i < 60; ++i) recorder->advance(kFrame);
     EXPECT_FALSE(recorder->isPlaying(voice));
