@@ -161,3 +161,74 @@ TEST(Mixer, TheOldestOneShotGivesWayWhenEveryChannelIsBusy) {
     SilentAudioBackend silent;
     checkStealing(silent);
 }
+
+// A crowd voice beyond kCrowdVoices takes the place of the one with the least
+// left to hear: the quietest, or the one furthest through its clip. Voices
+// outside the crowd are not counted.
+template <class Voices, class Advance>
+void checkCrowd(Voices& voices, Advance advanceHalfASecond) {
+    const auto effect = clipOf(constant(44100, 10));
+    const AudioBackend::Voice song =
+        voices.play(clipOf(constant(100, 10)), {.volume = 1.0f, .loop = true});
+    const AudioBackend::Voice old = voices.play(effect, {.volume = 1.0f, .crowd = true});
+    advanceHalfASecond();
+    const AudioBackend::Voice quiet = voices.play(effect, {.volume = 0.3f, .crowd = true});
+    std::vector<AudioBackend::Voice> loud;
+    for (int i = 0; i < AudioBackend::kCrowdVoices - 2; ++i)
+        loud.push_back(voices.play(effect, {.volume = 1.0f, .crowd = true}));
+    voices.play(effect, {.volume = 1.0f});  // not in the crowd
+    EXPECT_TRUE(voices.isPlaying(quiet));
+    loud.push_back(voices.play(effect, {.volume = 1.0f, .crowd = true}));
+    EXPECT_FALSE(voices.isPlaying(quiet));
+    EXPECT_TRUE(voices.isPlaying(old));  // half its clip left at full volume
+    loud.push_back(voices.play(effect, {.volume = 1.0f, .crowd = true}));
+    EXPECT_FALSE(voices.isPlaying(old));
+    EXPECT_TRUE(voices.isPlaying(song));
+    for (const AudioBackend::Voice v : loud) EXPECT_TRUE(voices.isPlaying(v));
+}
+
+TEST(Mixer, ACrowdOfEffectsIsHeldToItsNumber) {
+    Mixer mixer;
+    checkCrowd(mixer, [&] { renderLeft(mixer, 22050); });
+    SilentAudioBackend silent;
+    checkCrowd(silent, [&] { silent.advance(0.5f); });
+
+    // The one that gives way glides out over 5 ms rather than stopping.
+    Mixer glide;
+    const auto effect = clipOf(constant(44100, 10000));
+    for (int i = 0; i < AudioBackend::kCrowdVoices; ++i)
+        glide.play(effect, {.volume = 1.0f / AudioBackend::kCrowdVoices, .crowd = true});
+    renderLeft(glide, 1000);
+    glide.play(clipOf(constant(44100, 0)), {.volume = 1.0f, .crowd = true});
+    const std::vector<int> heard = renderLeft(glide, 1000);
+    EXPECT_LE(largestStep(heard), 50);
+    EXPECT_NEAR(heard.back(), 10000 * 5 / 6, 2);
+}
+
+// Equal power: a voice at the side is √2 louder there and silent on the other
+// side; anywhere between, the two sides' powers add up to a centred voice's.
+TEST(Mixer, APannedVoiceKeepsItsPowerAndAPitchedOneItsShape) {
+    for (const float pan : {-1.0f, -0.6f, 0.0f, 0.3f, 1.0f}) {
+        Mixer mixer;
+        mixer.play(clipOf(constant(2000, 4000)), {.volume = 1.0f, .pan = pan});
+        std::vector<std::int16_t> out(2 * 1000);
+        mixer.render(out);
+        const double left = out[2 * 900] / 4000.0, right = out[2 * 900 + 1] / 4000.0;
+        EXPECT_NEAR(left * left + right * right, 2.0, 0.002) << pan;
+        EXPECT_EQ(left > right, pan < 0) << pan;
+        EXPECT_TRUE(pan != 0 || left == right) << pan;
+        EXPECT_TRUE(pan != -1 || std::abs(left - std::sqrt(2.0)) < 0.001) << left;
+    }
+
+    // An octave up, a ramp plays in half the frames and keeps its slope's shape.
+    std::vector<std::int16_t> ramp(1000);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i * 8);
+    Mixer mixer;
+    const auto v = mixer.play(clipOf(ramp), {.volume = 1.0f, .pitch = 2.0f});
+    std::vector<int> left = renderLeft(mixer, 499);
+    EXPECT_TRUE(mixer.isPlaying(v));
+    for (const int s : renderLeft(mixer, kLatency + 1)) left.push_back(s);
+    EXPECT_FALSE(mixer.isPlaying(v));
+    for (std::size_t i = 0; i < 499; ++i)
+        ASSERT_NEAR(left[kLatency + i], 16 * static_cast<int>(i), 1) << i;
+}
