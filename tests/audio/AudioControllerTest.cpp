@@ -167,7 +167,8 @@ TEST_F(AudioControllerTest, AnEffectRequestedAgainWithinItsIntervalIsNotPlayed) 
 
 // Each play of an effect is another variant than the last, at its own pitch
 // (within a semitone) and level (within 3 dB under the catalogue's), panned by
-// where it comes from; music and voices play as they are, in the middle.
+// where it comes from, and softer among other effects; music and voices play
+// as they are, in the middle.
 TEST_F(AudioControllerTest, EffectsVaryFromPlayToPlayAndStandWhereTheyComeFrom) {
     std::string lastClip;
     float lastPitch = 0;
@@ -186,8 +187,13 @@ TEST_F(AudioControllerTest, EffectsVaryFromPlayToPlayAndStandWhereTheyComeFrom) 
         EXPECT_TRUE(Log::contains("sound: " + s.clip()->name() + " pitch "));
         lastClip = s.clip()->name();
         lastPitch = s.pitch();
-        frames(8);
+        frames(26);  // each alone
     }
+    // Among others an effect is softer: two at once add up to about one's power.
+    controller->playSoundEffect(SoundId::Circle);
+    controller->playSoundEffect(SoundId::Star);
+    EXPECT_LE(list().back()->source->volume(), std::sqrt(0.5f) + 1e-6f);
+    EXPECT_GE(list().back()->source->volume(), std::sqrt(0.5f) * std::pow(10.0f, -3.0f / 20));
     controller->playMusic(MusicId::MainMenu);
     controller->playVoice(VoiceId::MenuHi);
     for (const std::size_t i : {list().size() - 2, list().size() - 1}) {

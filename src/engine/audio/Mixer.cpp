@@ -14,7 +14,7 @@ constexpr double kFractionScale = 1.0 / static_cast<double>(kOne);
 // A volume change or a stop takes this long from full volume to silence.
 constexpr float kGlideSeconds = 0.005f;
 constexpr float kGlidePerFrame = 1.0f / (kGlideSeconds * Mixer::kRate);
-constexpr float kSampleScale = 1.0f / 32768.0f;
+constexpr float kSampleScale = Mixer::kMasterGain / 32768.0f;
 
 // Equal-power gains that leave a centred voice at unity on both sides.
 std::pair<float, float> panGains(float pan) {

@@ -1,12 +1,12 @@
 #pragma once
 // The one mixing law of everything that is heard: the device of the window and
 // the recording of a headless run. Voices are resampled to the output rate (at
-// their pitch), panned and summed in float at their volumes; the sum passes the
-// limiter at unity gain (so a single sound keeps its level) and leaves as 16-bit
-// stereo. Volume changes and stops glide over a few milliseconds instead of
-// stepping, so neither clicks. At most AudioBackend::kChannels voices sound; a
-// new one beyond that takes the place of the oldest one-shot, or of the oldest
-// loop when all of them loop. Crowd voices are held to kCrowdVoices the same way.
+// their pitch), panned and summed in float at their volumes; the sum is raised
+// by the master gain and passes the limiter (which leaves a single sound at its
+// level) and leaves as 16-bit stereo. Volume changes and stops glide over a few milliseconds
+// instead of stepping, so neither clicks. At most AudioBackend::kChannels voices sound; a new one
+// beyond that takes the place of the oldest one-shot, or of the oldest loop when all of them loop.
+// Crowd voices are held to kCrowdVoices the same way.
 //
 // Not thread-safe: a backend that renders on the device's thread holds its
 // lock around every call.
@@ -27,6 +27,10 @@ class Mixer {
 public:
     static constexpr int kRate = 44100;
     static constexpr int kOutputChannels = 2;
+    // The clips are made with headroom for their volumes and for piling up
+    // (effects at −26 LUFS in their loudest 400 ms, music at −18.5 LUFS); this
+    // brings what is heard to about −20 LUFS in the menu and in play.
+    static constexpr float kMasterGain = 2.0f;
 
     Mixer();
 

@@ -13,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t kLatency = 225;  // the limiter's look-ahead and its true-peak reading
+constexpr float kGain = Mixer::kMasterGain;
 
 std::shared_ptr<const AudioClip> clipOf(std::vector<std::int16_t> samples, int rate = Mixer::kRate,
                                         int channels = 1,
@@ -44,13 +45,13 @@ int largestStep(const std::vector<int>& s) {
 TEST(Mixer, ASingleSoundComesOutAtItsVolumeInBothChannels) {
     Mixer mixer;
     std::vector<std::int16_t> ramp(1000);
-    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i * 16);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i * 8);
     mixer.play(clipOf(ramp), {.volume = 0.5f});
     std::vector<std::int16_t> out(2 * 2000);
     mixer.render(out);
     for (std::size_t i = 0; i < ramp.size(); ++i) {
         const std::size_t at = 2 * (i + kLatency);
-        ASSERT_NEAR(out[at], ramp[i] / 2, 1) << i;
+        ASSERT_NEAR(out[at], ramp[i] / 2 * kGain, 1) << i;
         ASSERT_EQ(out[at + 1], out[at]);
     }
     EXPECT_EQ(out[2 * (kLatency + ramp.size() + 5)], 0);
@@ -58,21 +59,21 @@ TEST(Mixer, ASingleSoundComesOutAtItsVolumeInBothChannels) {
 
 TEST(Mixer, ClipsAtOtherRatesAndInStereoKeepTheirLengthAndSides) {
     Mixer mixer;
-    const auto v = mixer.play(clipOf(constant(1000, 8000), 22050), {.volume = 1.0f});
+    const auto v = mixer.play(clipOf(constant(1000, 4000), 22050), {.volume = 1.0f});
     EXPECT_TRUE(mixer.isPlaying(v));
     const std::vector<int> left = renderLeft(mixer, 1999);
     EXPECT_TRUE(mixer.isPlaying(v));
-    EXPECT_EQ(left[kLatency + 1000], 8000);
+    EXPECT_EQ(left[kLatency + 1000], 4000 * kGain);
     renderLeft(mixer, 1);
     EXPECT_FALSE(mixer.isPlaying(v));
 
     std::vector<std::int16_t> sides;
-    for (int i = 0; i < 500; ++i) sides.insert(sides.end(), {4000, -2000});
+    for (int i = 0; i < 500; ++i) sides.insert(sides.end(), {2000, -1000});
     mixer.play(clipOf(sides, Mixer::kRate, 2), {.volume = 1.0f});
     std::vector<std::int16_t> out(2 * 600);
     mixer.render(out);
-    EXPECT_EQ(out[2 * (kLatency + 100)], 4000);
-    EXPECT_EQ(out[2 * (kLatency + 100) + 1], -2000);
+    EXPECT_EQ(out[2 * (kLatency + 100)], 2000 * kGain);
+    EXPECT_EQ(out[2 * (kLatency + 100) + 1], -1000 * kGain);
 }
 
 TEST(Mixer, ALoopRepeatsItsMarkedPartWithoutTheOpening) {
@@ -82,7 +83,8 @@ TEST(Mixer, ALoopRepeatsItsMarkedPartWithoutTheOpening) {
     const auto v = mixer.play(clipOf(samples, Mixer::kRate, 1, AudioClip::Loop{4, 8}),
                               {.volume = 1.0f, .loop = true});
     const std::vector<int> left = renderLeft(mixer, kLatency + 16);
-    const std::vector<int> heard(left.begin() + kLatency, left.end());
+    std::vector<int> heard(left.begin() + kLatency, left.end());
+    for (int& s : heard) s = static_cast<int>(s / kGain);
     EXPECT_EQ(heard, (std::vector<int>{100, 200, 300, 400, 1000, 2000, 3000, 4000, 1000, 2000, 3000,
                                        4000, 1000, 2000, 3000, 4000}));
     EXPECT_TRUE(mixer.isPlaying(v));
@@ -92,13 +94,13 @@ TEST(Mixer, ALoopRepeatsItsMarkedPartWithoutTheOpening) {
 
 TEST(Mixer, StopsAndVolumeChangesGlideInsteadOfStepping) {
     Mixer mixer;
-    const auto v = mixer.play(clipOf(constant(44100, 12000)), {.volume = 1.0f, .loop = true});
+    const auto v = mixer.play(clipOf(constant(44100, 6000)), {.volume = 1.0f, .loop = true});
     renderLeft(mixer, 1000);
     mixer.setVolume(v, 0.25f);
     EXPECT_FLOAT_EQ(mixer.volumeOf(v), 0.25f);
     std::vector<int> heard = renderLeft(mixer, 1000);
     EXPECT_LE(largestStep(heard), 100);
-    EXPECT_EQ(heard.back(), 3000);
+    EXPECT_EQ(heard.back(), 6000 * 0.25f * kGain);
 
     mixer.stop(v);
     EXPECT_FLOAT_EQ(mixer.volumeOf(v), 0.0f);
@@ -195,14 +197,14 @@ TEST(Mixer, ACrowdOfEffectsIsHeldToItsNumber) {
 
     // The one that gives way glides out over 5 ms rather than stopping.
     Mixer glide;
-    const auto effect = clipOf(constant(44100, 10000));
+    const auto effect = clipOf(constant(44100, 5000));
     for (int i = 0; i < AudioBackend::kCrowdVoices; ++i)
         glide.play(effect, {.volume = 1.0f / AudioBackend::kCrowdVoices, .crowd = true});
     renderLeft(glide, 1000);
     glide.play(clipOf(constant(44100, 0)), {.volume = 1.0f, .crowd = true});
     const std::vector<int> heard = renderLeft(glide, 1000);
     EXPECT_LE(largestStep(heard), 50);
-    EXPECT_NEAR(heard.back(), 10000 * 5 / 6, 2);
+    EXPECT_NEAR(heard.back(), 5000 * kGain * 5 / 6, 2);
 }
 
 // Equal power: a voice at the side is √2 louder there and silent on the other
@@ -213,7 +215,8 @@ TEST(Mixer, APannedVoiceKeepsItsPowerAndAPitchedOneItsShape) {
         mixer.play(clipOf(constant(2000, 4000)), {.volume = 1.0f, .pan = pan});
         std::vector<std::int16_t> out(2 * 1000);
         mixer.render(out);
-        const double left = out[2 * 900] / 4000.0, right = out[2 * 900 + 1] / 4000.0;
+        const double left = out[2 * 900] / (4000.0 * kGain),
+                     right = out[2 * 900 + 1] / (4000.0 * kGain);
         EXPECT_NEAR(left * left + right * right, 2.0, 0.002) << pan;
         EXPECT_EQ(left > right, pan < 0) << pan;
         EXPECT_TRUE(pan != 0 || left == right) << pan;
@@ -222,7 +225,7 @@ TEST(Mixer, APannedVoiceKeepsItsPowerAndAPitchedOneItsShape) {
 
     // An octave up, a ramp plays in half the frames and keeps its slope's shape.
     std::vector<std::int16_t> ramp(1000);
-    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i * 8);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i * 4);
     Mixer mixer;
     const auto v = mixer.play(clipOf(ramp), {.volume = 1.0f, .pitch = 2.0f});
     std::vector<int> left = renderLeft(mixer, 499);
@@ -230,5 +233,5 @@ TEST(Mixer, APannedVoiceKeepsItsPowerAndAPitchedOneItsShape) {
     for (const int s : renderLeft(mixer, kLatency + 1)) left.push_back(s);
     EXPECT_FALSE(mixer.isPlaying(v));
     for (std::size_t i = 0; i < 499; ++i)
-        ASSERT_NEAR(left[kLatency + i], 16 * static_cast<int>(i), 1) << i;
+        ASSERT_NEAR(left[kLatency + i], 8 * static_cast<int>(i) * kGain, 1) << i;
 }

@@ -50,8 +50,8 @@ TEST(RecordingAudioBackend, WritesTheRunByTheGameClockIntoAWav) {
     const std::size_t start = 30 * 735 + kLatency;
     const auto& s = run->samples();
     EXPECT_EQ(s[2 * (start - 1)], 0);
-    EXPECT_EQ(s[2 * (start + 10)], 5000);
-    EXPECT_EQ(s[2 * (start + 4408)], 5000);
+    EXPECT_EQ(s[2 * (start + 10)], 5000 * Mixer::kMasterGain);
+    EXPECT_EQ(s[2 * (start + 4408)], 5000 * Mixer::kMasterGain);
     EXPECT_EQ(s[2 * (start + 4410)], 0);
 }
 
