@@ -9,7 +9,7 @@
 
 class SoundCatalogue {
 public:
-    // "Circle_" + a variant from 1 to 4, "Suck_1" …; "" for None, All and any
+    // "Circle_" + a variant from 1 to 4, "Suck_" + one from 1 to 4 …; "" for None, All and any
     // value that is not a member. Draws from engine::Random.
     static std::string effectName(SoundId type);
     // The name of variant `variant` (1 to variants(type)); the one name of an
