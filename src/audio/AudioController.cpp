@@ -72,11 +72,12 @@ void AudioController::vary(engine::AudioSource& source, float& volume, float pan
     source.setPitch(std::exp2(semitones / 12.0f));
     source.setPan(stands);
     source.setCrowd(true);
-    // Softer among others, so that a pile of effects adds up to about one effect's power.
+    // Softer the more effects sound already, so that a pile of them (figures
+    // swallowing and knocking together) is heard about as loud as a few.
     const auto others = std::count_if(requests_.begin(), requests_.end(), [](const Entry& e) {
         return e->channel == AudioChannel::Sound && !e->loop;
     });
-    const float crowding = 1.0f / std::sqrt(1.0f + static_cast<float>(others));
+    const float crowding = std::pow(1.0f + static_cast<float>(others), -0.75f);
     volume *= std::pow(10.0f, db / 20.0f) * crowding;
     char line[96];
     std::snprintf(line, sizeof line, "sound: %s pitch %+.3f level %+.2f pan %+.2f",

@@ -189,11 +189,16 @@ TEST_F(AudioControllerTest, EffectsVaryFromPlayToPlayAndStandWhereTheyComeFrom) 
         lastPitch = s.pitch();
         frames(26);  // each alone
     }
-    // Among others an effect is softer: two at once add up to about one's power.
+    // Among others an effect is softer: the more there are, the softer.
     controller->playSoundEffect(SoundId::Circle);
     controller->playSoundEffect(SoundId::Star);
-    EXPECT_LE(list().back()->source->volume(), std::sqrt(0.5f) + 1e-6f);
-    EXPECT_GE(list().back()->source->volume(), std::sqrt(0.5f) * std::pow(10.0f, -3.0f / 20));
+    controller->playSoundEffect(SoundId::Back);
+    const float second = std::pow(2.0f, -0.75f), third = std::pow(3.0f, -0.75f);
+    const float spread = std::pow(10.0f, -3.0f / 20);
+    EXPECT_LE(list()[list().size() - 2]->source->volume(), second + 1e-6f);
+    EXPECT_GE(list()[list().size() - 2]->source->volume(), second * spread - 1e-6f);
+    EXPECT_LE(list().back()->source->volume(), third + 1e-6f);
+    EXPECT_GE(list().back()->source->volume(), third * spread - 1e-6f);
     controller->playMusic(MusicId::MainMenu);
     controller->playVoice(VoiceId::MenuHi);
     for (const std::size_t i : {list().size() - 2, list().size() - 1}) {
