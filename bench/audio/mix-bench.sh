@@ -14,13 +14,19 @@
 # SEEDS and CYCLES change the seeds (default "1 2 3 4 5") and the cycles of
 # each autoplay (5).
 #
-# Needs ffmpeg (Debian package ffmpeg: apt-get install ffmpeg).
+# Needs ffmpeg, which only this bench uses: it installs the Debian package
+# when it is missing (with sudo when not root).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 app=$(realpath "${1:-build/release/pebblejar}")
 seeds=${SEEDS:-1 2 3 4 5}
 cycles=${CYCLES:-5}
-command -v ffmpeg > /dev/null || { echo "mix-bench: ffmpeg is missing (apt-get install ffmpeg)" >&2; exit 1; }
+if ! command -v ffmpeg > /dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends ffmpeg
+fi
 [ -x "$app" ] || { echo "mix-bench: no app at $app" >&2; exit 1; }
 
 work=$(mktemp -d)

@@ -29,7 +29,7 @@ double fromDb(float db) {
 
 Limiter::Limiter(const LimiterDef& def)
     : channels_(static_cast<std::size_t>(std::max(def.channels, 1))),
-      history_(kTaps * channels_, 0.0f),
+      history_(2 * kTaps * channels_, 0.0f),
       threshold_(fromDb(def.thresholdDb)),
       ceiling_(std::max(fromDb(def.ceilingDb), threshold_)),
       release_(1.0 - std::exp(-1.0 / (std::max(def.releaseSeconds, 1e-4) * def.rate))),
@@ -52,13 +52,11 @@ Limiter::Limiter(const LimiterDef& def)
 double Limiter::truePeak() const {
     double peak = 0;
     for (std::size_t c = 0; c < channels_; ++c) {
-        const auto frame = [&](std::size_t i) {
-            return static_cast<double>(history_[((historyAt_ + i) % kTaps) * channels_ + c]);
-        };
-        peak = std::max(peak, std::abs(frame(kTaps / 2)));
+        const float* frames = &history_[c * 2 * kTaps + historyAt_];
+        peak = std::max(peak, std::abs(static_cast<double>(frames[kTaps / 2])));
         for (const auto& taps : phases_) {
             double point = 0;
-            for (std::size_t i = 0; i < kTaps; ++i) point += taps[i] * frame(i);
+            for (std::size_t i = 0; i < kTaps; ++i) point += taps[i] * frames[i];
             peak = std::max(peak, std::abs(point));
         }
     }
@@ -88,12 +86,14 @@ void Limiter::process(std::span<float> samples) {
         bool quiet = true;
         for (std::size_t c = 0; c < channels_; ++c) {
             quiet = quiet && in[c] == 0;
-            history_[historyAt_ * channels_ + c] = in[c];
+            float* ring = &history_[c * 2 * kTaps];
+            ring[historyAt_] = ring[historyAt_ + kTaps] = in[c];
         }
         historyAt_ = (historyAt_ + 1) % kTaps;
         quietFrames_ = quiet ? quietFrames_ + 1 : 0;
 
-        const double need = neededGain(truePeak());
+        // A history of silence has no peak between its samples either.
+        const double need = quietFrames_ >= kTaps ? 1.0 : neededGain(truePeak());
         if (minimaCount_ > 0 && minima_[minimaFirst_].frame + window_ <= frame_) {
             minimaFirst_ = (minimaFirst_ + 1) % window_;
             --minimaCount_;

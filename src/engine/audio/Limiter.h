@@ -64,8 +64,11 @@ private:
     // The oversampling filter's taps for the points 1/4, 2/4 and 3/4 of the way
     // from one frame to the next.
     double phases_[3][kTaps];
-    std::vector<float> history_;  // the last kTaps input frames, a ring
-    std::size_t historyAt_ = 0;   // where the oldest is
+    // Each channel's last kTaps input samples, oldest first, from historyAt_ of
+    // that channel's 2 × kTaps places: every sample is written twice, kTaps
+    // apart, so that the newest kTaps always lie in a row.
+    std::vector<float> history_;
+    std::size_t historyAt_ = 0;
     double threshold_;
     double ceiling_;
     double release_;  // share of the way back to 1 the gain recovers per frame
