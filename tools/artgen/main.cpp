@@ -34,7 +34,7 @@ void generate(const std::filesystem::path& resources) {
         writeImage(title, resources / "Images" / title.name, false);
     }
     for (const Image& background : backgroundImages())
-        writeImage(background, resources / "Images" / background.name, false);
+        writeImage(background, resources / "Images" / background.name, true);
     for (const Image& shape : menuShapeImages())
         writeImage(shape, resources / "Images" / "Menu" / shape.name, false);
 }
