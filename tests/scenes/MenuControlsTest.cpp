@@ -87,7 +87,7 @@ TEST(MenuControls, AnySequenceOfTapsLeavesTheChannelAsTheSwitchShows) {
     const auto& voices =
         static_cast<const SilentAudioBackend&>(menu.scene.service<AudioService>().backend());
     menu.frames(40);
-    menu.tap(*m.parents);
+    menu.passGate();
 
     std::vector<std::vector<int>> sequences{{}};  // the gaps between the taps
     for (std::size_t at = 0; at < sequences.size() && sequences[at].size() < 4; ++at)
