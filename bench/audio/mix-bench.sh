@@ -45,10 +45,10 @@ meter() {
 
 row() { printf '%-22s %9s %7s %9s\n' "$@"; }
 
-# A minute in the menu: the main screen, the parents' screen from 15 s to 30 s.
+# A minute in the menu: the main screen, the parents' gate from 15 s to 30 s.
 cat > "$work/menu.script" << 'EOF'
 900 tap @Menu/Main/Parents
-1800 tap @Menu/Parents/Back
+1800 tap @Menu/Lock/Back
 EOF
 "$app" --headless --start menu --frames $((60 * frameRate)) --script "$work/menu.script" \
   --data-dir "$work/menu-settings" --audio-out "$work/menu.wav" > /dev/null
