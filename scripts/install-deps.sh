@@ -15,7 +15,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev xdotool
   appstream
+  emscripten node-acorn chromium vorbis-tools
 )
+# npm drives the browser test; a node that brings its own npm needs no Debian one.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,17 @@
+# pj_web_page(<target>): links <target> as the page's program, pebblejar.js and
+# pebblejar.wasm in PEBBLEJAR_WEB_OUT, with the resources packed beside them
+# (pebblejar.data, mounted at /Resources). scripts/web.sh stages the pack and
+# adds the page, manifest and service worker around it.
+function(pj_web_page target)
+  set(stamp ${PEBBLEJAR_WEB_RESOURCES}/../pack.stamp)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME pebblejar RUNTIME_OUTPUT_DIRECTORY ${PEBBLEJAR_WEB_OUT}
+                        LINK_DEPENDS ${stamp})
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=64MB
+    -sEXIT_RUNTIME=0
+    # The page starts the program once its fonts have loaded.
+    -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency
+    "--preload-file=${PEBBLEJAR_WEB_RESOURCES}@/Resources")
+endfunction()

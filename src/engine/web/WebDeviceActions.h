@@ -1,0 +1,17 @@
+#pragma once
+// Device actions in the browser: a link opens in a new tab, a buzz is
+// navigator.vibrate where the device has it.
+
+#include <string_view>
+
+#include "engine/platform/DeviceActions.h"
+
+namespace engine {
+
+class WebDeviceActions : public DeviceActions {
+public:
+    void openURL(std::string_view url) override;
+    void vibrate() override;
+};
+
+}  // namespace engine
