@@ -1,7 +1,7 @@
 #pragma once
-// Input in the browser: what the window reads (touches, mouse, keys through
-// SDL), with the tilt the page hears from devicemotion events, which SDL does
-// not read there.
+// Input in the browser, read as on a touch screen: what the window reads
+// (touches, keys through SDL), the mouse as one more finger, and the tilt the
+// page hears from devicemotion events, which SDL does not read there.
 
 #include "engine/input/Input.h"
 
@@ -10,7 +10,7 @@ namespace engine {
 class WebInput : public InputSource {
 public:
     // `window` must outlive this source.
-    explicit WebInput(InputSource& window) : window_(window) {}
+    explicit WebInput(InputSource& window);
 
     void poll(InputFrame& next) override;
 
