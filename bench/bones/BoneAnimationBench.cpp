@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FaceTextures.h"
 #include "engine/bones/BoneAnimation.h"
 #include "engine/core/Scene.h"
 
@@ -20,18 +21,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The face atlas's names, 10 x 10 pixels each (the drawing cost does not depend on them).
 std::shared_ptr<const TextureAtlas> faceAtlas(std::string_view) {
     std::vector<TextureAtlas::Entry> entries;
-    for (const char* n : {"white_eye_small", "white_eye_small_female",
-                          "eye_close",       "eye_close_female",
-                          "pupil_1",         "pupil_2",
-                          "pupil_3",         "pupil_4",
-                          "pupil_5",         "pupil_6",
-                          "pupil_7",         "happy_1",
-                          "happy_2",         "happy_3",
-                          "happy_4",         "sad_2",
-                          "sad_3",           "agly",
-                          "think_1",         "think_2",
-                          "think_3",         "eat_2"})
-        entries.push_back({n, "", 0, 0, 10, 10});
+    for (const std::string& n : faceTextureNames()) entries.push_back({n, "", 0, 0, 10, 10});
     return std::make_shared<const TextureAtlas>("face", 10.0f, 10.0f, std::move(entries));
 }
 

@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "looks/Face.h"
 #include "play/PlayController.h"
-#include "play/PlayModeName.h"
 #include "scenes/PlayInvariants.h"
 
 namespace {
@@ -45,15 +44,16 @@ void Autoplay::update() {
     if (mode != lastMode_) {
         lastMode_ = mode;
         if (onLine_) onLine_(describeMode(frame_, *game_));
-        if (mode == PlayMode::ChangeFigure) ++cyclesCompleted_;
+        if (mode == kFirstPlayMode) ++cyclesCompleted_;
     }
 
+    const PlayedBy playedBy = playModeRules(mode).playedBy;
     engine::InputFrame& next = scene().service<engine::Input>().next();
     if (frame_ == releaseFrame_) {
         next.mouseUp = true;
         next.mouseHeld = false;
     }
-    if (mode == PlayMode::Swallow) {
+    if (playedBy == PlayedBy::PushingFigures) {
         holdArrows();
     } else {
         for (engine::Key k :
@@ -63,11 +63,12 @@ void Autoplay::update() {
     if (frame_ < nextTapFrame_ || next.mouseHeld) return;
     nextTapFrame_ = frame_ + engine::Random::range(kTapInterval[0], kTapInterval[1]);
 
-    const bool onFigures = mode != PlayMode::AddFigure && mode != PlayMode::Swallow;
+    const bool onFigures =
+        playedBy != PlayedBy::TouchingEmptySpace && playedBy != PlayedBy::PushingFigures;
     if (!onFigures || engine::Random::range(0, 100) < kEmptySpaceChance || game_->roster.empty())
         tapEmptySpace();
     else
-        tapFigure(mode == PlayMode::SplitAll, mode == PlayMode::FaceShake);
+        tapFigure(playedBy);
 }
 
 void Autoplay::tap(engine::Vec2 screen) {
@@ -78,12 +79,12 @@ void Autoplay::tap(engine::Vec2 screen) {
     releaseFrame_ = frame_ + kTapFrames;
 }
 
-void Autoplay::tapFigure(bool preferSplittable, bool preferCalm) {
+void Autoplay::tapFigure(PlayedBy playedBy) {
     std::vector<Figure*> choice;
     for (const RosterEntry& e : game_->roster) {
         const Face* face = e.figure->face;
-        if ((preferSplittable && !e.figure->canSplit()) ||
-            (preferCalm && face && face->isLaughing()))
+        if ((playedBy == PlayedBy::TouchingSplittableFigures && !e.figure->canSplit()) ||
+            (playedBy == PlayedBy::TouchingCalmFigures && face && face->isLaughing()))
             continue;
         choice.push_back(e.figure);
     }

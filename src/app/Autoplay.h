@@ -1,18 +1,18 @@
 #pragma once
-// Plays the toy by itself, as a child would: taps figures in the modes that
-// act on figures, taps empty space to add figures, holds the arrow keys to
-// make figures bump into each other while they may swallow one another, and
-// now and then taps empty space just for the background. It writes one line per
-// mode change (frame, mode, figures in play, sum of squared sizes) and counts
-// the full cycles of the eight modes. Draws come from the engine's seeded
-// generator, so the same seed plays the same game.
+// Plays the toy by itself, as a child would, each mode as its rules say it is
+// played: taps the figures a touch acts on, taps empty space to add figures,
+// holds the arrow keys to make figures bump into each other while they may
+// swallow one another, and now and then taps empty space just for the
+// background. It writes one line per mode change (frame, mode, figures in play,
+// sum of squared sizes) and counts the full cycles of the modes. Draws come
+// from the engine's seeded generator, so the same seed plays the same game.
 
 #include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "play/PlayModeCycle.h"
+#include "play/PlayModes.h"
 
 class PlayController;
 class Figure;
@@ -31,7 +31,7 @@ public:
 
 private:
     void tap(engine::Vec2 screen);
-    void tapFigure(bool preferSplittable, bool preferCalm);
+    void tapFigure(PlayedBy playedBy);
     void tapEmptySpace();
     void holdArrows();
 

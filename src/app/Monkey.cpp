@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "play/PlayController.h"
-#include "play/PlayModeName.h"
 #include "scenes/PlayInvariants.h"
 
 namespace {
@@ -308,7 +307,7 @@ void Monkey::checkFrame() {
     const PlayMode mode = game_->modeCycle.mode();
     if (mode != mode_) {
         ++counts_.modeChanges;
-        if (mode == PlayMode::ChangeFigure) ++counts_.cycles;
+        if (mode == kFirstPlayMode) ++counts_.cycles;
         counts_.longestModeSeconds = std::max(counts_.longestModeSeconds, now - modeSince_);
         mode_ = mode;
         modeSince_ = now;

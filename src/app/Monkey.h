@@ -21,7 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Pcg32.h"
-#include "play/PlayModeCycle.h"
+#include "play/PlayModes.h"
 
 class PlayController;
 

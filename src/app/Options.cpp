@@ -111,7 +111,7 @@ constexpr OptionSpec kOptions[] = {
      "record what a headless run would sound like as a WAV"},
     {"--autoplay", "", setFlag<&Options::autoplay>,
      "play by itself (with --headless), printing each mode change"},
-    {"--cycles", "N", setCycles, "full cycles of the eight play modes for --autoplay (default 1)"},
+    {"--cycles", "N", setCycles, "full cycles of the play modes for --autoplay (default 1)"},
     {"--monkey", "", setFlag<&Options::monkey>,
      "soak (with --headless): random taps, drags, fingers, keys, tilts,\n"
      "resizes and pauses, the play rules checked every frame;\n"

@@ -25,7 +25,7 @@ struct Options {
     std::optional<std::string> screenshot;  // PNG of the last frame, at the window or --size
     std::optional<std::string> audioOut;    // WAV of everything a headless run sounds
     bool autoplay = false;  // the toy plays by itself (headless), one line per mode change
-    int cycles = 1;         // full cycles of the eight modes for --autoplay
+    int cycles = 1;         // full cycles of the play modes for --autoplay
     bool monkey = false;    // a random stream of input with the play rules checked (headless)
     std::optional<std::string>
         dataDir;  // where the settings live instead of the user's config folder

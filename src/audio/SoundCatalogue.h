@@ -1,29 +1,11 @@
 #pragma once
 // Sound effects by identifier: SoundId to the name of an effect clip under
-// "Sounds/Effects/", with a fresh random variant on every request.
+// "Sounds/Effects/", with a fresh random variant on every request. The effects
+// themselves are listed in SoundEffects.h.
 
-#include <cstdint>
 #include <string>
 
-enum class SoundId : std::int32_t {
-    None = 0,
-    Circle = 10,
-    Heart = 20,
-    Square = 30,
-    Triangle = 40,
-    Star = 50,
-    Bean = 60,
-    Flower = 70,
-    Laugh = 1000,
-    Face = 1100,
-    Rotate = 1200,
-    Suck = 1300,
-    FigureChange = 1400,
-    Back = 1500,
-    Bubble = 1600,
-    Split = 1700,
-    All = 999999,
-};
+#include "audio/SoundEffects.h"
 
 class SoundCatalogue {
 public:

@@ -42,38 +42,22 @@ Counts countsFor(std::string_view code) {
     return kSingleRecording;
 }
 
-struct Exception {
+// The numbered lines: their recordings are the prefix with a two-digit variant.
+struct NumberedLine {
     VoiceId type;
-    const char* name;  // the whole name, or the prefix of a numbered line
-    std::optional<Group> group;
+    Group group;
 };
 
-constexpr Exception kExceptions[] = {
-    {VoiceId::None, "", std::nullopt},
-    {VoiceId::MenuBat, "menu_batman", std::nullopt},
-    {VoiceId::MenuYes, "Good_", G},
-    {VoiceId::Right, "Good_", T},
-    {VoiceId::Wrong, "Bad_", F},
-    {VoiceId::Find, "find_", D},
-    {VoiceId::Help, "help_", H},
-    {VoiceId::Train1, "train_01", std::nullopt},
-    {VoiceId::Train2, "train_02", std::nullopt},
-    {VoiceId::Bag, "bag_", C},
-    {VoiceId::Bat, "bat_", E},
-    {VoiceId::FindItem, "find_item_", G},
-    {VoiceId::StarBatEat, "star_bat_eat_", G},
-    {VoiceId::StarFindStar, "star_find_star_", F},
-    {VoiceId::StarPlayStar, "star_play_star_", F},
-    {VoiceId::Africa, "africa_africa", std::nullopt},
-    {VoiceId::AfricaProblemAfrica, "africa_problem_africa_01", std::nullopt},
-    {VoiceId::AfricaProblemAfrica2, "africa_problem_africa_02", std::nullopt},
-    {VoiceId::AutumnSquirrelProblem, "", std::nullopt},
-    {VoiceId::All, "", std::nullopt},
+constexpr NumberedLine kNumberedLines[] = {
+    {VoiceId::MenuYes, G},      {VoiceId::Right, T},        {VoiceId::Wrong, F},
+    {VoiceId::Find, D},         {VoiceId::Help, H},         {VoiceId::Bag, C},
+    {VoiceId::Bat, E},          {VoiceId::FindItem, G},     {VoiceId::StarBatEat, G},
+    {VoiceId::StarFindStar, F}, {VoiceId::StarPlayStar, F},
 };
 
 struct Member {
     VoiceId type;
-    std::string_view recording;  // the recording's name for lines without an exception
+    std::string_view recording;
 };
 
 constexpr Member kMembers[] = {
@@ -82,10 +66,10 @@ constexpr Member kMembers[] = {
 #undef PJ_VOICE_ID_ENTRY
 };
 
-std::optional<std::string> recordingName(VoiceId type) {
+std::string_view recordingName(VoiceId type) {
     for (const Member& m : kMembers)
-        if (m.type == type) return std::string(m.recording);
-    return std::nullopt;
+        if (m.type == type) return m.recording;
+    return "";
 }
 
 // The code when it may enter a path; the empty code is allowed (it names no
@@ -121,18 +105,15 @@ std::string VoiceCatalogue::voiceName(VoiceId type, std::string_view languageCod
     if (!language) return "";
     const Counts counts = countsFor(*language);
 
-    std::string name;
-    const auto* exception = std::find_if(std::begin(kExceptions), std::end(kExceptions),
-                                         [type](const Exception& e) { return e.type == type; });
-    if (exception == std::end(kExceptions)) {
-        name = recordingName(type).value_or("");
-    } else if (!exception->group) {
-        name = exception->name;
-    } else {
+    std::string name(recordingName(type));
+    const auto* numbered =
+        std::find_if(std::begin(kNumberedLines), std::end(kNumberedLines),
+                     [type](const NumberedLine& line) { return line.type == type; });
+    if (numbered != std::end(kNumberedLines)) {
         std::int32_t* previous = type == VoiceId::Right   ? &previousRight_
                                  : type == VoiceId::Wrong ? &previousWrong_
                                                           : nullptr;
-        name = exception->name + twoDigits(drawVariant(counts[*exception->group], previous));
+        name += twoDigits(drawVariant(counts[numbered->group], previous));
     }
     if (name.empty()) return "";
     return name + "-" + *language;

@@ -8,29 +8,31 @@
 #include <string>
 #include <string_view>
 
-// Every member with its value and the name of its recording, in value order.
+// Every member with its value and the name of its recording, in value order:
+// for a numbered line the prefix of its variants ("Good_" makes "Good_01" …),
+// "" for members without a recording. The names are resource names.
 #define PJ_VOICE_IDS(X)                                         \
-    X(None, 0, "none")                                          \
+    X(None, 0, "")                                              \
     X(MenuHi, 1, "menu_hi")                                     \
-    X(MenuBat, 2, "menu_bat")                                   \
+    X(MenuBat, 2, "menu_batman")                                \
     X(MenuChoose, 3, "menu_choose")                             \
     X(MenuFlyAfrica, 4, "menu_fly_africa")                      \
     X(MenuFlyAutumn, 5, "menu_fly_autumn")                      \
     X(MenuFlySea, 6, "menu_fly_sea")                            \
     X(MenuFlyWinter, 7, "menu_fly_winter")                      \
-    X(MenuYes, 8, "menu_yes")                                   \
+    X(MenuYes, 8, "Good_")                                      \
     X(MenuLetters, 9, "menu_letters")                           \
-    X(Right, 100, "true")                                       \
-    X(Wrong, 101, "false")                                      \
-    X(Find, 110, "find")                                        \
-    X(Help, 111, "help")                                        \
-    X(Train1, 120, "train_1")                                   \
-    X(Train2, 121, "train_2")                                   \
+    X(Right, 100, "Good_")                                      \
+    X(Wrong, 101, "Bad_")                                       \
+    X(Find, 110, "find_")                                       \
+    X(Help, 111, "help_")                                       \
+    X(Train1, 120, "train_01")                                  \
+    X(Train2, 121, "train_02")                                  \
     X(Bucket, 130, "bucket")                                    \
     X(OpenBox, 140, "open_box")                                 \
-    X(Bag, 150, "bag")                                          \
-    X(Bat, 160, "bat")                                          \
-    X(FindItem, 170, "find_item")                               \
+    X(Bag, 150, "bag_")                                         \
+    X(Bat, 160, "bat_")                                         \
+    X(FindItem, 170, "find_item_")                              \
     X(TutorialHand, 180, "tutorial_hand")                       \
     X(FoodApple, 300, "food_apple")                             \
     X(FoodBanana, 301, "food_banan")                            \
@@ -45,8 +47,8 @@
     X(FoodSausage, 310, "food_sausage")                         \
     X(FoodStrawberry, 311, "food_strawberry")                   \
     X(FoodClover, 312, "food_clower")                           \
-    X(StarBatEat, 500, "star_bat_eat")                          \
-    X(StarFindStar, 501, "star_find_star")                      \
+    X(StarBatEat, 500, "star_bat_eat_")                         \
+    X(StarFindStar, 501, "star_find_star_")                     \
     X(StarPaintCircle, 502, "star_paint_circle")                \
     X(StarPaintFish, 503, "star_paint_fish")                    \
     X(StarPaintFortress, 504, "star_paint_fortress")            \
@@ -60,15 +62,15 @@
     X(StarPaintUmbrella, 512, "star_paint_umbrella")            \
     X(StarPaintZigzag, 513, "star_paint_zigzag")                \
     X(StarPaint, 514, "star_paint")                             \
-    X(StarPlayStar, 515, "star_play_star")                      \
+    X(StarPlayStar, 515, "star_play_star_")                     \
     X(StarStar, 516, "star_star")                               \
-    X(Africa, 1000, "africa")                                   \
+    X(Africa, 1000, "africa_africa")                            \
     X(AfricaFindElephant, 1100, "africa_find_elephant")         \
     X(AfricaFindGiraffe, 1101, "africa_find_giraffe")           \
     X(AfricaFindMonkey, 1102, "africa_find_monkey")             \
     X(AfricaFindZebra, 1103, "africa_find_zebra")               \
-    X(AfricaProblemAfrica, 1200, "africa_problem_africa")       \
-    X(AfricaProblemAfrica2, 1201, "africa_problem_africa_2")    \
+    X(AfricaProblemAfrica, 1200, "africa_problem_africa_01")    \
+    X(AfricaProblemAfrica2, 1201, "africa_problem_africa_02")   \
     X(AfricaProblemElephant, 1210, "africa_problem_elephant")   \
     X(AfricaProblemGiraffe, 1211, "africa_problem_giraffe")     \
     X(AfricaProblemMonkey, 1212, "africa_problem_monkey")       \
@@ -123,7 +125,7 @@
     X(AutumnSquirrelFlower, 2602, "autumn_squirrel_flower")     \
     X(AutumnSquirrelLand, 2603, "autumn_squirrel_land")         \
     X(AutumnSquirrelLeaves, 2604, "autumn_squirrel_leafs")      \
-    X(AutumnSquirrelProblem, 2605, "autumn_squirrel_problem")   \
+    X(AutumnSquirrelProblem, 2605, "")                          \
     X(AutumnSquirrelSeed, 2606, "autumn_squirrel_seed")         \
     X(AutumnSquirrelWater, 2607, "autumn_squirrel_water")       \
     X(AutumnWolf, 2700, "autumn_wolf")                          \
@@ -191,7 +193,7 @@
     X(WinterYakNails, 4701, "winter_yak_nails")                 \
     X(WinterYakStair, 4702, "winter_yak_stair")                 \
     X(WinterYakEat, 4703, "winter_yak_eat")                     \
-    X(All, 999999, "all")
+    X(All, 999999, "")
 
 enum class VoiceId : std::int32_t {
 #define PJ_VOICE_ID_ENUMERATOR(name, value, text) name = value,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/BoneAnimationOps.h"
+#include "common/FaceTextures.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 
@@ -49,17 +50,19 @@ std::string Eyes::blinkClip() const {
 void Eyes::pickRandomEyes() {
     engine::BoneAnimation* anim = animation.get();
     if (!anim) return;
-    const std::string pupil = "pupil_" + std::to_string(engine::Random::range(1, 8));
+    const std::string pupil =
+        kPupilTextures.name(engine::Random::range(kPupilTextures.first, kPupilTextures.last + 1));
+    const std::string authoredPupil = kPupilTextures.name(kPupilTextures.first);
     anim->restoreTextures("PupilL");
     anim->restoreTextures("PupilR");
     for (const char* bone : {"PupilL", "PupilR"})
-        BoneAnimationOps::swapImages(*anim, bone, "pupil_1", pupil);
+        BoneAnimationOps::swapImages(*anim, bone, authoredPupil, pupil);
     isFemale = engine::Random::range(0, 100) > 50;
     for (const char* bone : {"EyeL", "EyeR"}) {
         anim->restoreTextures(bone);
         if (!isFemale) continue;
-        BoneAnimationOps::swapImages(*anim, bone, "white_eye_small", "white_eye_small_female");
-        BoneAnimationOps::swapImages(*anim, bone, "eye_close", "eye_close_female");
+        BoneAnimationOps::swapImages(*anim, bone, kOpenEyeTexture, kOpenEyeFemaleTexture);
+        BoneAnimationOps::swapImages(*anim, bone, kClosedEyeTexture, kClosedEyeFemaleTexture);
     }
 }
 

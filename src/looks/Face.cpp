@@ -5,6 +5,7 @@
 #include "assets/BoneAnimationOps.h"
 #include "assets/TextureService.h"
 #include "audio/AudioController.h"
+#include "common/FaceTextures.h"
 #include "common/RandomDraws.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -18,10 +19,14 @@ constexpr const char* kLaughClip = "Laught";
 // shut eye, played alongside the laugh.
 constexpr const char* kSmallFaceLaughClip = "OneEye_Laught";
 constexpr const char* kMiniFaceClip = "OneEye";
-constexpr const char* kAuthoredEmotionMouth = "happy_1";
 // The emotions' clips key the same bones: the one played last hides the others.
 constexpr std::array<const char*, 4> kEmotionClips{"Normal", "Sad", "Agly", "Think"};
-constexpr const char* kAuthoredLaughMouth = "eat_2";
+constexpr std::string_view kAuthoredLaughMouth = kEatMouthTexture;
+
+// One of the family, drawn from engine::Random.
+std::string anyOf(const FaceTextureFamily& family) {
+    return family.name(engine::Random::range(family.first, family.last + 1));
+}
 
 }  // namespace
 
@@ -51,19 +56,19 @@ void Face::setEmotion(Emotion emotion) {
     switch (emotion) {
         case Emotion::Normal:
             clip = "Normal";
-            mouth = "happy_" + std::to_string(engine::Random::range(1, 5));
+            mouth = anyOf(kHappyMouthTextures);
             break;
         case Emotion::Sad:
             clip = "Sad";
-            mouth = "sad_" + std::to_string(engine::Random::range(2, 4));
+            mouth = anyOf(kSadMouthTextures);
             break;
         case Emotion::Angry:
             clip = "Agly";
-            mouth = "agly";
+            mouth = kAngryMouthTexture;
             break;
         case Emotion::Think:
             clip = "Think";
-            mouth = "think_" + std::to_string(engine::Random::range(1, 4));
+            mouth = anyOf(kThinkMouthTextures);
             break;
         case Emotion::None:
             break;
@@ -78,7 +83,9 @@ void Face::setEmotion(Emotion emotion) {
         // No emotion yet (a laugh before any): the bare face, no clip of its own.
         if (!clip.empty()) {
             anim->play(clip);
-            BoneAnimationOps::swapImages(*anim, kMouthBone, kAuthoredEmotionMouth, mouth);
+            // Every emotion's clip keys the first happy mouth.
+            BoneAnimationOps::swapImages(
+                *anim, kMouthBone, kHappyMouthTextures.name(kHappyMouthTextures.first), mouth);
         }
     }
     if (Eyes* e = eyes.get()) e->setBlinksHeld(false);
@@ -92,10 +99,11 @@ void Face::laugh() {
     anim->play(kLaughClip);
     if (faceKind_ == FaceKind::Small) playSmallFaceLaugh(*anim);
     anim->restoreTextures(kMouthBone);
-    static constexpr std::array<const char*, 3> kLaughMouths{"eat_2", "happy_2", "happy_4"};
+    const std::array<std::string, 3> laughMouths{
+        std::string(kEatMouthTexture), kHappyMouthTextures.name(2), kHappyMouthTextures.name(4)};
     BoneAnimationOps::swapImages(
         *anim, kMouthBone, kAuthoredLaughMouth,
-        kLaughMouths[static_cast<std::size_t>(engine::Random::range(0, 3))]);
+        laughMouths[static_cast<std::size_t>(engine::Random::range(0, 3))]);
     if (auto* audio = scene().findService<AudioController>())
         audio->playSoundEffect(SoundId::Laugh);
 }

@@ -115,7 +115,6 @@ Figure* PlayController::placeStartFigure() {
     f->setSizeAtOnce(sizes.start());
     f->applySize(f->size());
     f->body->setKinematic(false);
-    if (f->face) f->face->show(true);
     return f;
 }
 
@@ -155,8 +154,9 @@ Figure* PlayController::takeFigure(int templateId) {
     roster.emplace_back(figure);
     figure->solidCollider->gameObject().setActive(true);
     figure->trigger->gameObject().setActive(true);
-    figure->setCanSwallow(modeCycle.mode() == PlayMode::Swallow);
-    if (figure->face) figure->face->show(true);
+    const PlayModeRules rules = playModeRules(modeCycle.mode());
+    figure->setCanSwallow(rules.figuresSwallow);
+    if (figure->face) figure->face->show(rules.facesShown);
     return figure;
 }
 

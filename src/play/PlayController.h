@@ -3,7 +3,7 @@
 // per template made at the start, parked far outside the view, their looks
 // switched off), keeps the roster of figures in play, reads touch, tilt and
 // arrow keys every frame, hands the figures' eyes the pointer, applies the
-// rules of the eight play modes, and lets the field rest when nobody plays.
+// rules of the play modes, and lets the field rest when nobody plays.
 // While it lives it is a service of its scene. Input is in
 // PlayControllerInput.cpp, the play modes in PlayControllerActions.cpp, the
 // rest in PlayControllerRest.cpp.
@@ -106,6 +106,8 @@ private:
     void endRest();
     void applyTouchAction(Figure* figure);
     void applyEmptySpaceAction();
+    // What the new mode prepares, after the rules all modes share are applied.
+    void enterMode(PlayMode mode);
     // Puts one figure of the start size into play at the centre.
     Figure* placeStartFigure();
     // After a resize: the field's scale for the new screen, every figure in play

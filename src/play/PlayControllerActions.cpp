@@ -1,5 +1,6 @@
-// The eight play modes: what a touch does in each, what entering a mode
-// prepares, and the swallowing rule.
+// The play modes' own code: what a touch does in each, what entering a mode
+// prepares, and the swallowing rule. Every switch here lists every mode; what
+// the modes share comes from their rules (play/PlayModes.h).
 
 #include <cmath>
 
@@ -61,37 +62,64 @@ void PlayController::applyTouchAction(Figure* figure) {
 }
 
 void PlayController::applyEmptySpaceAction() {
-    if (modeCycle.mode() != PlayMode::AddFigure) return;
-    addFigure(touchWorldPosition);
-    modeCycle.countAction();
+    switch (modeCycle.mode()) {
+        case PlayMode::AddFigure:
+            addFigure(touchWorldPosition);
+            modeCycle.countAction();
+            break;
+        case PlayMode::ChangeFigure:
+        case PlayMode::ChangePattern:
+        case PlayMode::SplitAll:
+        case PlayMode::RemoveFigure:
+        case PlayMode::Swallow:
+        case PlayMode::Face:
+        case PlayMode::FaceShake:
+            break;
+    }
 }
 
 void PlayController::onModeChange() {
-    const PlayMode t = modeCycle.mode();
+    const PlayMode mode = modeCycle.mode();
+    const PlayModeRules rules = playModeRules(mode);
     if (auto* background = scene().findService<BackgroundColor>())
-        background->setAcceptsChanges(t == PlayMode::ChangeFigure || t == PlayMode::ChangePattern);
+        background->setAcceptsChanges(rules.backgroundAcceptsChanges);
     for (const RosterEntry& e : roster) {
         Figure* f = e.figure;
-        f->setCanSwallow(t == PlayMode::Swallow);
-        if (f->face) f->face->show(t != PlayMode::ChangePattern);
+        f->setCanSwallow(rules.figuresSwallow);
+        if (f->face) f->face->show(rules.facesShown);
         if (f->paint->patternId() != 0) f->paint->hidePatternAtOnce();
     }
-    // Modes that no touch could end would stop the toy; an empty field starts over
-    // with one figure, as at the start, and modes with nothing to do move on.
-    if (roster.empty() && t != PlayMode::AddFigure) placeStartFigure();
+    // A mode that no touch could end would stop the toy.
+    if (roster.empty() && !rules.playsOnEmptyField) placeStartFigure();
+    enterMode(mode);
+}
 
-    auto& counts = modeCycle.counts();
-    if (t == PlayMode::RemoveFigure) {
-        const float n = static_cast<float>(roster.size());
-        counts[static_cast<std::size_t>(PlayMode::RemoveFigure)].y = n;
-        counts[static_cast<std::size_t>(PlayMode::AddFigure)].y = n - 1;
-    } else if (t == PlayMode::ChangePattern) {
-        if (!roster.empty()) changePattern(roster[0].figure);
-        modeCycle.countAction();
-    } else if (t == PlayMode::Swallow && roster.size() < 2) {
-        modeCycle.advance();  // nothing to swallow
-    } else if (t == PlayMode::SplitAll) {
-        endSplitModeWhenNothingSplits();  // nothing left to split
+void PlayController::enterMode(PlayMode mode) {
+    switch (mode) {
+        case PlayMode::ChangeFigure:
+            break;
+        case PlayMode::ChangePattern:
+            if (!roster.empty()) changePattern(roster[0].figure);
+            modeCycle.countAction();
+            break;
+        case PlayMode::SplitAll:
+            endSplitModeWhenNothingSplits();  // nothing left to split
+            break;
+        case PlayMode::RemoveFigure: {
+            auto& counts = modeCycle.counts();
+            const float n = static_cast<float>(roster.size());
+            counts[static_cast<std::size_t>(PlayMode::RemoveFigure)].y = n;
+            counts[static_cast<std::size_t>(PlayMode::AddFigure)].y = n - 1;
+            break;
+        }
+        case PlayMode::AddFigure:
+            break;
+        case PlayMode::Swallow:
+            if (roster.size() < 2) modeCycle.advance();  // nothing to swallow
+            break;
+        case PlayMode::Face:
+        case PlayMode::FaceShake:
+            break;
     }
 }
 
@@ -105,13 +133,13 @@ Figure* PlayController::changeShape(Figure* figure) {
     figure->trigger->gameObject().setActive(false);
     figure->paint->hidePatternAtOnce();
 
-    const PlayMode mode = modeCycle.mode();
     f->trigger->gameObject().setActive(true);
     prepareForMode(f);
     f->copyFrom(figure);
     f->transform().setPosition(clampToField(f->transform().position(), f));
-    if (f->face) f->face->show(mode != PlayMode::ChangePattern);
-    f->setCanSwallow(mode == PlayMode::Swallow);
+    const PlayModeRules rules = playModeRules(modeCycle.mode());
+    if (f->face) f->face->show(rules.facesShown);
+    f->setCanSwallow(rules.figuresSwallow);
     f->addImpulse(figure->body->velocity());
     f->body->setAngularVelocity(figure->body->angularVelocity());
 

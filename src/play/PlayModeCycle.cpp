@@ -8,6 +8,13 @@ std::size_t index(PlayMode t) {
 
 }  // namespace
 
+PlayModeCycle::Counts PlayModeCycle::startCounts() {
+    Counts counts;
+    for (int i = 0; i < kPlayModeCount; ++i)
+        counts[static_cast<std::size_t>(i)] = {0, playModeRules(static_cast<PlayMode>(i)).limit};
+    return counts;
+}
+
 void PlayModeCycle::setMode(PlayMode value) {
     mode_ = value;
     clearCounts();
@@ -25,12 +32,10 @@ void PlayModeCycle::countAction() {
 
 void PlayModeCycle::advance() {
     do {
-        mode_ = static_cast<PlayMode>(static_cast<std::int32_t>(mode_) + 1);
+        mode_ = mode_ == kLastPlayMode
+                    ? kFirstPlayMode
+                    : static_cast<PlayMode>(static_cast<std::int32_t>(mode_) + 1);
         clearCounts();
-        if (static_cast<int>(mode_) == kPlayModeCount) {
-            mode_ = PlayMode::ChangeFigure;
-            clearCounts();
-        }
     } while (counts_[index(mode_)].y == 0);
 
     if (onModeChange) onModeChange();

@@ -4,6 +4,8 @@
 
 #include "TestSounds.h"
 #include "audio/AudioController.h"
+#include "audio/MusicCatalogue.h"
+#include "audio/SoundEffects.h"
 #include "config/AppConfig.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
@@ -30,11 +32,11 @@ protected:
         Log::clear();
         Settings::open(settingsDir.path());
         Resources::setRoot(resources.path());
-        for (int i = 1; i <= 4; ++i) clip("Sounds/Effects/Circle_" + std::to_string(i), 0.5f);
-        for (int i = 1; i <= 6; ++i) clip("Sounds/Effects/Star_" + std::to_string(i), 0.3f);
-        clip("Sounds/Effects/Back_1", 0.4f);
-        clip("Sounds/Music/autumn_back", 3.0f);
-        clip("Sounds/Music/africa_back", 3.0f);
+        effectClips(SoundId::Circle, 0.5f);
+        effectClips(SoundId::Star, 0.3f);
+        effectClips(SoundId::Back, 0.4f);
+        clip("Sounds/Music/" + MusicCatalogue::trackName(MusicId::MainMenu), 3.0f);
+        clip("Sounds/Music/" + MusicCatalogue::trackName(MusicId::Africa), 3.0f);
         clip("Sounds/Voice/en/menu_hi-en", 2.0f);
         clip("Sounds/Voice/en/menu_choose-en", 3.0f);
         clip("Sounds/Voice/en/menu_letters-en", 4.0f);
@@ -44,6 +46,11 @@ protected:
         config = &scene.addService<AppConfig>();
         config->setCurrentLanguage("en");
         controller = &scene.createObject("Audio").addComponent<AudioController>();
+    }
+    // Every variant of the effect, each `seconds` long.
+    void effectClips(SoundId id, float seconds) {
+        for (const std::string& name : findSoundEffect(id)->clipNames())
+            clip("Sounds/Effects/" + name, seconds);
     }
     void clip(const std::string& path, float seconds) {
         const auto file = resources / (path + ".wav");

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "audio/MusicCatalogue.h"
 #include "audio/SoundCatalogue.h"
@@ -45,59 +46,52 @@ protected:
 }  // namespace
 
 TEST_F(CatalogueTest, EverySoundEffectVariantAndNoOther) {
-    struct Case {
-        SoundId type;
-        std::string prefix;
-        int variants;
-    };
-    const Case cases[] = {
-        {SoundId::Circle, "Circle_", 4},       {SoundId::Heart, "Hart_", 6},
-        {SoundId::Square, "Square_", 5},       {SoundId::Triangle, "Triangle_", 5},
-        {SoundId::Star, "Star_", 6},           {SoundId::Bean, "Bean_", 8},
-        {SoundId::Flower, "Flower_", 5},       {SoundId::Laugh, "Laught_", 3},
-        {SoundId::Face, "Face_", 5},           {SoundId::Rotate, "Rotate_", 2},
-        {SoundId::Suck, "Suck_", 1},           {SoundId::FigureChange, "Item_change_", 1},
-        {SoundId::Back, "Back_", 1},           {SoundId::Bubble, "Bubble_", 1},
-        {SoundId::Split, "Disintegration_", 5}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(draws([&] { return SoundCatalogue::effectName(c.type); }),
-                  numbered(c.prefix, c.variants))
-            << c.prefix;
-        EXPECT_EQ(SoundCatalogue::volume(c.type), 1.0f);
+    for (const SoundEffect& e : kSoundEffects) {
+        const std::vector<std::string> clips = e.clipNames();
+        EXPECT_EQ(draws([&] { return SoundCatalogue::effectName(e.id); }),
+                  std::set<std::string>(clips.begin(), clips.end()))
+            << e.name;
+        EXPECT_EQ(SoundCatalogue::volume(e.id), 1.0f);
     }
     for (const int outside : {0, 999999, 15, -10, 1800, 1001})
         EXPECT_EQ(SoundCatalogue::effectName(static_cast<SoundId>(outside)), "") << outside;
 }
 
+// Resource names keep their stored spelling, whatever the identifiers say.
+TEST_F(CatalogueTest, StoredEffectNamesKeepTheirSpelling) {
+    struct Case {
+        SoundId type;
+        std::set<std::string> clips;
+    };
+    const Case cases[] = {
+        {SoundId::Heart, numbered("Hart_", 6)},           {SoundId::Laugh, numbered("Laught_", 3)},
+        {SoundId::Split, numbered("Disintegration_", 5)}, {SoundId::Suck, {"Suck_1"}},
+        {SoundId::FigureChange, {"Item_change_1"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(draws([&] { return SoundCatalogue::effectName(c.type); }), c.clips);
+}
+
 TEST_F(CatalogueTest, MusicTracksAndVolumes) {
+    for (const MusicEntry& e : kMusicEntries) {
+        EXPECT_EQ(MusicCatalogue::trackName(e.id), e.track) << static_cast<int>(e.id);
+        EXPECT_EQ(MusicCatalogue::volume(e.id), e.id == MusicId::Africa ? 0.35f : 0.3f);
+    }
+    // The menu shares autumn's track; some members have none.
     struct Case {
         MusicId type;
         const char* track;
     };
-    const Case cases[] = {{MusicId::None, ""},
-                          {MusicId::MainMenu, "autumn_back"},
-                          {MusicId::Africa, "africa_back"},
-                          {MusicId::AfricaQuest, "africa_play"},
+    const Case cases[] = {{MusicId::MainMenu, "autumn_back"},
                           {MusicId::Autumn, "autumn_back"},
-                          {MusicId::AutumnQuest, "autumn_play"},
-                          {MusicId::Sea, "sea_back"},
-                          {MusicId::SeaQuest, "sea_play"},
-                          {MusicId::Winter, "winter_back"},
+                          {MusicId::AfricaQuest, "africa_play"},
                           {MusicId::WinterQuest, "winter_play"},
+                          {MusicId::None, ""},
                           {MusicId::Butterfly, ""},
-                          {MusicId::CabinetToys, ""},
-                          {MusicId::Bugs, ""},
-                          {MusicId::PuzzleCar, ""},
-                          {MusicId::PuzzleDino, ""},
-                          {MusicId::PuzzleCastle, ""},
-                          {MusicId::Ocean, ""},
-                          {MusicId::Nature, ""},
                           {MusicId::All, ""},
                           {static_cast<MusicId>(12), ""}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(MusicCatalogue::trackName(c.type), c.track) << static_cast<int>(c.type);
-        EXPECT_EQ(MusicCatalogue::volume(c.type), c.type == MusicId::Africa ? 0.35f : 0.3f);
-    }
 }
 
 TEST_F(CatalogueTest, FixedVoiceNamesCarryTheLanguage) {

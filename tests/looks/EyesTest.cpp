@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "assets/BoneAnimationOps.h"
+#include "common/FaceTextures.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "looks/FaceFixture.h"
@@ -138,6 +141,7 @@ TEST_F(EyesTest, TheSmallFaceBlinksWithItsOwnClip) {
 }
 
 TEST(EyesLook, RandomPupilsForBothEyesAndFemaleEyesAboutHalfTheTime) {
+    const std::vector<std::string> allPupils = kPupilTextures.names();
     std::set<std::string> pupils;
     int female = 0;
     const int faces = 100;
@@ -153,12 +157,12 @@ TEST(EyesLook, RandomPupilsForBothEyesAndFemaleEyesAboutHalfTheTime) {
         female += isFemale;
         BoneAnimationOps::play(*f.anim, "Eye_Clip");
         for (const char* eye : {"EyeL", "EyeR"})
-            EXPECT_EQ(f.shown(eye), isFemale ? "white_eye_small_female" : "white_eye_small");
+            EXPECT_EQ(f.shown(eye), isFemale ? kOpenEyeFemaleTexture : kOpenEyeTexture);
         f.run(0.14f);
         for (const char* eye : {"EyeL", "EyeR"})
-            EXPECT_EQ(f.shown(eye), isFemale ? "eye_close_female" : "eye_close");
+            EXPECT_EQ(f.shown(eye), isFemale ? kClosedEyeFemaleTexture : kClosedEyeTexture);
     }
-    EXPECT_EQ(pupils.size(), 7u);  // pupil_1 (as authored) to pupil_7
+    EXPECT_EQ(pupils, std::set<std::string>(allPupils.begin(), allPupils.end()));
     EXPECT_GT(female, faces * 35 / 100);
     EXPECT_LT(female, faces * 63 / 100);
 }

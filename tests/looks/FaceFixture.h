@@ -10,6 +10,8 @@
 #include "TestSounds.h"
 #include "assets/TextureService.h"
 #include "audio/AudioController.h"
+#include "audio/SoundEffects.h"
+#include "common/FaceTextures.h"
 #include "config/AppConfig.h"
 #include "engine/audio/AudioService.h"
 #include "engine/bones/BoneAnimation.h"
@@ -30,22 +32,11 @@ namespace fixture {
 // Every picture name of the face atlas, each a 10 x 10 pixel cell.
 inline std::shared_ptr<const engine::TextureAtlas> faceAtlas(std::string_view) {
     std::string textures;
-    const char* names[] = {"white_eye_small", "white_eye_small_female",
-                           "eye_close",       "eye_close_female",
-                           "pupil_1",         "pupil_2",
-                           "pupil_3",         "pupil_4",
-                           "pupil_5",         "pupil_6",
-                           "pupil_7",         "happy_1",
-                           "happy_2",         "happy_3",
-                           "happy_4",         "sad_2",
-                           "sad_3",           "agly",
-                           "think_1",         "think_2",
-                           "think_3",         "eat_2"};
     int x = 0;
-    for (const char* n : names) {
+    for (const std::string& n : faceTextureNames()) {
         if (!textures.empty()) textures += ",";
-        textures += R"({"name":")" + std::string(n) + R"(","x":)" + std::to_string(x) +
-                    R"(,"y":0,"w":10,"h":10})";
+        textures +=
+            R"({"name":")" + n + R"(","x":)" + std::to_string(x) + R"(,"y":0,"w":10,"h":10})";
         x += 10;
     }
     return engine::TextureAtlas::parse(R"({"name":"face","width":)" + std::to_string(x) +
@@ -101,8 +92,8 @@ class FaceWorld {
 public:
     FaceWorld() {
         engine::Settings::open(settingsDir.path());
-        for (int n = 1; n <= 3; ++n)
-            resources.write("Sounds/Effects/Laught_" + std::to_string(n) + ".wav",
+        for (const std::string& clip : findSoundEffect(SoundId::Laugh)->clipNames())
+            resources.write("Sounds/Effects/" + clip + ".wav",
                             wavBytes({.rate = 100, .frames = 6000}));
         resources.write("Images/Atlas/face.png", solidPng(220, 40, {20, 20, 20, 255}));
     }

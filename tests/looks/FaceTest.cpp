@@ -4,7 +4,10 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "common/FaceTextures.h"
 #include "engine/core/Random.h"
 #include "looks/FaceFixture.h"
 
@@ -12,11 +15,16 @@ using namespace engine;
 
 namespace {
 
+std::set<std::string> namesOf(const FaceTextureFamily& family) {
+    const std::vector<std::string> names = family.names();
+    return {names.begin(), names.end()};
+}
+
 const std::map<std::string, std::set<std::string>> kMouths{
-    {"Normal", {"happy_1", "happy_2", "happy_3", "happy_4"}},
-    {"Sad", {"sad_2", "sad_3"}},
-    {"Agly", {"agly"}},
-    {"Think", {"think_1", "think_2", "think_3"}},
+    {"Normal", namesOf(kHappyMouthTextures)},
+    {"Sad", namesOf(kSadMouthTextures)},
+    {"Agly", {std::string(kAngryMouthTexture)}},
+    {"Think", namesOf(kThinkMouthTextures)},
 };
 
 const std::map<Emotion, std::string> kClips{{Emotion::Normal, "Normal"},
@@ -73,7 +81,8 @@ TEST_F(FaceTest, ALaughPlaysOnceWithItsSoundAndReturnsToTheEmotionBefore) {
     f.run(0.3f);  // past the "Other" trigger, which changes nothing
     EXPECT_TRUE(f.controller->isLaughing());
     EXPECT_EQ(f.mouthClip(), "Laught");
-    const std::set<std::string> laughMouths{"eat_2", "happy_2", "happy_4"};
+    const std::set<std::string> laughMouths{
+        std::string(kEatMouthTexture), kHappyMouthTextures.name(2), kHappyMouthTextures.name(4)};
     EXPECT_TRUE(laughMouths.count(f.shown("Mouth"))) << f.shown("Mouth");
 
     const float frame = f.anim->state("Laught")->frame;
@@ -115,8 +124,8 @@ TEST_F(FaceTest, ALaughWithoutAnyEmotionEndsOnTheBareMouth) {
     f.run(1);
     EXPECT_FALSE(f.controller->isLaughing());
     EXPECT_EQ(f.controller->previousEmotion, Emotion::None);
-    EXPECT_EQ(f.mouthClip(), "Laught");    // no clip of an emotion took over
-    EXPECT_EQ(f.shown("Mouth"), "eat_2");  // restored
+    EXPECT_EQ(f.mouthClip(), "Laught");             // no clip of an emotion took over
+    EXPECT_EQ(f.shown("Mouth"), kEatMouthTexture);  // restored
 }
 
 TEST_F(FaceTest, BeforeItsFirstFrameTheFaceSwapsInTheLoadedAtlasImage) {
@@ -287,7 +296,8 @@ TEST(AuthoredFace, LaughsAndReturnsToTheEmotionBefore) {
     f.controller->laugh();
     f.run(0.02f);
     EXPECT_TRUE(f.controller->isLaughing());
-    const std::set<std::string> laughMouths{"eat_2", "happy_2", "happy_4"};
+    const std::set<std::string> laughMouths{
+        std::string(kEatMouthTexture), kHappyMouthTextures.name(2), kHappyMouthTextures.name(4)};
     EXPECT_TRUE(laughMouths.count(f.shown("Mouth"))) << f.shown("Mouth");
     float laughed = 0.02f;
     while (f.controller->isLaughing() && laughed < 3) {

@@ -153,8 +153,8 @@ TEST_F(PlaySceneTest, TouchesOnEmptySpaceChangeTheBackgroundOnlyInTheColourModes
     tapEmpty();
     EXPECT_NE(bg->colorIndex(), before);
     EXPECT_EQ(sounds(SoundId::Back), 1);
-    game->modeCycle.setMode(PlayMode::FaceShake);
-    game->modeCycle.advance();  // into change_figure: accepted
+    game->modeCycle.setMode(kLastPlayMode);
+    game->modeCycle.advance();  // into the first mode, change_figure: accepted
     EXPECT_TRUE(bg->acceptsChanges());
     setMode(PlayMode::Swallow);
     game->modeCycle.advance();
@@ -239,6 +239,30 @@ TEST_F(PlaySceneTest, LaughingFiguresNeitherJumpNorCount) {
     EXPECT_EQ(vibrations->vibrations(), 1);
     tap(f);
     EXPECT_EQ(game->modeCycle.actionCount(), 1);
+}
+
+// What the modes share comes from their rules, for the figures in play at the
+// mode's start and for one put in play during it.
+TEST_F(PlaySceneTest, EveryModeEnteredAppliesItsRules) {
+    auto* bg = scene.findService<BackgroundColor>();
+    ASSERT_NE(bg, nullptr);
+    game->addFigure({300, 0, 0});  // two figures, so that no mode moves on at once
+    for (int i = 0; i < kPlayModeCount; ++i) {
+        const auto entered = static_cast<PlayMode>(i);
+        SCOPED_TRACE(testing::PrintToString(entered));
+        setMode(static_cast<PlayMode>((i + kPlayModeCount - 1) % kPlayModeCount));
+        game->modeCycle.advance();
+        ASSERT_EQ(mode(), entered);
+        const PlayModeRules rules = playModeRules(entered);
+        EXPECT_EQ(bg->acceptsChanges(), rules.backgroundAcceptsChanges);
+        Figure* added = game->takeFigure(0);
+        ASSERT_NE(added, nullptr);
+        for (const RosterEntry& e : game->roster) {
+            EXPECT_EQ(e.figure->canSwallow(), rules.figuresSwallow);
+            EXPECT_EQ(e.figure->face->isShown, rules.facesShown);
+        }
+        game->park(added);
+    }
 }
 
 TEST_F(PlaySceneTest, SettingTheModeDirectlyClearsCountsAndRunsNoEntryWork) {

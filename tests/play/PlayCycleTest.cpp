@@ -1,5 +1,5 @@
-// One whole cycle of the eight play modes from one figure of the start size,
-// with the play rules checked on every frame.
+// One whole cycle of the play modes from one figure of the start size, with
+// the play rules checked on every frame.
 
 #include <cmath>
 
@@ -11,12 +11,15 @@ class PlayCycleTest : public PlaySceneTest {
 protected:
     // Taps figures that the mode can act on, until the mode changes (or too many taps).
     void tapFiguresUntilModeChanges(PlayMode from, int limit) {
+        const PlayedBy playedBy = playModeRules(from).playedBy;
         for (int i = 0; i < limit && mode() == from; ++i) {
             Figure* target = figure(count() - 1);
             for (const RosterEntry& e : game->roster) {
                 const Face* face = e.figure->face;
-                if (from == PlayMode::SplitAll && !e.figure->canSplit()) continue;
-                if (from == PlayMode::FaceShake && face && face->isLaughing()) continue;
+                if (playedBy == PlayedBy::TouchingSplittableFigures && !e.figure->canSplit())
+                    continue;
+                if (playedBy == PlayedBy::TouchingCalmFigures && face && face->isLaughing())
+                    continue;
                 target = e.figure;
             }
             tap(target, 20);
@@ -92,7 +95,7 @@ TEST_F(PlayCycleTest, AWholeCycleSplitsRemovesRefillsAndMergesBackToOneFigure) {
     tapFiguresUntilModeChanges(PlayMode::Face, 10);
     ASSERT_EQ(mode(), PlayMode::FaceShake);
     tapFiguresUntilModeChanges(PlayMode::FaceShake, 40);
-    ASSERT_EQ(mode(), PlayMode::ChangeFigure);
+    ASSERT_EQ(mode(), kFirstPlayMode) << "the cycle starts again";
 
     frames(50);
     EXPECT_NEAR(sumOfSquaredSizes(*game), start * start, 1e-4f);

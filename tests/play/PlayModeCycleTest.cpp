@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "play/PlayModeCycle.h"
@@ -40,11 +43,13 @@ TEST(PlayModeCycle, AdvanceSkipsModesLimitedToZeroAndWrapsAround) {
         std::vector<PlayMode> skipped;
         PlayMode to;
     };
+    const PlayMode beforeLast = static_cast<PlayMode>(kPlayModeCount - 2);
+    const PlayMode second = static_cast<PlayMode>(1);
     const Case cases[] = {
         {PlayMode::RemoveFigure, {}, PlayMode::AddFigure},
         {PlayMode::RemoveFigure, {PlayMode::AddFigure, PlayMode::Swallow}, PlayMode::Face},
-        {PlayMode::FaceShake, {}, PlayMode::ChangeFigure},
-        {PlayMode::Face, {PlayMode::FaceShake, PlayMode::ChangeFigure}, PlayMode::ChangePattern},
+        {kLastPlayMode, {}, kFirstPlayMode},
+        {beforeLast, {kLastPlayMode, kFirstPlayMode}, second},
     };
     for (const Case& c : cases) {
         PlayModeCycle cycle;
@@ -54,8 +59,34 @@ TEST(PlayModeCycle, AdvanceSkipsModesLimitedToZeroAndWrapsAround) {
         cycle.setMode(c.from);
         cycle.countAction();
         cycle.advance();
-        EXPECT_EQ(cycle.mode(), c.to) << static_cast<int>(c.from);
+        EXPECT_EQ(cycle.mode(), c.to) << "from " << c.from;
         EXPECT_EQ(cycle.actionCount(), 0);
         EXPECT_EQ(changes, 1);
     }
+}
+
+// From its start, the cycle takes every mode in turn with the limits of the rules.
+TEST(PlayModeCycle, AFreshCycleTakesEveryModeInTurnWithTheLimitsOfItsRules) {
+    PlayModeCycle cycle;
+    for (int i = 0; i < kPlayModeCount; ++i) {
+        const auto mode = static_cast<PlayMode>(i);
+        EXPECT_EQ(cycle.mode(), mode);
+        EXPECT_EQ(cycle.counts()[static_cast<std::size_t>(i)].y, playModeRules(mode).limit) << mode;
+        cycle.advance();
+    }
+    EXPECT_EQ(cycle.mode(), kFirstPlayMode);
+}
+
+TEST(PlayModeCycle, EveryModeHasANameOfItsOwn) {
+    std::set<std::string> names;
+    for (int i = 0; i < kPlayModeCount; ++i) {
+        const auto mode = static_cast<PlayMode>(i);
+        std::ostringstream printed;
+        printed << mode;
+        EXPECT_EQ(printed.str(), playModeName(mode));
+        EXPECT_NE(printed.str(), "?");
+        EXPECT_TRUE(names.insert(printed.str()).second) << printed.str() << " twice";
+    }
+    EXPECT_EQ(testing::PrintToString(PlayMode::ChangeFigure), "change_figure");
+    EXPECT_STREQ(playModeName(static_cast<PlayMode>(kPlayModeCount)), "?");
 }

@@ -17,32 +17,59 @@
 #include "synth/Loudness.h"
 
 using engine::AudioClip;
+using soundgen::Recipe;
 
 namespace {
 
-struct Family {
-    const char* prefix;
-    int variants;
-};
+// Every clip name of the listed effects.
+std::vector<std::string> effectNames() {
+    std::vector<std::string> out;
+    for (const SoundEffect& e : kSoundEffects)
+        for (const std::string& name : e.clipNames()) out.push_back(name);
+    return out;
+}
 
-constexpr Family kEffects[] = {
-    {"Circle_", 4}, {"Hart_", 6},        {"Square_", 5}, {"Triangle_", 5}, {"Star_", 6},
-    {"Bean_", 8},   {"Flower_", 5},      {"Laught_", 3}, {"Face_", 5},     {"Rotate_", 2},
-    {"Suck_", 1},   {"Item_change_", 1}, {"Back_", 1},   {"Bubble_", 1},   {"Disintegration_", 5},
-};
+// Every track a listed music identifier names, each once.
+std::vector<std::string> musicNames() {
+    std::set<std::string> tracks;
+    for (const MusicEntry& e : kMusicEntries)
+        if (!e.track.empty()) tracks.insert(std::string(e.track));
+    return {tracks.begin(), tracks.end()};
+}
 
-constexpr const char* kMusic[] = {"autumn_back", "autumn_play", "africa_back", "africa_play",
-                                  "sea_back",    "sea_play",    "winter_back", "winter_play"};
+// Every name the catalogue gives for any listed effect, over enough draws to reach each variant.
+std::set<std::string> effectsTheCatalogueAsksFor() {
+    engine::Random::seed(5);
+    std::set<std::string> names;
+    for (const SoundEffect& e : kSoundEffects)
+        for (int i = 0; i < 200; ++i) names.insert(SoundCatalogue::effectName(e.id));
+    return names;
+}
+
+std::set<std::string> tracksTheCatalogueAsksFor() {
+    std::set<std::string> names;
+    for (const MusicEntry& e : kMusicEntries) {
+        const std::string track = MusicCatalogue::trackName(e.id);
+        if (!track.empty()) names.insert(track);
+    }
+    return names;
+}
+
+// One failure naming each clip asked for but not made, and each made but asked for by nothing.
+void expectMadeExactlyWhatIsAskedFor(const char* kind, const std::set<std::string>& asked,
+                                     const std::vector<Recipe>& recipes) {
+    std::set<std::string> made;
+    for (const Recipe& r : recipes) made.insert(r.name);
+    for (const std::string& name : asked)
+        EXPECT_TRUE(made.count(name))
+            << kind << " \"" << name << "\" is asked for by the catalogue but not generated";
+    for (const std::string& name : made)
+        EXPECT_TRUE(asked.count(name))
+            << kind << " \"" << name << "\" is generated but the catalogue never asks for it";
+}
 
 // The loudness a listener may find between any two clips of one kind.
 constexpr double kLoudnessTolerance = 1.5;
-
-std::vector<std::string> effectNames() {
-    std::vector<std::string> out;
-    for (const Family& f : kEffects)
-        for (int n = 1; n <= f.variants; ++n) out.push_back(f.prefix + std::to_string(n));
-    return out;
-}
 
 float peakOf(const AudioClip& clip) {
     int p = 0;
@@ -94,9 +121,9 @@ TEST_F(GeneratedSounds, EveryClipOfAKindIsEquallyLoud) {
                     soundgen::kEffectLoudness, kLoudnessTolerance)
             << name;
     }
-    for (const char* name : kMusic) {
+    for (const std::string& name : musicNames()) {
         std::string error;
-        const auto clip = AudioClip::load(std::string("Sounds/Music/") + name, error);
+        const auto clip = AudioClip::load("Sounds/Music/" + name, error);
         ASSERT_TRUE(clip) << name << ": " << error;
         EXPECT_NEAR(soundgen::integratedLufs(soundOf(*clip, clip->loop().start, clip->loop().end)),
                     soundgen::kMusicLoudness, kLoudnessTolerance)
@@ -104,36 +131,24 @@ TEST_F(GeneratedSounds, EveryClipOfAKindIsEquallyLoud) {
     }
 }
 
-TEST_F(GeneratedSounds, TheGeneratorMakesExactlyTheListedEffects) {
-    std::vector<std::string> made;
-    for (const auto& r : soundgen::effectRecipes()) made.push_back(r.name);
-    std::vector<std::string> listed = effectNames();
-    std::sort(made.begin(), made.end());
-    std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(made, listed);
+TEST_F(GeneratedSounds, TheGeneratorMakesExactlyWhatTheCataloguesAskFor) {
+    expectMadeExactlyWhatIsAskedFor("effect", effectsTheCatalogueAsksFor(),
+                                    soundgen::effectRecipes());
+    expectMadeExactlyWhatIsAskedFor("track", tracksTheCatalogueAsksFor(), soundgen::musicRecipes());
 }
 
 TEST_F(GeneratedSounds, EveryNameTheCatalogueGivesHasAClip) {
-    engine::Random::seed(5);
-    for (const int type :
-         {10, 20, 30, 40, 50, 60, 70, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700}) {
-        std::set<std::string> names;
-        for (int i = 0; i < 200; ++i)
-            names.insert(SoundCatalogue::effectName(static_cast<SoundId>(type)));
-        for (const std::string& name : names)
-            EXPECT_TRUE(engine::Resources::resolve("Sounds/Effects/" + name, {"wav"})) << name;
-    }
-    for (const int type : {1, 10, 11, 20, 21, 30, 31, 40, 41})
-        EXPECT_TRUE(engine::Resources::resolve(
-            "Sounds/Music/" + MusicCatalogue::trackName(static_cast<MusicId>(type)), {"wav"}))
-            << type;
+    for (const std::string& name : effectsTheCatalogueAsksFor())
+        EXPECT_TRUE(engine::Resources::resolve("Sounds/Effects/" + name, {"wav"})) << name;
+    for (const std::string& name : tracksTheCatalogueAsksFor())
+        EXPECT_TRUE(engine::Resources::resolve("Sounds/Music/" + name, {"wav"})) << name;
 }
 
 TEST_F(GeneratedSounds, MusicFadesInOnceThenLoopsWithNoStepAtTheSeam) {
-    for (const char* name : kMusic) {
+    for (const std::string& name : musicNames()) {
         SCOPED_TRACE(name);
         std::string error;
-        const auto clip = AudioClip::load(std::string("Sounds/Music/") + name, error);
+        const auto clip = AudioClip::load("Sounds/Music/" + name, error);
         ASSERT_TRUE(clip) << error;
         const auto& s = clip->samples();
         const AudioClip::Loop loop = clip->loop();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FaceTextures.h"
 #include "common/FigureOutline.h"
 
 namespace {
@@ -75,20 +76,6 @@ std::vector<std::string> figureTextureNames() {
         for (const char* part : {"_body", "_spot", "_border", "_pattern_1", "_pattern_2"})
             names.push_back(std::string(figure) + part);
     return names;
-}
-
-std::vector<std::string> faceTextureNames() {
-    return {"white_eye_small", "white_eye_small_female",
-            "eye_close",       "eye_close_female",
-            "pupil_1",         "pupil_2",
-            "pupil_3",         "pupil_4",
-            "pupil_5",         "pupil_6",
-            "pupil_7",         "happy_1",
-            "happy_2",         "happy_3",
-            "happy_4",         "sad_2",
-            "sad_3",           "agly",
-            "think_1",         "think_2",
-            "think_3",         "eat_2"};
 }
 
 // The smallest rectangle of `within` holding every pixel with alpha; empty if none.
@@ -251,10 +238,9 @@ TEST(FaceAtlas, PartsOfAKindReplaceEachOtherInPlace) {
             EXPECT_EQ(atlas.rect(n).h, atlas.rect(names.front()).h) << n;
         }
     };
-    const std::vector<std::string> all = faceTextureNames();
-    sameSize({all.begin(), all.begin() + 4});
-    sameSize({all.begin() + 4, all.begin() + 11});
-    sameSize({all.begin() + 11, all.end()});
+    sameSize(faceEyeTextureNames());
+    sameSize(kPupilTextures.names());
+    sameSize(faceMouthTextureNames());
 }
 
 TEST(SingleImages, ExistAtTheirSizes) {

@@ -5,6 +5,7 @@
 #include "Compose.h"
 #include "FaceArt.h"
 #include "FigureArt.h"
+#include "common/FaceTextures.h"
 
 namespace artgen {
 namespace {
@@ -31,10 +32,12 @@ void icon(cairo_t* cr) {
     paintTinted(cr, namedImage(figures, "circle_border"), middle, size, {0.95f, 0.48f, 0.1f});
     for (float side : {-1.0f, 1.0f}) {
         const engine::Vec2 eye = middle + engine::Vec2(side * 34, -18);
-        paintTinted(cr, namedImage(face, "white_eye_small"), eye, 0.9, kWhite);
-        paintTinted(cr, namedImage(face, "pupil_1"), eye + engine::Vec2(4, 5), 0.9, kWhite);
+        paintTinted(cr, namedImage(face, kOpenEyeTexture), eye, 0.9, kWhite);
+        paintTinted(cr, namedImage(face, kPupilTextures.name(1)), eye + engine::Vec2(4, 5), 0.9,
+                    kWhite);
     }
-    paintTinted(cr, namedImage(face, "happy_2"), middle + engine::Vec2(0, 38), 0.95, kWhite);
+    paintTinted(cr, namedImage(face, kHappyMouthTextures.name(2)), middle + engine::Vec2(0, 38),
+                0.95, kWhite);
 }
 
 void empty(cairo_t* cr) {

@@ -6,6 +6,7 @@
 
 #include "FaceArt.h"
 #include "FigureArt.h"
+#include "common/FaceTextures.h"
 
 namespace artgen {
 namespace {
@@ -76,11 +77,11 @@ void paintFigure(cairo_t* cr, const FigureLook& look, engine::Vec2 centre, doubl
         const engine::Vec2 at = place.offset * static_cast<float>(scale);
         for (float side : {-1.0f, 1.0f}) {
             const engine::Vec2 eye = at + engine::Vec2(side * 37, -20) * static_cast<float>(k);
-            paintTinted(cr, namedImage(face, "white_eye_small"), eye, 0.98 * k, kWhite);
-            paintTinted(cr, namedImage(face, "pupil_1"),
+            paintTinted(cr, namedImage(face, kOpenEyeTexture), eye, 0.98 * k, kWhite);
+            paintTinted(cr, namedImage(face, kPupilTextures.name(1)),
                         eye + engine::Vec2(4, 5) * static_cast<float>(k), 0.98 * k, kWhite);
         }
-        paintTinted(cr, namedImage(face, "happy_2"),
+        paintTinted(cr, namedImage(face, kHappyMouthTextures.name(2)),
                     at + engine::Vec2(0, 41) * static_cast<float>(k), 1.03 * k, kWhite);
     }
     cairo_restore(cr);

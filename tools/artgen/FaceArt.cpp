@@ -1,8 +1,11 @@
 #include "FaceArt.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
 
+#include "common/FaceTextures.h"
 #include "common/FigureOutline.h"
 
 namespace artgen {
@@ -229,87 +232,98 @@ void tongueOut(cairo_t* cr) {
     curveLine(cr, 30, -6, 9);
 }
 
-struct Mouth {
-    const char* name;
-    void (*draw)(cairo_t*);
+using Draw = void (*)(cairo_t*);
+
+// One drawing per picture of a family, in the family's order.
+const Draw kHappyMouths[] = {
+    [](cairo_t* cr) { curveLine(cr, 28, -6, 12); },
+    [](cairo_t* cr) { openMouth(cr, {}); },
+    tongueOut,
+    [](cairo_t* cr) {
+        openMouth(cr, {.halfWidth = 36,
+                       .top = -12,
+                       .bottom = 24,
+                       .sag = 4,
+                       .tongueY = 25,
+                       .tongueWidth = 17,
+                       .teeth = true});
+    },
+};
+const Draw kSadMouths[] = {
+    [](cairo_t* cr) { curveLine(cr, 26, 10, -8); },
+    [](cairo_t* cr) {
+        openMouth(cr, {.halfWidth = 22,
+                       .top = 11,
+                       .bottom = -14,
+                       .sag = -2,
+                       .tongueY = 12,
+                       .tongueWidth = 11});
+    },
+};
+const Draw kThinkMouths[] = {
+    [](cairo_t* cr) {
+        cairo_move_to(cr, -16, 5);
+        cairo_curve_to(cr, -6, 4, 8, 0, 18, -5);
+        strokeInk(cr, kLine);
+    },
+    [](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, 6, 2);
+        cairo_scale(cr, 9, 11);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        setColor(cr, kInk);
+        cairo_fill(cr);
+    },
+    [](cairo_t* cr) {
+        for (double x = -24; x <= 24; x += 1)
+            cairo_line_to(cr, x, 2 + 5 * std::sin((x + 24) / 48 * 3 * M_PI));
+        strokeInk(cr, kLine);
+    },
+};
+static_assert(std::size(kHappyMouths) == kHappyMouthTextures.count());
+static_assert(std::size(kSadMouths) == kSadMouthTextures.count());
+static_assert(std::size(kThinkMouths) == kThinkMouthTextures.count());
+const Draw kAngryMouth = grimace;
+const Draw kEatMouth = [](cairo_t* cr) {
+    openMouth(cr, {.halfWidth = 40,
+                   .top = -15,
+                   .bottom = 32,
+                   .sag = 2,
+                   .tongueY = 32,
+                   .tongueWidth = 20,
+                   .teeth = true});
 };
 
-const Mouth kMouths[] = {
-    {"happy_1", [](cairo_t* cr) { curveLine(cr, 28, -6, 12); }},
-    {"happy_2", [](cairo_t* cr) { openMouth(cr, {}); }},
-    {"happy_3", tongueOut},
-    {"happy_4",
-     [](cairo_t* cr) {
-         openMouth(cr, {.halfWidth = 36,
-                        .top = -12,
-                        .bottom = 24,
-                        .sag = 4,
-                        .tongueY = 25,
-                        .tongueWidth = 17,
-                        .teeth = true});
-     }},
-    {"sad_2", [](cairo_t* cr) { curveLine(cr, 26, 10, -8); }},
-    {"sad_3",
-     [](cairo_t* cr) {
-         openMouth(cr, {.halfWidth = 22,
-                        .top = 11,
-                        .bottom = -14,
-                        .sag = -2,
-                        .tongueY = 12,
-                        .tongueWidth = 11});
-     }},
-    {"agly", grimace},
-    {"think_1",
-     [](cairo_t* cr) {
-         cairo_move_to(cr, -16, 5);
-         cairo_curve_to(cr, -6, 4, 8, 0, 18, -5);
-         strokeInk(cr, kLine);
-     }},
-    {"think_2",
-     [](cairo_t* cr) {
-         cairo_save(cr);
-         cairo_translate(cr, 6, 2);
-         cairo_scale(cr, 9, 11);
-         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-         cairo_restore(cr);
-         setColor(cr, kInk);
-         cairo_fill(cr);
-     }},
-    {"think_3",
-     [](cairo_t* cr) {
-         for (double x = -24; x <= 24; x += 1)
-             cairo_line_to(cr, x, 2 + 5 * std::sin((x + 24) / 48 * 3 * M_PI));
-         strokeInk(cr, kLine);
-     }},
-    {"eat_2",
-     [](cairo_t* cr) {
-         openMouth(cr, {.halfWidth = 40,
-                        .top = -15,
-                        .bottom = 32,
-                        .sag = 2,
-                        .tongueY = 32,
-                        .tongueWidth = 20,
-                        .teeth = true});
-     }},
-};
+Image mouth(std::string_view name, Draw draw) {
+    return part(std::string(name), kMouthWidth, kMouthHeight, draw);
+}
+
+void addMouths(std::vector<Image>& images, const FaceTextureFamily& family, const Draw* draws) {
+    for (int n = family.first; n <= family.last; ++n)
+        images.push_back(mouth(family.name(n), draws[n - family.first]));
+}
 
 }  // namespace
 
 std::vector<Image> faceImages() {
     std::vector<Image> images;
-    images.push_back(
-        part("white_eye_small", kEyeCell, kEyeCell, [](cairo_t* cr) { openEye(cr, false); }));
-    images.push_back(
-        part("white_eye_small_female", kEyeCell, kEyeCell, [](cairo_t* cr) { openEye(cr, true); }));
-    images.push_back(
-        part("eye_close", kEyeCell, kEyeCell, [](cairo_t* cr) { closedEye(cr, false); }));
-    images.push_back(
-        part("eye_close_female", kEyeCell, kEyeCell, [](cairo_t* cr) { closedEye(cr, true); }));
-    for (int n = 1; n <= 7; ++n)
-        images.push_back(part("pupil_" + std::to_string(n), kPupilCell, kPupilCell,
+    images.push_back(part(std::string(kOpenEyeTexture), kEyeCell, kEyeCell,
+                          [](cairo_t* cr) { openEye(cr, false); }));
+    images.push_back(part(std::string(kOpenEyeFemaleTexture), kEyeCell, kEyeCell,
+                          [](cairo_t* cr) { openEye(cr, true); }));
+    images.push_back(part(std::string(kClosedEyeTexture), kEyeCell, kEyeCell,
+                          [](cairo_t* cr) { closedEye(cr, false); }));
+    images.push_back(part(std::string(kClosedEyeFemaleTexture), kEyeCell, kEyeCell,
+                          [](cairo_t* cr) { closedEye(cr, true); }));
+    for (int n = kPupilTextures.first; n <= kPupilTextures.last; ++n)
+        images.push_back(part(kPupilTextures.name(n), kPupilCell, kPupilCell,
                               [n](cairo_t* cr) { pupil(cr, n); }));
-    for (const Mouth& m : kMouths)
-        images.push_back(part(m.name, kMouthWidth, kMouthHeight, m.draw));
+    addMouths(images, kHappyMouthTextures, kHappyMouths);
+    addMouths(images, kSadMouthTextures, kSadMouths);
+    images.push_back(mouth(kAngryMouthTexture, kAngryMouth));
+    addMouths(images, kThinkMouthTextures, kThinkMouths);
+    images.push_back(mouth(kEatMouthTexture, kEatMouth));
     return images;
 }
 

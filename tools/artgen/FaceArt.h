@@ -14,9 +14,8 @@ inline constexpr int kEyeCell = 88;    // the white of the eye has a radius of 3
 inline constexpr int kPupilCell = 40;  // pupils reach up to 16 px from the centre
 inline constexpr int kMouthWidth = 128, kMouthHeight = 88;
 
-// "white_eye_small", "white_eye_small_female", "eye_close", "eye_close_female",
-// "pupil_1" … "pupil_7", then the mouths "happy_1" … "happy_4", "sad_2",
-// "sad_3", "agly", "think_1" … "think_3", "eat_2".
+// Every picture of common/FaceTextures.h, in its order: the eyes, the pupils,
+// then the mouths.
 std::vector<Image> faceImages();
 
 }  // namespace artgen

@@ -2,35 +2,64 @@
 
 #include "ActionEffects.h"
 #include "FigureEffects.h"
+#include "audio/SoundEffects.h"
 
 namespace soundgen {
 namespace {
 
-void addVariants(std::vector<Recipe>& out, const std::string& prefix, int count,
-                 Sound (*family)(int)) {
-    for (int n = 1; n <= count; ++n)
-        out.push_back({prefix + std::to_string(n), [family, n] { return family(n); }});
+using Family = std::function<Sound(int variant)>;
+
+// The recipe of every listed effect; a member added to the list without one
+// is a missed case here.
+Family familyOf(SoundId id) {
+    switch (id) {
+        case SoundId::Circle:
+            return circle;
+        case SoundId::Heart:
+            return heart;
+        case SoundId::Square:
+            return square;
+        case SoundId::Triangle:
+            return triangle;
+        case SoundId::Star:
+            return star;
+        case SoundId::Bean:
+            return bean;
+        case SoundId::Flower:
+            return flower;
+        case SoundId::Laugh:
+            return laugh;
+        case SoundId::Face:
+            return face;
+        case SoundId::Rotate:
+            return rotate;
+        case SoundId::Suck:
+            return [](int) { return suck(); };
+        case SoundId::FigureChange:
+            return [](int) { return itemChange(); };
+        case SoundId::Back:
+            return [](int) { return back(); };
+        case SoundId::Bubble:
+            return [](int) { return bubble(); };
+        case SoundId::Split:
+            return disintegration;
+        case SoundId::None:
+        case SoundId::All:
+            break;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 std::vector<Recipe> effectRecipes() {
     std::vector<Recipe> out;
-    addVariants(out, "Circle_", 4, circle);
-    addVariants(out, "Hart_", 6, heart);
-    addVariants(out, "Square_", 5, square);
-    addVariants(out, "Triangle_", 5, triangle);
-    addVariants(out, "Star_", 6, star);
-    addVariants(out, "Bean_", 8, bean);
-    addVariants(out, "Flower_", 5, flower);
-    addVariants(out, "Laught_", 3, laugh);
-    addVariants(out, "Face_", 5, face);
-    addVariants(out, "Rotate_", 2, rotate);
-    addVariants(out, "Disintegration_", 5, disintegration);
-    out.push_back({"Suck_1", suck});
-    out.push_back({"Item_change_1", itemChange});
-    out.push_back({"Back_1", back});
-    out.push_back({"Bubble_1", bubble});
+    for (const SoundEffect& effect : kSoundEffects) {
+        const Family family = familyOf(effect.id);
+        int variant = 0;
+        for (const std::string& name : effect.clipNames())
+            out.push_back({name, [family, v = ++variant] { return family(v); }});
+    }
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "Instruments.h"
+#include "audio/MusicTracks.h"
 #include "synth/Filter.h"
 #include "synth/Loudness.h"
 #include "synth/Noise.h"
@@ -29,7 +30,7 @@ constexpr Chord V{7, 11, 14};
 constexpr Chord vi{9, 12, 16};
 
 struct Style {
-    const char* name;
+    MusicId music;  // the track is this identifier's
     std::uint64_t seed;
     double bpm;
     int bars;                     // a multiple of 4; the loop's length
@@ -44,7 +45,7 @@ struct Style {
 };
 
 const Style kStyles[] = {
-    {.name = "autumn_back",
+    {.music = MusicId::Autumn,
      .seed = 2001,
      .bpm = 84,
      .bars = 16,
@@ -52,7 +53,7 @@ const Style kStyles[] = {
      .chords = {I, vi, IV, V},
      .lead = Lead::Marimba,
      .busyness = 0.55f},
-    {.name = "autumn_play",
+    {.music = MusicId::AutumnQuest,
      .seed = 2002,
      .bpm = 100,
      .bars = 20,
@@ -62,7 +63,7 @@ const Style kStyles[] = {
      .busyness = 0.75f,
      .arpeggio = true,
      .shaker = true},
-    {.name = "africa_back",
+    {.music = MusicId::Africa,
      .seed = 1001,
      .bpm = 96,
      .bars = 16,
@@ -72,7 +73,7 @@ const Style kStyles[] = {
      .busyness = 0.6f,
      .shaker = true,
      .drum = true},
-    {.name = "africa_play",
+    {.music = MusicId::AfricaQuest,
      .seed = 1002,
      .bpm = 112,
      .bars = 20,
@@ -83,7 +84,7 @@ const Style kStyles[] = {
      .arpeggio = true,
      .shaker = true,
      .drum = true},
-    {.name = "sea_back",
+    {.music = MusicId::Sea,
      .seed = 3001,
      .bpm = 70,
      .bars = 12,
@@ -92,7 +93,7 @@ const Style kStyles[] = {
      .lead = Lead::Flute,
      .busyness = 0.4f,
      .waves = true},
-    {.name = "sea_play",
+    {.music = MusicId::SeaQuest,
      .seed = 3002,
      .bpm = 90,
      .bars = 16,
@@ -102,7 +103,7 @@ const Style kStyles[] = {
      .busyness = 0.6f,
      .arpeggio = true,
      .waves = true},
-    {.name = "winter_back",
+    {.music = MusicId::Winter,
      .seed = 4001,
      .bpm = 76,
      .bars = 12,
@@ -110,7 +111,7 @@ const Style kStyles[] = {
      .chords = {I, vi, IV, V},
      .lead = Lead::Celesta,
      .busyness = 0.5f},
-    {.name = "winter_play",
+    {.music = MusicId::WinterQuest,
      .seed = 4002,
      .bpm = 96,
      .bars = 16,
@@ -291,7 +292,7 @@ Sound compose(const Style& style) {
 std::vector<Recipe> musicRecipes() {
     std::vector<Recipe> out;
     for (const Style& style : kStyles)
-        out.push_back({style.name, [&style] { return compose(style); }});
+        out.push_back({std::string(musicTrack(style.music)), [&style] { return compose(style); }});
     return out;
 }
 

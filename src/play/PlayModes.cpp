@@ -1,0 +1,7 @@
+#include "play/PlayModes.h"
+
+#include <ostream>
+
+std::ostream& operator<<(std::ostream& out, PlayMode mode) {
+    return out << playModeName(mode);
+}
