@@ -6,6 +6,7 @@
 
 #include "common/MenuShapes.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DeviceActions.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -135,6 +136,8 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
     parts.caption(rate, "Caption", UiRectDef::stretch(), {"Rate the app", "Оценить приложение"},
                   {.size = 42, .color = kWhite});
     out.rate = &parts.tapButton(rate);
+    // Without an app store (in a browser) there is nothing to rate the toy in.
+    if (!engine::DeviceActions::current().hasAppStore()) rate.setActive(false);
 
     // How a grown-up leaves, in one line under the panel.
     parts.caption(panel, "Leave",

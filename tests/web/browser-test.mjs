@@ -28,6 +28,9 @@ const height = 720;
 // The menu's places, as fractions of the screen (its layout scales with it).
 const play = {x: 0.5 * width, y: 0.555 * height};
 const parents = {x: 0.883 * width, y: 0.9 * height};
+// On the parents' screen: the Music switch's track, and where "Rate the app" would be.
+const musicSwitch = {x: 0.66 * width, y: 0.333 * height};
+const rate = {x: 0.5 * width, y: 0.78 * height};
 const firstLoadLimit = 8 * 1024 * 1024;
 
 const results = [];
@@ -148,6 +151,51 @@ try {
   const backInMenu = await inMenu.then(() => true, () => false);
   await touch(cdp, 'touchEnd', []);
   check('holding both top corners goes back to the menu', backInMenu);
+
+  // The parents' screen, clicked with the mouse (a finger too on the web).
+  const openParents = async (shot) => {
+    const front = waitForLine(page, 'menu: front Parents');
+    await page.mouse.click(parents.x, parents.y);
+    const opened = await front.then(() => true, () => false);
+    await page.waitForTimeout(700);
+    return opened && pixels(page, shot);
+  };
+  await page.goto(url + '?verbose');
+  await waitForLine(page, 'pebblejar: first frame');
+  await page.waitForTimeout(500);
+  const parentsOn = await openParents('web-parents.png');
+  const [pr, pg, pb] = parentsOn ? pixelAt(parentsOn, rate.x, rate.y) : [0, 0, 0];
+  check('the parents\' screen opens, with no "Rate the app" on the web',
+        parentsOn !== false && !(pr > 230 && pg < 150 && pb > 120), `${pr},${pg},${pb} where it would be`);
+  await page.mouse.click(musicSwitch.x, musicSwitch.y);
+  await page.waitForTimeout(700);
+  const switched = await pixels(page, 'web-parents-music-off.png');
+  const stored = await page.evaluate(() => localStorage.getItem('pebblejar/settings.json') || '');
+  await page.reload();
+  await waitForLine(page, 'pebblejar: first frame');
+  await page.waitForTimeout(500);
+  const reloaded = await openParents('web-parents-reloaded.png');
+  const onBefore = pixelAt(parentsOn, musicSwitch.x, musicSwitch.y).join(',');
+  const offBefore = pixelAt(switched, musicSwitch.x, musicSwitch.y).join(',');
+  const offAfter = reloaded ? pixelAt(reloaded, musicSwitch.x, musicSwitch.y).join(',') : 'none';
+  check('a switch set on the parents\' screen is still set after a reload',
+        onBefore !== offBefore && offAfter === offBefore && /"isPlayMusic":\s*0/.test(stored),
+        `on ${onBefore}, off ${offBefore}, after the reload ${offAfter}`);
+
+  // Offline: once the service worker holds every file, a reload needs no network.
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    }
+    return registration.active.state;
+  });
+  await context.setOffline(true);
+  const offlineFrame = waitForLine(page, 'pebblejar: first frame');
+  await page.reload();
+  check('with the network cut, a reload still starts the toy', await offlineFrame.then(() => true, () => false));
+  await context.setOffline(false);
+  check('no console error on the way', errors.length === 0, errors.join(' | '));
 
   failed = results.includes(false);
 } finally {

@@ -1,6 +1,6 @@
 #pragma once
 // Device actions in the browser: a link opens in a new tab, a buzz is
-// navigator.vibrate where the device has it.
+// navigator.vibrate where the device has it, and there is no app store.
 
 #include <string_view>
 
@@ -12,6 +12,7 @@ class WebDeviceActions : public DeviceActions {
 public:
     void openURL(std::string_view url) override;
     void vibrate() override;
+    bool hasAppStore() const override { return false; }
 };
 
 }  // namespace engine
