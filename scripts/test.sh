@@ -13,3 +13,8 @@ ctest --test-dir build/test --output-on-failure -j "$jobs" -LE optimised
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEBBLEJAR_TESTS=ON -DPEBBLEJAR_BENCH=ON
 cmake --build build/release -j "$jobs" --target pebblejar pj_benchmarks pj_optimised_checks
 ctest --test-dir build/release --output-on-failure -j "$jobs" -L optimised --no-tests=error
+# The browser build, and its test in headless Chromium (driven by playwright-core
+# at the version tests/web/package-lock.json pins); screenshots go to build/web-test/.
+scripts/web.sh
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/browser-test.mjs build/web build/web-test

@@ -34,41 +34,55 @@ const rate = {x: 0.5 * width, y: 0.78 * height};
 const firstLoadLimit = 8 * 1024 * 1024;
 
 const results = [];
+const began = Date.now();
 function check(name, ok, detail = '') {
   results.push(ok);
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ` (${detail})` : ''}`);
+  const at = ((Date.now() - began) / 1000).toFixed(1);
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ` (${detail})` : ''} [${at} s]`);
 }
 
-// The page's pixels as a PNG-decoded RGBA buffer, through the browser itself.
-async function pixels(page, file) {
-  const png = await page.screenshot({path: path.join(outDir, file)});
-  return page.evaluate(async (data) => {
-    const image = await createImageBitmap(new Blob([new Uint8Array(data)], {type: 'image/png'}));
+// A screenshot, written to the output folder and kept in the page (decoded by the
+// browser itself) under `name` for the checks below, until the page reloads.
+async function shoot(page, name) {
+  const png = await page.screenshot({path: path.join(outDir, `${name}.png`)});
+  await page.evaluate(async ([name, base64]) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
     const canvas = new OffscreenCanvas(image.width, image.height);
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0);
-    return Array.from(context.getImageData(0, 0, image.width, image.height).data);
-  }, Array.from(png));
+    (window.pjShots ||= {})[name] = context.getImageData(0, 0, image.width, image.height);
+  }, [name, png.toString('base64')]);
 }
 
-function pixelAt(rgba, x, y) {
-  const i = (Math.round(y) * width + Math.round(x)) * 4;
-  return rgba.slice(i, i + 3);
+// The colour at (x, y) of a kept screenshot, as [r, g, b].
+function pixelAt(page, name, x, y) {
+  return page.evaluate(([name, x, y]) => {
+    const shot = window.pjShots[name];
+    const i = (Math.round(y) * shot.width + Math.round(x)) * 4;
+    return Array.from(shot.data.slice(i, i + 3));
+  }, [name, x, y]);
 }
 
-// The share of pixels in a square around (x, y) that differ clearly between a and b.
-function changedShare(a, b, x, y, half) {
-  let changed = 0;
-  let all = 0;
-  for (let py = Math.max(0, y - half); py < Math.min(height, y + half); py += 2) {
-    for (let px = Math.max(0, x - half); px < Math.min(width, x + half); px += 2) {
-      const i = (py * width + px) * 4;
-      const d = Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
-      if (d > 60) ++changed;
-      ++all;
+// The share of pixels in a square around (x, y) that differ clearly between two
+// kept screenshots.
+function changedShare(page, a, b, x, y, half) {
+  return page.evaluate(([a, b, x, y, half]) => {
+    const one = window.pjShots[a];
+    const two = window.pjShots[b];
+    let changed = 0;
+    let all = 0;
+    for (let py = Math.max(0, y - half); py < Math.min(one.height, y + half); py += 2) {
+      for (let px = Math.max(0, x - half); px < Math.min(one.width, x + half); px += 2) {
+        const i = (py * one.width + px) * 4;
+        const d = Math.abs(one.data[i] - two.data[i]) + Math.abs(one.data[i + 1] - two.data[i + 1]) +
+            Math.abs(one.data[i + 2] - two.data[i + 2]);
+        if (d > 60) ++changed;
+        ++all;
+      }
     }
-  }
-  return changed / all;
+    return changed / all;
+  }, [a, b, x, y, half]);
 }
 
 function waitForLine(page, fragment, timeout = 15000) {
@@ -114,25 +128,27 @@ try {
   const line = (await firstFrame).text();
   console.log(`     ${line}; ${Date.now() - started} ms from navigation to the line`);
   await page.waitForTimeout(1000);
-  const menu = await pixels(page, 'web-menu.png');
+  await shoot(page, 'web-menu');
   check('the page loads with no console error', errors.length === 0, errors.join(' | '));
   // The big Play button: yellow inside an orange ring, in the middle of the screen.
-  const [r, g, b] = pixelAt(menu, play.x - 0.07 * width, play.y);
+  const [r, g, b] = await pixelAt(page, 'web-menu', play.x - 0.07 * width, play.y);
   check('the canvas shows the menu', r > 230 && g > 170 && g < 230 && b < 120, `Play button at ${r},${g},${b}`);
 
   const inPlay = waitForLine(page, 'pebblejar: play');
   await touch(cdp, 'touchStart', [play]);
   await touch(cdp, 'touchEnd', []);
   check('a tap on Play reaches play', await inPlay.then(() => true, () => false));
+  await page.waitForTimeout(300);
+  check('play fills the screen', await page.evaluate(() => document.fullscreenElement !== null));
   // Left alone the field comes to rest and holds still.
-  await page.waitForTimeout(7000);
-  const before = await pixels(page, 'web-play.png');
+  await page.waitForTimeout(6000);
+  await shoot(page, 'web-play');
   const centre = {x: width / 2, y: height / 2};
   await touch(cdp, 'touchStart', [centre]);
   await touch(cdp, 'touchEnd', []);
   await page.waitForTimeout(800);
-  const after = await pixels(page, 'web-play-tapped.png');
-  const share = changedShare(before, after, centre.x, centre.y, 120);
+  await shoot(page, 'web-play-tapped');
+  const share = await changedShare(page, 'web-play', 'web-play-tapped', centre.x, centre.y, 120);
   check('a tap on the figure changes it', share > 0.1, `${(share * 100).toFixed(0)} % of its pixels`);
 
   const fingers = [{x: 500, y: 360}, {x: 780, y: 360}];
@@ -151,33 +167,36 @@ try {
   const backInMenu = await inMenu.then(() => true, () => false);
   await touch(cdp, 'touchEnd', []);
   check('holding both top corners goes back to the menu', backInMenu);
+  await page.waitForTimeout(300);
+  check('the menu leaves full screen', await page.evaluate(() => document.fullscreenElement === null));
 
   // The parents' screen, clicked with the mouse (a finger too on the web).
-  const openParents = async (shot) => {
+  const openParents = async (name) => {
     const front = waitForLine(page, 'menu: front Parents');
     await page.mouse.click(parents.x, parents.y);
     const opened = await front.then(() => true, () => false);
     await page.waitForTimeout(700);
-    return opened && pixels(page, shot);
+    if (opened) await shoot(page, name);
+    return opened;
   };
   await page.goto(url + '?verbose');
   await waitForLine(page, 'pebblejar: first frame');
   await page.waitForTimeout(500);
-  const parentsOn = await openParents('web-parents.png');
-  const [pr, pg, pb] = parentsOn ? pixelAt(parentsOn, rate.x, rate.y) : [0, 0, 0];
+  const parentsOpened = await openParents('web-parents');
+  const [pr, pg, pb] = parentsOpened ? await pixelAt(page, 'web-parents', rate.x, rate.y) : [0, 0, 0];
   check('the parents\' screen opens, with no "Rate the app" on the web',
-        parentsOn !== false && !(pr > 230 && pg < 150 && pb > 120), `${pr},${pg},${pb} where it would be`);
+        parentsOpened && !(pr > 230 && pg < 150 && pb > 120), `${pr},${pg},${pb} where it would be`);
+  const onBefore = parentsOpened ? (await pixelAt(page, 'web-parents', musicSwitch.x, musicSwitch.y)).join(',') : 'none';
   await page.mouse.click(musicSwitch.x, musicSwitch.y);
   await page.waitForTimeout(700);
-  const switched = await pixels(page, 'web-parents-music-off.png');
+  await shoot(page, 'web-parents-music-off');
+  const offBefore = (await pixelAt(page, 'web-parents-music-off', musicSwitch.x, musicSwitch.y)).join(',');
   const stored = await page.evaluate(() => localStorage.getItem('pebblejar/settings.json') || '');
   await page.reload();
   await waitForLine(page, 'pebblejar: first frame');
   await page.waitForTimeout(500);
-  const reloaded = await openParents('web-parents-reloaded.png');
-  const onBefore = pixelAt(parentsOn, musicSwitch.x, musicSwitch.y).join(',');
-  const offBefore = pixelAt(switched, musicSwitch.x, musicSwitch.y).join(',');
-  const offAfter = reloaded ? pixelAt(reloaded, musicSwitch.x, musicSwitch.y).join(',') : 'none';
+  const reopened = await openParents('web-parents-reloaded');
+  const offAfter = reopened ? (await pixelAt(page, 'web-parents-reloaded', musicSwitch.x, musicSwitch.y)).join(',') : 'none';
   check('a switch set on the parents\' screen is still set after a reload',
         onBefore !== offBefore && offAfter === offBefore && /"isPlayMusic":\s*0/.test(stored),
         `on ${onBefore}, off ${offBefore}, after the reload ${offAfter}`);
