@@ -1,10 +1,10 @@
-# pj_web_page(<target>): links <target> as the page's program, pebblejar.js and
-# pebblejar.wasm in PEBBLEJAR_WEB_OUT, with the resources packed beside them
-# (pebblejar.data, mounted at /Resources). scripts/web.sh stages the pack and
-# adds the page, manifest and service worker around it.
-function(pj_web_page target)
+# pj_web_page(<target> <folder>): links <target> as a page's program,
+# pebblejar.js and pebblejar.wasm in <folder>, with the resources packed beside
+# them (pebblejar.data, mounted at /Resources). scripts/web.sh stages the pack
+# and adds the page, manifest and service worker around it.
+function(pj_web_page target folder)
   set(stamp ${PEBBLEJAR_WEB_RESOURCES}/../pack.stamp)
-  set_target_properties(${target} PROPERTIES OUTPUT_NAME pebblejar RUNTIME_OUTPUT_DIRECTORY ${PEBBLEJAR_WEB_OUT}
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME pebblejar RUNTIME_OUTPUT_DIRECTORY ${folder}
                         LINK_DEPENDS ${stamp})
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web

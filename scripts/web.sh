@@ -7,22 +7,25 @@
 #   scripts/web.sh                       build
 #   scripts/web.sh --serve [--port N]    build, then serve build/web/ on 127.0.0.1
 #   scripts/web.sh --serve --lan         the same on every interface (a phone on this network)
+#   scripts/web.sh --bench               also the play frame-rate benchmark, into build/web-bench/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 serve=false
+bench=false
 host=127.0.0.1
 port=8080
 while [ $# -gt 0 ]; do
   case "$1" in
     --serve) serve=true ;;
     --lan) host=0.0.0.0 ;;
+    --bench) bench=true ;;
     --port)
       [[ "${2:-}" =~ ^[0-9]+$ ]] || { echo "web.sh: --port wants a number" >&2; exit 2; }
       port=$2
       shift
       ;;
-    *) echo "web.sh: unknown option $1 (--serve, --lan, --port N)" >&2; exit 2 ;;
+    *) echo "web.sh: unknown option $1 (--serve, --lan, --port N, --bench)" >&2; exit 2 ;;
   esac
   shift
 done
@@ -106,6 +109,12 @@ emcmake cmake -S . -B build/web-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEBBL
   -DPEBBLEJAR_BENCH=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" -DPEBBLEJAR_WEB_DEPS="$prefix" \
   -DPEBBLEJAR_WEB_RESOURCES="$pack/Resources" -DPEBBLEJAR_WEB_OUT="$root/build/web" >/dev/null
 cmake --build build/web-wasm -j "$jobs" --target pebblejar_web
+if $bench; then
+  cmake --build build/web-wasm -j "$jobs" --target pj_web_bench
+  mkdir -p build/web-bench/fonts
+  cp web/index.html web/page.js build/web-bench/
+  cp /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf build/web-bench/fonts/
+fi
 
 # The page around the program: the web fonts, the icons, the manifest, and the
 # service worker with the list of every file and a version that changes with them.
