@@ -92,6 +92,7 @@ bool start(WebApp& app) {
                      error.empty() ? "" : ": ", error.c_str());
         return false;
     }
+    app.flow->setMenuHoldQuits(false);
     app.window = std::make_unique<engine::SdlWindow>(settings);
     app.input = std::make_unique<engine::WebInput>(*app.window);
     input.setSource(app.input.get());

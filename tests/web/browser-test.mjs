@@ -169,6 +169,16 @@ try {
   check('holding both top corners goes back to the menu', backInMenu);
   await page.waitForTimeout(300);
   check('the menu leaves full screen', await page.evaluate(() => document.fullscreenElement === null));
+  // A page cannot quit: the hold in the menu brings the menu back.
+  await page.waitForTimeout(700);
+  await touch(cdp, 'touchStart', [{x: 4, y: 4}, {x: width - 4, y: 4}]);
+  await page.waitForTimeout(3500);
+  await touch(cdp, 'touchEnd', []);
+  await page.waitForTimeout(1200);
+  await shoot(page, 'web-menu-after-hold');
+  const [hr, hg, hb] = await pixelAt(page, 'web-menu-after-hold', play.x - 0.07 * width, play.y);
+  check('the hold in the menu brings a fresh menu', hr > 230 && hg > 170 && hg < 230 && hb < 120,
+        `Play button at ${hr},${hg},${hb}`);
 
   // The parents' screen, clicked with the mouse (a finger too on the web).
   const openParents = async (name) => {
