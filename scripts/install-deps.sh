@@ -14,7 +14,8 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev xdotool
-  appstream
+  appstream appstream-util desktop-file-utils help2man man-db
+  dpkg-dev debhelper lintian
   emscripten node-acorn chromium vorbis-tools
 )
 # npm drives the browser test; a node that brings its own npm needs no Debian one.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests through CTest, then builds the
-# optimised app and benchmarks and runs the app's long runs on that build.
+# optimised app and benchmarks and runs the app's long runs on that build, then
+# builds the web version and tests it in headless Chromium; last, builds and
+# checks the Debian packages (scripts/package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -18,3 +20,5 @@ ctest --test-dir build/release --output-on-failure -j "$jobs" -L optimised --no-
 scripts/web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/browser-test.mjs build/web build/web-test
+# The Debian packages, built, held to lintian, installed, run and purged.
+scripts/package.sh

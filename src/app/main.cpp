@@ -3,10 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -18,6 +16,7 @@
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
+#include "app/ScriptFile.h"
 #include "config/AppConfig.h"
 #include "config/LanguageCode.h"
 #include "engine/audio/AudioService.h"
@@ -210,19 +209,16 @@ int refuseCommandLine(const std::string& error) {
 }
 
 // Reads and checks the whole script before anything starts; says why on failure.
-std::optional<InputScript> readScript(const Options& options) {
-    std::ifstream file(*options.script, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        std::fprintf(stderr, "pebblejar: cannot read the script %s\n", options.script->c_str());
-        return std::nullopt;
-    }
+// On failure says why and sets the exit code: 1 when a quit signal ended the read.
+std::optional<InputScript> readScript(const Options& options, int& exitCode) {
     std::string error;
-    auto script =
-        InputScript::parse(text.str(), options.device.value_or(engine::DeviceType::Desktop), error);
-    if (!script)
-        std::fprintf(stderr, "pebblejar: %s, %s\n", options.script->c_str(), error.c_str());
+    bool interrupted = false;
+    auto script = loadInputScript(
+        *options.script, options.device.value_or(engine::DeviceType::Desktop), error, interrupted);
+    if (!script) {
+        std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
+        exitCode = interrupted ? kCannotRun : kFaultyInput;
+    }
     return script;
 }
 
@@ -402,14 +398,16 @@ int main(int argc, char** argv) {
         std::fputs(versionText().c_str(), stdout);
         return 0;
     }
+    // Before the script is read: a quit signal ends a read that waits on a pipe.
+    QuitSignals::install();
     std::optional<InputScript> script;
-    if (options->script && !(script = readScript(*options))) return kFaultyInput;
+    int scriptExit = kFaultyInput;
+    if (options->script && !(script = readScript(*options, scriptExit))) return scriptExit;
     engine::Log::setEcho(true, options->verbose);
     const std::uint64_t seed = runSeed(*options);
     engine::Random::seed(seed);
-    if (options->dataDir) engine::Settings::open(*options->dataDir);
-    QuitSignals::install();
     try {
+        if (options->dataDir) engine::Settings::open(*options->dataDir);
         return run(*options, seed, script ? &*script : nullptr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pebblejar: %s\n", e.what());

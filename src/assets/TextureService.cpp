@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kAtlasFolder = "Images/Atlas";
 constexpr int kPlaceholderMaxSide = 32;
 constexpr int kDoubleSizeAbove = 768;
+constexpr const char* kDoubleSizeSuffix = "@2x";
 
 bool isPlaceholder(const Texture& t) {
     return t.width() <= kPlaceholderMaxSide || t.height() <= kPlaceholderMaxSide;
@@ -38,7 +39,7 @@ engine::Renderer* rendererOf(GameObject* obj) {
 // The paths to try for an image, in order: the double-size variant on large screens, then the
 // plain.
 std::vector<std::string> variantsOf(const std::string& path) {
-    if (screenSizeMeasure() > kDoubleSizeAbove) return {path + "@2x", path};
+    if (screenSizeMeasure() > kDoubleSizeAbove) return {path + kDoubleSizeSuffix, path};
     return {path};
 }
 
@@ -57,10 +58,11 @@ std::shared_ptr<Texture> TextureService::loadedTexture(const std::string& name) 
 
 std::shared_ptr<Texture> TextureService::loadTexture(const std::string& atlasName) {
     std::string fault;
-    return tryLoadTexture(atlasName, fault);
+    return tryLoadTexture(atlasName, std::nullopt, fault);
 }
 
 std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlasName,
+                                                        std::optional<PixelSize> expected,
                                                         std::string& fault) {
     if (auto loaded = loadedTexture(atlasName)) return loaded;
     const auto file = engine::Resources::find(atlasName);
@@ -80,6 +82,10 @@ std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlas
                                       " bytes)");
         return nullptr;
     }
+    if (const std::string wrong = pngImageFault(*bytes, expected); !wrong.empty()) {
+        fault = "the file " + file->string() + " " + wrong;
+        return nullptr;
+    }
     texture->apply();
     texture->setName(textureNameFromPath(atlasName));
     records_.push_back({texture, nullptr, atlasName, 0});
@@ -94,10 +100,14 @@ std::shared_ptr<Texture> TextureService::loadTexture(const std::string& imageNam
     return nullptr;
 }
 
-std::shared_ptr<Texture> TextureService::preloadImage(const std::string& imageName) {
+std::shared_ptr<Texture> TextureService::preloadImage(const std::string& imageName,
+                                                      std::optional<PixelSize> plainSize) {
     for (const std::string& path : variantsOf(std::string(kAtlasFolder) + "/" + imageName)) {
+        std::optional<PixelSize> expected = plainSize;
+        if (expected && path.ends_with(kDoubleSizeSuffix))
+            expected = PixelSize{2 * expected->width, 2 * expected->height};
         std::string fault;
-        if (auto texture = tryLoadTexture(path, fault)) return texture;
+        if (auto texture = tryLoadTexture(path, expected, fault)) return texture;
         engine::Log::error("Could not load image " + path + ": " + fault);
     }
     return nullptr;

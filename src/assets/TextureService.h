@@ -10,9 +10,11 @@
 // on the service's own scene.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/AtlasImageCheck.h"
 #include "assets/TextureRecord.h"
 #include "engine/bones/BoneAnimation.h"
 #include "engine/core/GameObject.h"
@@ -41,9 +43,11 @@ public:
     // The image `imageName` of "Images/Atlas", loaded as the swaps will load it
     // ("@2x" first on large screens) so that they find it registered, for a
     // scene that checks its art before it is shown: every variant tried that
-    // does not load is an error line naming its path and the fault. None when
-    // no variant loads.
-    std::shared_ptr<engine::Texture> preloadImage(const std::string& imageName);
+    // does not load is an error line naming its path and the fault. With
+    // `plainSize` (an atlas's image), a variant of another size (the "@2x" one
+    // twice it) is such a fault. None when no variant loads.
+    std::shared_ptr<engine::Texture> preloadImage(const std::string& imageName,
+                                                  std::optional<PixelSize> plainSize = {});
     // The image named like the object's placeholder, from `imagePath`; none when
     // the object's renderer shows no placeholder.
     std::shared_ptr<engine::Texture> loadTexture(engine::GameObject* object,
@@ -97,8 +101,11 @@ public:
 
 private:
     std::shared_ptr<engine::Texture> loadedTexture(const std::string& name) const;
-    // loadTexture(atlasName), with what went wrong in `fault` when there is no texture.
+    // loadTexture(atlasName), with what went wrong in `fault` when there is no
+    // texture: the file is missing, does not decode, is not a whole PNG or is
+    // not of the `expected` size.
     std::shared_ptr<engine::Texture> tryLoadTexture(const std::string& atlasName,
+                                                    std::optional<PixelSize> expected,
                                                     std::string& fault);
     TextureRecord* recordOf(const engine::Texture* texture);
     std::shared_ptr<engine::Material> materialOf(const engine::Texture* texture) const;

@@ -53,3 +53,7 @@ struct MenuScene {
 // error line of its own. A picture that does not load is an error line, and
 // the menu goes on without it.
 MenuScene buildMenuScene(engine::Scene& scene, std::string& error);
+
+// Loads the menu's font and shapes without building anything, for a start in
+// play that will come to the menu: false, as buildMenuScene would fail.
+bool checkMenuArt(std::string& error);

@@ -1,9 +1,11 @@
 #include "scenes/SceneArt.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "assets/AtlasImageCheck.h"
 #include "assets/TextureService.h"
 #include "engine/core/Log.h"
 #include "looks/ColorTable.h"
@@ -24,6 +26,16 @@ bool holdsEveryFigure(const engine::TextureAtlas& atlas) {
     return false;
 }
 
+// The image of `atlas` (named `image` in Images/Atlas), checked against the
+// size and frames of the atlas data.
+bool preloadAtlasImage(TextureService& textures, const std::string& image,
+                       const engine::TextureAtlas& atlas) {
+    std::string fault;
+    const std::optional<PixelSize> size = atlasImageSize(atlas, fault);
+    if (!size) engine::Log::error("Could not load atlas Atlases/" + atlas.name() + ": " + fault);
+    return textures.preloadImage(image, size) && size;
+}
+
 }  // namespace
 
 const std::vector<ColorEntry>& FigureLooks::colorsOf(FigureType type) const {
@@ -35,7 +47,9 @@ std::optional<FigureLooks> loadFigureLooks(TextureService& textures) {
     // Every part is checked, so that one start names all that is broken.
     auto art = FigureArt::load();
     bool complete = art && holdsEveryFigure(*art->atlas);
-    complete = textures.preloadImage(kFigureAtlas) && complete;
+    complete = (art ? preloadAtlasImage(textures, kFigureAtlas, *art->atlas)
+                    : textures.preloadImage(kFigureAtlas) != nullptr) &&
+               complete;
     std::vector<std::string_view> names;
     for (const FigureType type : kFigureTypes) names.push_back(figureArtName(type));
     auto colors = ColorTable::loadAll(names);
@@ -47,8 +61,9 @@ std::shared_ptr<const engine::BoneAnimationData> loadFaceLooks(TextureService& t
     auto animation = loadFaceAnimation();
     if (!animation) return nullptr;
     bool complete = true;
-    for (const std::string& atlas : animation->materials)
-        complete = textures.preloadImage(atlas) && complete;
+    for (std::size_t i = 0; i < animation->materials.size(); ++i)
+        complete = preloadAtlasImage(textures, animation->materials[i], *animation->atlases[i]) &&
+                   complete;
     return complete ? animation : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace {
 
 const std::filesystem::path kResources = PJ_RESOURCES_DIR;
+const std::filesystem::path kIcons = PJ_ICONS_DIR;
 
 // A decoded PNG, read through cairo (premultiplied ARGB).
 class Png {
@@ -267,6 +269,27 @@ TEST(SingleImages, ExistAtTheirSizes) {
     const Png icon(kResources / "Images" / "icon.png");
     EXPECT_EQ(icon.width(), 256);
     EXPECT_EQ(icon.height(), 256);
+}
+
+// Every size of the icon theme is the same picture: its corners all but clear
+// (the rounded tile) and its middle opaque (the figure).
+TEST(AppIcon, EveryThemeSizeAndTheScalableDrawingArePresent) {
+    for (const int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        SCOPED_TRACE(side);
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        const Png icon(kIcons / "hicolor" / size / "apps" / "com.lumowick.pebblejar.png");
+        ASSERT_TRUE(icon.ok());
+        EXPECT_EQ(icon.width(), side);
+        EXPECT_EQ(icon.height(), side);
+        EXPECT_LT(icon.alpha(0, 0), 8);
+        EXPECT_LT(icon.alpha(side - 1, side - 1), 8);
+        EXPECT_EQ(icon.alpha(side / 2, side / 2), 255);
+    }
+    std::ifstream svg(kIcons / "hicolor" / "scalable" / "apps" / "com.lumowick.pebblejar.svg");
+    const std::string text{std::istreambuf_iterator<char>(svg), {}};
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("viewBox=\"0 0 256 256\""), std::string::npos);
+    EXPECT_NE(text.rfind("</svg>"), std::string::npos);
 }
 
 TEST(SingleImages, EmptyIsOpaqueWhite) {
