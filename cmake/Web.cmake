@@ -1,10 +1,10 @@
 # The browser build: emscripten, with SDL2, Box2D and stb built from source by
 # scripts/web.sh into a prefix given as CMAKE_FIND_ROOT_PATH.
-set(PEBBLEJAR_WEB_RESOURCES "" CACHE PATH "The resources to pack: a native build's Resources/, as scripts/web.sh stages it")
+set(PEBBLEJAR_WEB_RESOURCES "" CACHE PATH "The resources to pack: a native build's Resources/")
 set(PEBBLEJAR_WEB_DEPS "" CACHE PATH "Where scripts/web.sh installed SDL2, Box2D and stb")
 set(PEBBLEJAR_WEB_OUT "${CMAKE_BINARY_DIR}/web" CACHE PATH "Where the page and its files go")
 if(NOT IS_DIRECTORY "${PEBBLEJAR_WEB_RESOURCES}")
-  message(FATAL_ERROR "PEBBLEJAR_WEB_RESOURCES must name the staged resources folder")
+  message(FATAL_ERROR "PEBBLEJAR_WEB_RESOURCES must name a native build's Resources/ folder")
 endif()
 
 # Our code throws and catches (files that do not parse, bad values): catching is
@@ -22,3 +22,13 @@ link_directories(${PEBBLEJAR_WEB_DEPS}/lib)
 # The generators' targets, which the scenes wait for, stand for the native build's output.
 add_custom_target(pj_resources)
 add_custom_target(pj_sounds)
+
+# pj_leave_out_of_web(<target> <file names...>): the target without those sources,
+# which the browser has no use for or cannot build.
+function(pj_leave_out_of_web target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(name ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/${name}$")
+  endforeach()
+  set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+endfunction()

@@ -1,7 +1,8 @@
 # pj_web_page(<target> <folder>): links <target> as a page's program,
 # pebblejar.js and pebblejar.wasm in <folder>, with the resources packed beside
-# them (pebblejar.data, mounted at /Resources). scripts/web.sh stages the pack
-# and adds the page, manifest and service worker around it.
+# them (pebblejar.data, mounted at /Resources). scripts/web.sh touches the
+# pack's stamp beside the resources when they change and adds the page,
+# manifest and service worker around the program.
 function(pj_web_page target folder)
   set(stamp ${PEBBLEJAR_WEB_RESOURCES}/../pack.stamp)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME pebblejar RUNTIME_OUTPUT_DIRECTORY ${folder}

@@ -16,7 +16,7 @@ packages=(
   xvfb libx11-dev libxtst-dev xdotool
   appstream appstream-util desktop-file-utils help2man man-db
   dpkg-dev debhelper lintian
-  emscripten node-acorn chromium vorbis-tools
+  emscripten node-acorn chromium
 )
 # npm drives the browser test; a node that brings its own npm needs no Debian one.
 command -v npm >/dev/null || packages+=(npm)

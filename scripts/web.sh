@@ -84,30 +84,22 @@ build_deps() {
 }
 [ -f "$prefix/.built" ] || build_deps
 
-# Pictures and sounds come from the native generators, as for the desktop.
+# Pictures and sounds (Ogg Vorbis) come from the native generators, as for the desktop.
 cmake -S . -B build/web-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEBBLEJAR_TESTS=OFF -DPEBBLEJAR_BENCH=OFF >/dev/null
 cmake --build build/web-native -j "$jobs" --target pj_resources pj_sounds pj_data
 
-# The pack: the resources as the desktop has them, but every sound as Ogg Vorbis
-# (a tenth of the bytes to download; the toy plays either).
-pack=$root/build/web-wasm/pack
-rm -rf "$pack/Resources"
-mkdir -p "$pack"
-cp -a build/web-native/Resources "$pack/Resources"
-(cd build/web-native/Resources && find . -name '*.wav') | while read -r wav; do
-  ogg=$root/build/web-wasm/ogg/${wav%.wav}.ogg
-  mkdir -p "$(dirname "$ogg")"
-  [ "$ogg" -nt "build/web-native/Resources/$wav" ] ||
-    oggenc --quiet -q 3 -o "$ogg" "build/web-native/Resources/$wav"
-  rm "$pack/Resources/$wav"
-  cp "$ogg" "$pack/Resources/${wav%.wav}.ogg"
-done
-touch "$pack/pack.stamp"
+# The pack is the generators' Resources/ as it is; the program relinks when any
+# of it changed.
+resources=$root/build/web-native/Resources
+stamp=$root/build/web-native/pack.stamp
+if [ ! -f "$stamp" ] || [ -n "$(find "$resources" -newer "$stamp" -print -quit)" ]; then
+  touch "$stamp"
+fi
 
 export EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 emcmake cmake -S . -B build/web-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEBBLEJAR_TESTS=OFF \
   -DPEBBLEJAR_BENCH=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" -DPEBBLEJAR_WEB_DEPS="$prefix" \
-  -DPEBBLEJAR_WEB_RESOURCES="$pack/Resources" -DPEBBLEJAR_WEB_OUT="$root/build/web" >/dev/null
+  -DPEBBLEJAR_WEB_RESOURCES="$resources" -DPEBBLEJAR_WEB_OUT="$root/build/web" >/dev/null
 cmake --build build/web-wasm -j "$jobs" --target pebblejar_web
 if $bench; then
   cmake --build build/web-wasm -j "$jobs" --target pj_web_bench
