@@ -114,7 +114,10 @@ out=$root/build/web
 mkdir -p "$out/fonts" "$out/icons"
 cp web/index.html web/page.js web/manifest.webmanifest "$out/"
 cp /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf "$out/fonts/"
-cp build/web-native/Resources/Images/icon.png "$out/icons/icon-256.png"
+for size in 128 256 512; do
+  cp "build/web-native/icons/hicolor/${size}x${size}/apps/com.lumowick.pebblejar.png" "$out/icons/icon-$size.png"
+done
+cp build/web-native/icons/hicolor/scalable/apps/com.lumowick.pebblejar.svg "$out/icons/icon.svg"
 files=$(cd "$out" && find . -type f ! -name sw.js ! -name '*.png.tmp' | sed 's|^\./||' | sort)
 version=$(cd "$out" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
 list=$(echo "$files" | sed 's/.*/  "&",/')

@@ -134,6 +134,20 @@ try {
   const [r, g, b] = await pixelAt(page, 'web-menu', play.x - 0.07 * width, play.y);
   check('the canvas shows the menu', r > 230 && g > 170 && g < 230 && b < 120, `Play button at ${r},${g},${b}`);
 
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    const m = await (await fetch(link.href)).json();
+    const icons = await Promise.all(m.icons.map(async (i) => {
+      const image = new Image();
+      image.src = new URL(i.src, link.href).href;
+      return image.decode().then(() => image.naturalWidth, () => 0);
+    }));
+    return {name: m.name, display: m.display, orientation: m.orientation, icons};
+  });
+  check('the manifest installs the toy full screen in any orientation, with icons that load',
+        manifest.name === 'Pebble Jar' && manifest.display === 'fullscreen' && manifest.orientation === 'any' &&
+        manifest.icons.includes(512) && !manifest.icons.includes(0), JSON.stringify(manifest));
+
   const inPlay = waitForLine(page, 'pebblejar: play');
   await touch(cdp, 'touchStart', [play]);
   await touch(cdp, 'touchEnd', []);
