@@ -82,7 +82,9 @@ bool start(WebApp& app) {
     settings.height = height;
     // The page's animation frames pace the loop.
     settings.vsync = false;
-    engine::Screen::setSize(width, height);
+    // The art is picked for the screen's pixels (a phone's are several to a CSS pixel).
+    const auto [pixelsWide, pixelsHigh] = engine::WebPage::pixelSize();
+    engine::Screen::setSize(pixelsWide, pixelsHigh);
     app.scene.addService<AppConfig>().setCurrentLanguage(
         appLanguageCode(engine::deviceLanguage(engine::WebPage::languageEnvironment())));
     std::string error;

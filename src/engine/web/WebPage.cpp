@@ -1,6 +1,7 @@
 #include "engine/web/WebPage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 extern "C" {
 void pj_page_size(int* size);
+double pj_page_pixel_ratio();
 char* pj_page_languages();
 void pj_page_set_playing(int playing);
 }
@@ -18,6 +20,13 @@ std::pair<int, int> WebPage::size() {
     int size[2] = {1, 1};
     pj_page_size(size);
     return {size[0], size[1]};
+}
+
+std::pair<int, int> WebPage::pixelSize() {
+    const auto [width, height] = size();
+    const double ratio = pj_page_pixel_ratio();
+    return {static_cast<int>(std::floor(width * ratio)),
+            static_cast<int>(std::floor(height * ratio))};
 }
 
 Environment WebPage::languageEnvironment() {

@@ -12,6 +12,8 @@ class WebPage {
 public:
     // The page's size in CSS pixels, which the canvas fills.
     static std::pair<int, int> size();
+    // The same in the screen's own pixels, which the canvas draws in.
+    static std::pair<int, int> pixelSize();
     // The locale variables as the browser's languages give them: LANGUAGE lists
     // navigator.languages best first ("de_AT:de:en"), LANG is the first of them.
     static Environment languageEnvironment();

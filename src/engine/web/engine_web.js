@@ -100,6 +100,9 @@ mergeInto(LibraryManager.library, {
     HEAP32[size >> 2] = Math.max(1, Math.round(window.innerWidth));
     HEAP32[(size >> 2) + 1] = Math.max(1, Math.round(window.innerHeight));
   },
+  pj_page_pixel_ratio: function () {
+    return window.devicePixelRatio || 1;
+  },
 
   // The languages the browser asks for, best first, as "de-AT:de:en".
   pj_page_languages: function () {
