@@ -85,6 +85,27 @@ function changedShare(page, a, b, x, y, half) {
   }, [a, b, x, y, half]);
 }
 
+// The middle of what differs from the top left corner's colour in a kept
+// screenshot: where the figures are.
+function figuresCentre(page, name) {
+  return page.evaluate((name) => {
+    const shot = window.pjShots[name];
+    const d = shot.data;
+    let sx = 0;
+    let n = 0;
+    for (let y = 0; y < shot.height; y += 4) {
+      for (let x = 0; x < shot.width; x += 4) {
+        const i = (y * shot.width + x) * 4;
+        if (Math.abs(d[i] - d[0]) + Math.abs(d[i + 1] - d[1]) + Math.abs(d[i + 2] - d[2]) > 60) {
+          sx += x;
+          ++n;
+        }
+      }
+    }
+    return n ? sx / n : -1;
+  }, name);
+}
+
 function waitForLine(page, fragment, timeout = 15000) {
   return page.waitForEvent('console', {predicate: (m) => m.text().includes(fragment), timeout});
 }
@@ -164,6 +185,21 @@ try {
   await shoot(page, 'web-play-tapped');
   const share = await changedShare(page, 'web-play', 'web-play-tapped', centre.x, centre.y, 120);
   check('a tap on the figure changes it', share > 0.1, `${(share * 100).toFixed(0)} % of its pixels`);
+
+  // The device turned with its right side down: the figures fall to the right.
+  const startX = await figuresCentre(page, 'web-play-tapped');
+  await page.evaluate(async () => {
+    for (let i = 0; i < 90; ++i) {
+      window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+        accelerationIncludingGravity: {x: -9.8, y: 0, z: 0}, interval: 16,
+      }));
+      await new Promise((resolve) => setTimeout(resolve, 16));
+    }
+  });
+  await shoot(page, 'web-play-tilted');
+  const endX = await figuresCentre(page, 'web-play-tilted');
+  check('tilting the device moves the figures', endX - startX > 0.05 * width,
+        `their middle from x ${startX.toFixed(0)} to ${endX.toFixed(0)}`);
 
   const fingers = [{x: 500, y: 360}, {x: 780, y: 360}];
   await touch(cdp, 'touchStart', fingers);
