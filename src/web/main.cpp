@@ -96,12 +96,12 @@ bool start(WebApp& app) {
     }
     app.flow->setMenuHoldQuits(false);
     app.window = std::make_unique<engine::SdlWindow>(settings);
-    app.input = std::make_unique<engine::WebInput>(*app.window);
+    app.loop = std::make_unique<engine::WebFrameLoop>([&app] { return app.frame(); });
+    app.input = std::make_unique<engine::WebInput>(*app.window, [&app] { app.loop->wake(); });
     input.setSource(app.input.get());
     app.scene.addService<engine::Graphics>(
         app.scene, std::make_unique<engine::SdlRenderBackend>(*app.window, settings.vsync));
     app.window->frameSeconds();
-    app.loop = std::make_unique<engine::WebFrameLoop>([&app] { return app.frame(); });
     app.loop->start();
     return true;
 }

@@ -169,10 +169,16 @@ try {
         manifest.name === 'Pebble Jar' && manifest.display === 'fullscreen' && manifest.orientation === 'any' &&
         manifest.icons.includes(512) && !manifest.icons.includes(0), JSON.stringify(manifest));
 
+  const soundState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ?
+                                                   Module.SDL2.audioContext.state : 'none'));
+  const soundBefore = await soundState();
   const inPlay = waitForLine(page, 'pebblejar: play');
   await touch(cdp, 'touchStart', [play]);
   await touch(cdp, 'touchEnd', []);
   check('a tap on Play reaches play', await inPlay.then(() => true, () => false));
+  const soundAfter = await soundState();
+  check('the first tap starts the sound', soundBefore !== 'running' && soundAfter === 'running',
+        `audio ${soundBefore}, then ${soundAfter}`);
   await page.waitForTimeout(300);
   check('play fills the screen', await page.evaluate(() => document.fullscreenElement !== null));
   // Left alone the field comes to rest and holds still.
@@ -186,20 +192,24 @@ try {
   const share = await changedShare(page, 'web-play', 'web-play-tapped', centre.x, centre.y, 120);
   check('a tap on the figure changes it', share > 0.1, `${(share * 100).toFixed(0)} % of its pixels`);
 
-  // The device turned with its right side down: the figures fall to the right.
-  const startX = await figuresCentre(page, 'web-play-tapped');
-  await page.evaluate(async () => {
-    for (let i = 0; i < 90; ++i) {
-      window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
-        accelerationIncludingGravity: {x: -9.8, y: 0, z: 0}, interval: 16,
-      }));
-      await new Promise((resolve) => setTimeout(resolve, 16));
-    }
+  // The device turned with its right side down: the push sends the figures to the
+  // right. The first clear move counts, before they can reach a wall and bounce.
+  await page.waitForTimeout(1000);
+  await shoot(page, 'web-play-before-tilt');
+  const startX = await figuresCentre(page, 'web-play-before-tilt');
+  await page.evaluate(() => {
+    window.pjTiltTimer = setInterval(() => window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+      accelerationIncludingGravity: {x: -9.8, y: 0, z: 0}, interval: 16,
+    })), 16);
   });
-  await shoot(page, 'web-play-tilted');
-  const endX = await figuresCentre(page, 'web-play-tilted');
-  check('tilting the device moves the figures', endX - startX > 0.05 * width,
-        `their middle from x ${startX.toFixed(0)} to ${endX.toFixed(0)}`);
+  let moved = 0;
+  for (let look = 0; look < 15 && Math.abs(moved) <= 0.02 * width; ++look) {
+    await shoot(page, 'web-play-tilted');
+    moved = (await figuresCentre(page, 'web-play-tilted')) - startX;
+  }
+  await page.evaluate(() => clearInterval(window.pjTiltTimer));
+  check('tilting the device pushes the figures its way', moved > 0.02 * width,
+        `their middle moved ${moved.toFixed(0)} px from x ${startX.toFixed(0)}`);
 
   const fingers = [{x: 500, y: 360}, {x: 780, y: 360}];
   await touch(cdp, 'touchStart', fingers);

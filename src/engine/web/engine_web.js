@@ -133,14 +133,56 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // The latest pull of gravity from the page's devicemotion listener (index.html),
-  // in g, x right, y up, z out of the screen as the screen is turned; 0 before any.
-  pj_page_tilt: function (out) {
-    const tilt = Module.pjTilt;
-    if (!tilt) return 0;
-    HEAPF32[out >> 2] = tilt[0];
-    HEAPF32[(out >> 2) + 1] = tilt[1];
-    HEAPF32[(out >> 2) + 2] = tilt[2];
+  // Tilt: the pull of gravity from devicemotion events, in g, x right, y up and z out
+  // of the screen as the screen is turned now. Where the browser asks for permission
+  // first (Safari), it is asked in the first tap. `wake(arg)` is called when the pull
+  // has moved by more than the sensor's noise since it was last called.
+  pj_tilt_listen__deps: ['$getWasmTableEntry'],
+  pj_tilt_listen: function (wake, arg) {
+    const tilt = Module.pjTilt = {value: null, woken: null};
+    const noise = 0.04;
+    const read = (event) => {
+      const a = event.accelerationIncludingGravity;
+      if (!a || a.x === null) return;
+      // Safari reports the opposite sign of every other browser.
+      const sign = /iP(hone|ad|od)/.test(navigator.userAgent) ||
+          (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1) ? 1 : -1;
+      const angle = ((screen.orientation && screen.orientation.angle) || window.orientation || 0) *
+          Math.PI / 180;
+      const g = 9.80665;
+      const x = a.x * Math.cos(angle) + a.y * Math.sin(angle);
+      const y = -a.x * Math.sin(angle) + a.y * Math.cos(angle);
+      const value = [sign * x / g, sign * y / g, sign * a.z / g];
+      tilt.value = value;
+      const w = tilt.woken;
+      if (!w || Math.hypot(value[0] - w[0], value[1] - w[1], value[2] - w[2]) > noise) {
+        tilt.woken = value;
+        getWasmTableEntry(wake)(arg);
+      }
+    };
+    let asked = false;
+    const ask = () => {
+      if (asked || typeof DeviceMotionEvent === 'undefined') return;
+      asked = true;
+      if (typeof DeviceMotionEvent.requestPermission !== 'function') {
+        addEventListener('devicemotion', read);
+        return;
+      }
+      DeviceMotionEvent.requestPermission()
+          .then((state) => { if (state === 'granted') addEventListener('devicemotion', read); })
+          .catch(() => {});
+    };
+    for (const type of ['touchend', 'pointerup', 'keydown'])
+      addEventListener(type, ask, {capture: true, passive: true});
+  },
+
+  // The latest tilt into `out` (3 floats); 0 before any.
+  pj_tilt_read: function (out) {
+    const value = Module.pjTilt && Module.pjTilt.value;
+    if (!value) return 0;
+    HEAPF32[out >> 2] = value[0];
+    HEAPF32[(out >> 2) + 1] = value[1];
+    HEAPF32[(out >> 2) + 2] = value[2];
     return 1;
   },
 
