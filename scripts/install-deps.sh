@@ -13,9 +13,10 @@ packages=(
   libvorbis-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb libx11-dev libxtst-dev xdotool
+  xvfb libx11-dev libxtst-dev xdotool openbox
   appstream appstream-util desktop-file-utils help2man man-db
   dpkg-dev debhelper lintian
+  valgrind x11-utils
   emscripten node-acorn chromium
 )
 # npm drives the browser test; a node that brings its own npm needs no Debian one.

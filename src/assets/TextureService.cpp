@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ImageStructure.h"
 #include "engine/render/Renderer.h"
 
 using engine::GameObject;
@@ -61,28 +66,64 @@ std::shared_ptr<Texture> TextureService::loadTexture(const std::string& atlasNam
     return tryLoadTexture(atlasName, std::nullopt, fault);
 }
 
+namespace {
+
+// The bytes of a resource; none, with what went wrong in `fault`, when it is missing or unreadable.
+std::optional<std::vector<std::uint8_t>> readResource(const std::string& path,
+                                                      std::optional<std::filesystem::path>& file,
+                                                      std::string& fault) {
+    file = engine::Resources::find(path);
+    auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
+    if (!bytes)
+        fault = file ? "the file " + file->string() + " cannot be read" : "no such resource";
+    return bytes;
+}
+
+std::string undecodable(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    return "the file " + file.string() +
+           (bytes.empty()
+                ? " is empty"
+                : " does not decode as an image (" + std::to_string(bytes.size()) + " bytes)");
+}
+
+// What is wrong with an image file: an atlas image (of an `expected` size) must
+// be a whole PNG; another picture is held to that only when it is a PNG (the
+// menu backgrounds are JPEG).
+std::string imageFault(std::span<const std::uint8_t> encoded, std::optional<PixelSize> expected) {
+    constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const bool png =
+        encoded.size() >= sizeof kPngSignature &&
+        std::equal(std::begin(kPngSignature), std::end(kPngSignature), encoded.begin());
+    return png || expected ? pngImageFault(encoded, expected) : std::string();
+}
+
+// The size an image variant must have: twice the plain size for the "@2x" one.
+std::optional<PixelSize> doubledFor(const std::string& path, std::optional<PixelSize> plainSize) {
+    if (plainSize && path.ends_with(kDoubleSizeSuffix))
+        return PixelSize{2 * plainSize->width, 2 * plainSize->height};
+    return plainSize;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlasName,
                                                         std::optional<PixelSize> expected,
                                                         std::string& fault) {
     if (auto loaded = loadedTexture(atlasName)) return loaded;
-    const auto file = engine::Resources::find(atlasName);
-    const auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
+    std::optional<std::filesystem::path> file;
+    const auto bytes = readResource(atlasName, file, fault);
     if (!bytes) {
         engine::Log::debug(atlasName + " Load Error text");
-        fault = file ? "the file " + file->string() + " cannot be read" : "no such resource";
         return nullptr;
     }
     auto texture = Texture::create(4, 4);
     // Bytes that do not decode make no usable texture.
     if (!texture->loadImage(*bytes)) {
         engine::Log::debug("Create Error texture");
-        fault = "the file " + file->string() +
-                (bytes->empty() ? " is empty"
-                                : " does not decode as an image (" + std::to_string(bytes->size()) +
-                                      " bytes)");
+        fault = undecodable(*file, *bytes);
         return nullptr;
     }
-    if (const std::string wrong = pngImageFault(*bytes, expected); !wrong.empty()) {
+    if (const std::string wrong = imageFault(*bytes, expected); !wrong.empty()) {
         fault = "the file " + file->string() + " " + wrong;
         return nullptr;
     }
@@ -90,6 +131,23 @@ std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlas
     texture->setName(textureNameFromPath(atlasName));
     records_.push_back({texture, nullptr, atlasName, 0});
     return texture;
+}
+
+bool TextureService::checkStructure(const std::string& atlasName, std::optional<PixelSize> expected,
+                                    std::string& fault) const {
+    if (loadedTexture(atlasName)) return true;
+    std::optional<std::filesystem::path> file;
+    const auto bytes = readResource(atlasName, file, fault);
+    if (!bytes) return false;
+    if (!engine::imageStructure(*bytes)) {
+        fault = undecodable(*file, *bytes);
+        return false;
+    }
+    if (const std::string wrong = imageFault(*bytes, expected); !wrong.empty()) {
+        fault = "the file " + file->string() + " " + wrong;
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<Texture> TextureService::loadTexture(const std::string& imageName,
@@ -100,14 +158,37 @@ std::shared_ptr<Texture> TextureService::loadTexture(const std::string& imageNam
     return nullptr;
 }
 
+std::shared_ptr<Texture> TextureService::loadPicture(const std::string& path) {
+    if (auto loaded = loadedTexture(path)) return loaded;
+    const std::string twice = path + "@2x";
+    if (auto loaded = loadedTexture(twice)) return loaded;
+    if (engine::Resources::find(twice)) {
+        const auto file = engine::Resources::find(path);
+        const auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
+        const auto plain = bytes ? engine::imageStructure(*bytes) : std::nullopt;
+        // A plain picture that is broken or smaller than the screen gives way to the double.
+        if (!plain || engine::Screen::width() > plain->width ||
+            engine::Screen::height() > plain->height)
+            if (auto texture = loadTexture(twice)) return texture;
+    }
+    return loadTexture(path);
+}
+
+bool TextureService::checkImage(const std::string& imageName,
+                                std::optional<PixelSize> plainSize) const {
+    for (const std::string& path : variantsOf(std::string(kAtlasFolder) + "/" + imageName)) {
+        std::string fault;
+        if (checkStructure(path, doubledFor(path, plainSize), fault)) return true;
+        engine::Log::error("Could not load image " + path + ": " + fault);
+    }
+    return false;
+}
+
 std::shared_ptr<Texture> TextureService::preloadImage(const std::string& imageName,
                                                       std::optional<PixelSize> plainSize) {
     for (const std::string& path : variantsOf(std::string(kAtlasFolder) + "/" + imageName)) {
-        std::optional<PixelSize> expected = plainSize;
-        if (expected && path.ends_with(kDoubleSizeSuffix))
-            expected = PixelSize{2 * expected->width, 2 * expected->height};
         std::string fault;
-        if (auto texture = tryLoadTexture(path, expected, fault)) return texture;
+        if (auto texture = tryLoadTexture(path, doubledFor(path, plainSize), fault)) return texture;
         engine::Log::error("Could not load image " + path + ": " + fault);
     }
     return nullptr;
