@@ -28,9 +28,13 @@ const height = 720;
 // The menu's places, as fractions of the screen (its layout scales with it).
 const play = {x: 0.5 * width, y: 0.555 * height};
 const parents = {x: 0.883 * width, y: 0.9 * height};
+// The gate in front of the parents' area: its ten keys in two rows of five, and OK.
+const gateKey = (place) => ({x: (0.3125 + (place % 5) * 0.09375) * width,
+                             y: (place < 5 ? 0.5667 : 0.7333) * height});
+const gateOk = {x: 0.581 * width, y: 0.411 * height};
 // On the parents' screen: the Music switch's track, and where "Rate the app" would be.
-const musicSwitch = {x: 0.66 * width, y: 0.333 * height};
-const rate = {x: 0.5 * width, y: 0.78 * height};
+const musicSwitch = {x: 0.66 * width, y: 0.25 * height};
+const rate = {x: 0.5 * width, y: 0.633 * height};
 const firstLoadLimit = 8 * 1024 * 1024;
 
 const results = [];
@@ -240,10 +244,24 @@ try {
   check('the hold in the menu brings a fresh menu', hr > 230 && hg > 170 && hg < 230 && hb < 120,
         `Play button at ${hr},${hg},${hb}`);
 
-  // The parents' screen, clicked with the mouse (a finger too on the web).
+  // The parents' screen, clicked with the mouse (a finger too on the web), through
+  // the gate: its question and the digits' places come in the verbose log.
   const openParents = async (name) => {
-    const front = waitForLine(page, 'menu: front Parents');
+    const question = waitForLine(page, 'lock: question');
+    const keys = waitForLine(page, 'lock: keys');
     await page.mouse.click(parents.x, parents.y);
+    const asked = await Promise.all([question, keys]).catch(() => null);
+    if (!asked) return false;
+    const [a, b] = asked[0].text().match(/(\d+)\+(\d+)=/).slice(1).map(Number);
+    const places = asked[1].text().match(/keys (\d{10})/)[1];
+    await page.waitForTimeout(300);
+    for (const digit of String(a + b)) {
+      const key = gateKey(places.indexOf(digit));
+      await page.mouse.click(key.x, key.y);
+      await page.waitForTimeout(100);
+    }
+    const front = waitForLine(page, 'menu: front Parents');
+    await page.mouse.click(gateOk.x, gateOk.y);
     const opened = await front.then(() => true, () => false);
     await page.waitForTimeout(700);
     if (opened) await shoot(page, name);
@@ -255,7 +273,7 @@ try {
   const parentsOpened = await openParents('web-parents');
   const [pr, pg, pb] = parentsOpened ? await pixelAt(page, 'web-parents', rate.x, rate.y) : [0, 0, 0];
   check('the parents\' screen opens, with no "Rate the app" on the web',
-        parentsOpened && !(pr > 230 && pg < 150 && pb > 120), `${pr},${pg},${pb} where it would be`);
+        parentsOpened && !(pr > 240 && pg > 240 && pb > 240), `${pr},${pg},${pb} where it would be`);
   const onBefore = parentsOpened ? (await pixelAt(page, 'web-parents', musicSwitch.x, musicSwitch.y)).join(',') : 'none';
   await page.mouse.click(musicSwitch.x, musicSwitch.y);
   await page.waitForTimeout(700);

@@ -3,14 +3,14 @@
 #include <string>
 
 extern "C" {
-void pj_page_open(const char* url);
+int pj_page_open(const char* url);
 void pj_page_vibrate();
 }
 
 namespace engine {
 
-void WebDeviceActions::openURL(std::string_view url) {
-    pj_page_open(std::string(url).c_str());
+bool WebDeviceActions::openURL(std::string_view url) {
+    return pj_page_open(std::string(url).c_str()) != 0;
 }
 
 void WebDeviceActions::vibrate() {

@@ -10,7 +10,8 @@ namespace engine {
 
 class WebDeviceActions : public DeviceActions {
 public:
-    void openURL(std::string_view url) override;
+    // False when the browser refused a new tab (a popup blocker).
+    bool openURL(std::string_view url) override;
     void vibrate() override;
     bool hasAppStore() const override { return false; }
 };

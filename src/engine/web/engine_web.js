@@ -205,8 +205,13 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // 1 when a new tab opened. With noopener the browser hands back no window, so it
+  // is opened first and cut loose from the page after.
   pj_page_open: function (url) {
-    window.open(UTF8ToString(url), '_blank', 'noopener');
+    const tab = window.open(UTF8ToString(url), '_blank');
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
   },
   pj_page_vibrate: function () {
     if (navigator.vibrate) navigator.vibrate(40);
