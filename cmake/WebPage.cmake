@@ -6,7 +6,7 @@
 function(pj_web_page target folder)
   set(stamp ${PEBBLEJAR_WEB_RESOURCES}/../pack.stamp)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME pebblejar RUNTIME_OUTPUT_DIRECTORY ${folder}
-                        LINK_DEPENDS ${stamp})
+                        LINK_DEPENDS "${stamp};${PROJECT_SOURCE_DIR}/src/engine/web/engine_web.js")
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1

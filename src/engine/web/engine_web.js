@@ -137,7 +137,6 @@ mergeInto(LibraryManager.library, {
   // of the screen as the screen is turned now. Where the browser asks for permission
   // first (Safari), it is asked in the first tap. `wake(arg)` is called when the pull
   // has moved by more than the sensor's noise since it was last called.
-  pj_tilt_listen__deps: ['$getWasmTableEntry'],
   pj_tilt_listen: function (wake, arg) {
     const tilt = Module.pjTilt = {value: null, woken: null};
     const noise = 0.04;
@@ -157,7 +156,7 @@ mergeInto(LibraryManager.library, {
       const w = tilt.woken;
       if (!w || Math.hypot(value[0] - w[0], value[1] - w[1], value[2] - w[2]) > noise) {
         tilt.woken = value;
-        getWasmTableEntry(wake)(arg);
+        {{{ makeDynCall('vi', 'wake') }}}(arg);
       }
     };
     let asked = false;
