@@ -58,8 +58,10 @@ int main() {
     // The bench lives on for the page once main() has returned.
     auto* bench = new Bench;
     bench->window = std::make_unique<engine::SdlWindow>(settings);
-    bench->play = std::make_unique<PlayBenchScene>(
-        width, height, std::make_unique<engine::SdlRenderBackend>(*bench->window, false));
+    auto backend = std::make_unique<engine::SdlRenderBackend>(*bench->window, false);
+    std::printf("bench: drawing through SDL's %s renderer%s\n", backend->rendererName().c_str(),
+                backend->accelerated() ? "" : " (our own rasteriser)");
+    bench->play = std::make_unique<PlayBenchScene>(width, height, std::move(backend));
     if (!bench->play->ok()) {
         std::fprintf(stderr, "pebblejar: the play scene's art is missing\n");
         return 1;

@@ -19,6 +19,7 @@ const rates = [];
 try {
   const page = await browser.newPage({viewport: {width: 1280, height: 720}});
   page.on('console', (m) => {
+    if (m.text().startsWith('bench: drawing')) console.log(m.text().slice(7));
     const match = m.text().match(/^bench: (\d+) frames in ([\d.]+) s, (\d+) figures/);
     if (!match) return;
     rates.push(Number(match[1]) / Number(match[2]));
