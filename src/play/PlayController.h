@@ -113,7 +113,8 @@ private:
     // After a resize: the field's scale for the new screen, every figure in play
     // inside the new view, the parked ones at the parking place.
     void followView();
-    void playSound(SoundId type);
+    // The effect, panned by where `from` is on the screen.
+    void playSound(SoundId type, const Figure& from);
     bool isInPlay(const Figure* figure) const;
     int templateCount() const { return static_cast<int>(pool.templates.size()); }
     // The height of the view, the unit of every push.

@@ -148,14 +148,14 @@ Figure* PlayController::changeShape(Figure* figure) {
     if (shapeChangeTemplate)
         scene().instantiate(*shapeChangeTemplate,
                             f->transform().position() - engine::Vec3{0, 0, 0.01f});
-    playSound(SoundId::FigureChange);
+    playSound(SoundId::FigureChange, *f);
     return f;
 }
 
 void PlayController::changePattern(Figure* figure) {
     if (modeCycle.actionCount() % 2 == 1) {
         addSpin(figure, 500);
-        playSound(SoundId::Rotate);
+        playSound(SoundId::Rotate, *figure);
         return;
     }
     Figure* f = changeShape(figure);
@@ -180,13 +180,13 @@ void PlayController::split(Figure* figure, engine::Vec3 pos) {
     recordOverlaps(n);
     addSpin(n, 100);
     endSplitModeWhenNothingSplits();
-    playSound(SoundId::Split);
+    playSound(SoundId::Split, *figure);
 }
 
 void PlayController::removeFigure(Figure* figure) {
     figure->explode();
     park(figure);
-    playSound(SoundId::Bubble);
+    playSound(SoundId::Bubble, *figure);
 }
 
 void PlayController::addFigure(engine::Vec3 pos) {
@@ -211,7 +211,7 @@ void PlayController::addFigure(engine::Vec3 pos) {
                              0.05f, 0, viewHeight()));
     recordOverlaps(f);
     puffFog(f);
-    playSound(f->sound());
+    playSound(f->sound(), *f);
 }
 
 namespace {
@@ -230,7 +230,7 @@ engine::Vec2 faceJump(engine::Vec3 at, float viewHeight) {
 }  // namespace
 
 void PlayController::changeEmotion(Figure* figure) {
-    playSound(SoundId::Face);
+    playSound(SoundId::Face, *figure);
     figure->addImpulse(faceJump(figure->transform().position(), viewHeight()));
     addSpin(figure, 200);
     if (figure->face) figure->face->setRandomEmotion();
@@ -259,7 +259,7 @@ void PlayController::onFigureCollision(Figure* figure, const engine::Collision2D
     if (!figure->overlaps().empty() || !o->overlaps().empty()) return;
     swallower->growBy(swallowed);
     swallower->swallow(swallowed);
-    playSound(SoundId::Suck);
+    playSound(SoundId::Suck, *swallower);
 }
 
 void PlayController::onSwallowComplete(Figure* figure) {

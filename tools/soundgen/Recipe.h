@@ -10,9 +10,9 @@ namespace soundgen {
 
 // Every effect is this loud in its loudest 400 ms (LUFS), so that no family
 // stands out of the others; each keeps its own peak.
-constexpr double kEffectLoudness = -18.0;
+constexpr double kEffectLoudness = -26.0;
 // Every music track is this loud over its whole loop (integrated LUFS).
-constexpr double kMusicLoudness = -20.0;
+constexpr double kMusicLoudness = -18.5;
 
 struct Recipe {
     std::string name;  // file name without extension ("Circle_1", "autumn_back")
