@@ -56,8 +56,8 @@ const char* weightName(FontWeight w) {
 
 struct Font::Impl {
     std::string family;
-    std::filesystem::path file;
-    int weight = 400;
+    std::filesystem::path file;  // as the definition names it; the page loads its own copy
+    int weight = 400;            // CSS
 };
 
 std::shared_ptr<const Font> Font::find(const FontDef& def, std::string& error) {
