@@ -57,7 +57,10 @@ bool isPlainLanguageCode(std::string_view code) {
 std::string chooseLanguage(const std::vector<std::string>& deviceLanguages,
                            const std::vector<std::string>& shipped) {
     for (const std::string& entry : deviceLanguages) {
-        const auto [language, territory] = parts(entry);
+        // Named, not bound: the browser build's clang cannot capture structured bindings.
+        const std::pair<std::string, std::string> asked = parts(entry);
+        const std::string& language = asked.first;
+        const std::string& territory = asked.second;
         if (language == kSourceLanguage) return kSourceLanguage;
         // The code itself first, then the language alone, then another territory's.
         const auto shippedAs = [&](auto&& matches) {
