@@ -13,6 +13,9 @@ namespace soundgen {
 constexpr double kEffectLoudness = -18.0;
 // Every music track is this loud over its whole loop (integrated LUFS).
 constexpr double kMusicLoudness = -20.0;
+// Every voice line is as loud as an effect, measured the same way: a name
+// spoken over a touch's sound is heard as clearly as the sound.
+constexpr double kVoiceLoudness = kEffectLoudness;
 
 struct Recipe {
     std::string name;  // file name without extension ("Circle_1", "autumn_back")
