@@ -2,7 +2,8 @@
 // The one way the toy makes sounds: sound effects, voice lines and music, each
 // request with its own audio source on this object, listed until it ends.
 // Immediate requests play at once (after their delay), queued ones one after
-// another; a new immediate voice line fades out the voices before it.
+// another; a new immediate voice line fades out the voices before it, and
+// sound effects play about 6 dB lower while a voice line is listed.
 //
 // Clocks: the fixed-step clock stamps entries and measures remaining times; the
 // real-time clock times start delays and the wait for a clip's end.
@@ -110,6 +111,7 @@ private:
     float play(const std::string& resource, const PlayOptions& options, AudioChannel channel,
                SoundId sound, VoiceId voice, MusicId music);
     AppConfig* config() const;
+    void duckEffects();
     float timeToPlay(const SoundRequest& sound) const;
     float remainingTime(const SoundRequest& x) const;
     void playNext(AudioChannel channel);

@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "play/EyesPointer.h"
 #include "play/Figure.h"
+#include "play/FigureNaming.h"
 #include "play/FigureSizes.h"
 #include "play/PlayModeCycle.h"
 #include "play/RosterEntry.h"
@@ -114,6 +115,8 @@ private:
     // inside the new view, the parked ones at the parking place.
     void followView();
     void playSound(SoundId type);
+    // Says the figure's colour and shape, as naming_ allows.
+    void nameFigure(const Figure* figure);
     bool isInPlay(const Figure* figure) const;
     int templateCount() const { return static_cast<int>(pool.templates.size()); }
     // The height of the view, the unit of every push.
@@ -121,6 +124,7 @@ private:
 
     engine::Ref<engine::ParticleSystem> currentPointer_;
     EyesPointer eyesPointer_;
+    FigureNaming naming_;
     double lastInputTime_ = 0;      // real time
     engine::Vec2 tiltAtLastInput_;  // the accelerometer's x and y then
     bool resting_ = false;

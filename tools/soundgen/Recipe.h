@@ -13,9 +13,11 @@ namespace soundgen {
 constexpr double kEffectLoudness = -18.0;
 // Every music track is this loud over its whole loop (integrated LUFS).
 constexpr double kMusicLoudness = -20.0;
-// Every voice line is as loud as an effect, measured the same way: a name
-// spoken over a touch's sound is heard as clearly as the sound.
-constexpr double kVoiceLoudness = kEffectLoudness;
+// Every voice line in its loudest 400 ms. Speech fills its window less than an
+// effect's attack does, and effects overlap in play: at the effects' own level
+// the names measured 4 LU under the effects in a recorded play, and 3 LU more
+// brings them level with the effects there.
+constexpr double kVoiceLoudness = kEffectLoudness + 3.0;
 
 struct Recipe {
     std::string name;  // file name without extension ("Circle_1", "autumn_back")
