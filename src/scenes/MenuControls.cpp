@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "scenes/MenuParts.h"
 #include "scenes/MenuScene.h"
+#include "scenes/VoicesRow.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 #include "shell/MenuSwitch.h"
@@ -74,6 +75,9 @@ ParentalLock* wireMenuControls(const MenuScene& menu, MenuControlsDef def) {
     wireSwitch(
         *menu.voicesSwitch, [config] { return config->isPlayVoice(); },
         [config](bool on) { config->setPlayVoice(on); });
+    if (engine::Transform* panel = menu.voicesSwitch->transform().parent())
+        panel->gameObject().addComponent<VoicesRow>(
+            VoicesRowDef{.row = &menu.voicesSwitch->gameObject(), .config = config});
     wireSwitch(
         *menu.soundsSwitch, [config] { return config->isPlaySfx(); },
         [config](bool on) { config->setPlaySfx(on); });

@@ -4,7 +4,8 @@
 //   Music, Voices,       turn their stored setting over at once, the switch
 //   Sound effects        showing it; music off fades the music out and on
 //                        starts the menu's music again; voices and sound
-//                        effects off refuse new requests
+//                        effects off refuse new requests; the Voices row
+//                        shows only in a language with voice lines
 //   Rate the app         opens the parental lock for rating the app
 //   the answers, Back    answer the lock, or close it unanswered
 // and the menu's music starts (the switch allowing).

@@ -204,6 +204,32 @@ TEST_F(AudioControllerTest, ANewVoiceLineFadesOutTheOneSpeaking) {
     EXPECT_EQ(list()[0]->voice, VoiceId::MenuHi);
 }
 
+// About 6 dB: the effect sounding when the line begins and the one asked for
+// while it speaks; once the line has ended, effects sound at their own volume.
+TEST_F(AudioControllerTest, EffectsDuckUnderAVoiceLine) {
+    controller->playSoundEffect(SoundId::Circle);
+    frames(2);
+    Ref<AudioSource> before = list()[0]->source;
+    controller->playVoice(VoiceId::MenuHi);
+    EXPECT_FLOAT_EQ(before->volume(), 0.5f);
+    controller->playSoundEffect(SoundId::Star);
+    EXPECT_FLOAT_EQ(list().back()->source->volume(), 0.5f);
+    EXPECT_FLOAT_EQ(list().back()->volume, 1.0f);  // what its fades return to
+
+    frames(105);  // 2.1 s: the line has ended
+    EXPECT_FALSE(controller->isVoicePlaying());
+    controller->playSoundEffect(SoundId::Star);
+    EXPECT_FLOAT_EQ(list().back()->source->volume(), 1.0f);
+}
+
+TEST_F(AudioControllerTest, ARefusedVoiceLineDucksNothing) {
+    config->setPlayVoice(false);
+    controller->playSoundEffect(SoundId::Circle);
+    controller->playVoice(VoiceId::MenuHi);
+    controller->playSoundEffect(SoundId::Star);
+    for (const auto& e : list()) EXPECT_FLOAT_EQ(e->source->volume(), 1.0f);
+}
+
 TEST_F(AudioControllerTest, AQueuedEntryAlreadySoundingIsNotStartedAgainWhenAnotherEnds) {
     controller->playSoundEffect(SoundId::Circle, {.queued = true});  // 0.5 s
     controller->playSoundEffect(SoundId::Star);                      // immediate, 0.3 s

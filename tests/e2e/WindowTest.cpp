@@ -213,6 +213,10 @@ public:
         step("Xvfb on " + display);
         installSoftwareCentre();
 
+        // The voices off: the click's change sound is then the first and only
+        // sound, not ducked under the figure's name (the recorded mix checks the names).
+        std::filesystem::create_directories(temp_ / "windowed-settings");
+        std::ofstream(temp_ / "windowed-settings/settings.json") << R"({"isPlayVoice": 0})";
         startApp(display, "windowed",
                  {"--windowed", "--size", sizeText(kWindowWidth, kWindowHeight), "--verbose"});
         const X11Session::WindowId window = waitForWindow();

@@ -75,6 +75,25 @@ TEST(MenuControls, TheSwitchesTakeEffectAtOnceAndAreStored) {
     EXPECT_FALSE(menu.scene.service<AppConfig>().isPlayVoice());
 }
 
+// A language without voice lines hides the row whose switch would do nothing,
+// and one with them brings it back.
+TEST(MenuControls, TheVoicesRowShowsOnlyInALanguageWithVoiceLines) {
+    Menu menu(1280, 720);
+    MenuScene& m = menu.built;
+    AppConfig& config = menu.scene.service<AppConfig>();
+    config.setCurrentLanguage("ru");
+    menu.frames(40);
+    menu.tap(*m.parents);
+    EXPECT_TRUE(m.voicesSwitch->gameObject().activeSelf());
+    config.setCurrentLanguage("xx");
+    menu.frames(1);
+    EXPECT_FALSE(m.voicesSwitch->gameObject().activeSelf());
+    EXPECT_TRUE(m.musicSwitch->gameObject().activeSelf());
+    config.setCurrentLanguage("en");
+    menu.frames(1);
+    EXPECT_TRUE(m.voicesSwitch->gameObject().activeSelf());
+}
+
 TEST(MenuControls, ANewRunShowsTheSwitchesAsStoredAndPlaysNoMusicWhenItIsOff) {
     TempDir folder;
     {
