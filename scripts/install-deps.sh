@@ -15,7 +15,9 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev xdotool
-  appstream
+  appstream appstream-util desktop-file-utils help2man man-db
+  dpkg-dev debhelper lintian
+  valgrind x11-utils
 )
 
 missing=()

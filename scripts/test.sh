@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests through CTest, then builds the
-# optimised app and benchmarks and runs the app's long runs on that build.
+# optimised app and benchmarks and runs the app's long runs on that build;
+# last, builds and checks the Debian packages (scripts/package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,3 +14,5 @@ ctest --test-dir build/test --output-on-failure -j "$jobs" -LE optimised
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEBBLEJAR_TESTS=ON -DPEBBLEJAR_BENCH=ON
 cmake --build build/release -j "$jobs" --target pebblejar pj_benchmarks pj_optimised_checks
 ctest --test-dir build/release --output-on-failure -j "$jobs" -L optimised --no-tests=error
+# The Debian packages, built, held to lintian, installed, run and purged.
+scripts/package.sh

@@ -10,6 +10,15 @@ namespace {
 
 constexpr int kFramesPerKick = 120;
 
+constexpr int kWarmUpFrames = 60;
+constexpr int kCountedFrames = 30;
+
+// The frame measured, in a function of its own so that callgrind can count
+// its instructions alone (bench/callgrind-play-frame.sh).
+[[gnu::noinline]] void measuredFrame(PlayBenchScene& bench) {
+    bench.scene.frame(PlayBenchScene::kFrame);
+}
+
 void BM_PlayFrame(benchmark::State& state) {
     PlayBenchScene bench;
     if (!bench.ok()) {
@@ -18,6 +27,8 @@ void BM_PlayFrame(benchmark::State& state) {
     }
     const int figures = static_cast<int>(state.range(0));
     bench.putInPlay(figures);
+    // The faces' first clips and the first contacts settle before frames count.
+    for (int i = 0; i < kWarmUpFrames; ++i) bench.scene.frame(PlayBenchScene::kFrame);
     int frames = 0;
     for (auto _ : state) {
         if (++frames % kFramesPerKick == 0) {
@@ -25,7 +36,7 @@ void BM_PlayFrame(benchmark::State& state) {
             bench.kick();
             state.ResumeTiming();
         }
-        bench.scene.frame(PlayBenchScene::kFrame);
+        measuredFrame(bench);
     }
     state.counters["in_play"] = static_cast<double>(bench.game->roster.size());
     state.counters["objects"] = static_cast<double>(bench.scene.objectCount());
@@ -33,4 +44,19 @@ void BM_PlayFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlayFrame)->Arg(1)->Arg(8)->Arg(64)->Arg(512)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrame)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(64)
+    ->Arg(512)
+    ->Arg(2048)
+    ->Arg(4096)
+    ->Unit(benchmark::kMicrosecond);
+// The same frames every run, for counting instructions (bench/callgrind-play-frame.sh).
+BENCHMARK(BM_PlayFrame)
+    ->Name("BM_PlayFrameCounted")
+    ->Arg(8)
+    ->Arg(512)
+    ->Arg(2048)
+    ->Iterations(kCountedFrames)
+    ->Unit(benchmark::kMicrosecond);

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# The real app's play scene (--start play) in a window on a virtual X display
-# (Xvfb, Mesa's software GL, silent audio device), at 1280x720 and 1920x1080. For each size it reports
-# the time from the start to the first presented frame, the CPU the process
-# used (all its threads, in % of one core) over 20 s at rest, over 20 s of
-# scripted mouse input and over 20 s at rest after it, the frames presented per
-# second in each, and the peak and steady (end of the first rest) resident
-# memory.
+# The real app in a window on a virtual X display (Xvfb, Mesa's software GL,
+# silent audio device): started in its menu (as every window starts) and in
+# play (--start play), at 1280x720 and 1920x1080, and beside it bambam, a peer
+# toy, full screen on a display of the same size when it is installed
+# (apt-get install bambam; it is left out otherwise). For each it reports the
+# time from the start to the first presented frame (the app's --verbose line;
+# for bambam, until its window shows), the CPU the process used (all its
+# threads, in % of one core) over 20 s at rest, over 20 s of scripted mouse
+# input and over 20 s at rest after it, the frames presented per second in each
+# (the app's own counts), and the peak and steady (end of the first rest)
+# resident memory.
 #
 #   bench/window/window-bench.sh [path to pebblejar]   (default: build/release/pebblejar)
 #
-# SIZES, PHASE_SECONDS and SETTLE_SECONDS change the sizes (default "1280x720
-# 1920x1080"), the length of each measured phase (20) and the wait before each
-# rest is measured (7: the field rests 5 s after the last input).
+# SIZES, SCENES, PHASE_SECONDS and SETTLE_SECONDS change the sizes (default
+# "1280x720 1920x1080"), the app's scenes (default "menu play"), the length of
+# each measured phase (20) and the wait before each rest is measured (7: the
+# menu and the field rest 5 s after the last input).
 #
 # Needs Xvfb and xdotool (scripts/install-deps.sh installs both).
 set -euo pipefail
@@ -65,34 +70,50 @@ scriptedInput() {
   timeout "$(($3 + 5))" xdotool "${args[@]}" > /dev/null 2>&1 || true
 }
 
-echo "| window | first frame | CPU at rest | CPU with input | CPU at rest after input | presented/s at rest | presented/s with input | presented/s at rest after input | peak memory | steady memory |"
-echo "|---|---|---|---|---|---|---|---|---|---|"
+bambam=$(command -v bambam || command -v /usr/games/bambam || true)
+
+echo "| what | window | first frame | CPU at rest | CPU with input | CPU at rest after input | presented/s at rest | presented/s with input | presented/s at rest after input | peak memory | steady memory |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|"
 display=90
-for size in ${SIZES:-1280x720 1920x1080}; do
-  w=${size%x*}
-  h=${size#*x}
+# measure <label> <size> <scene or "bambam">
+measure() {
+  local label=$1 size=$2 what=$3
+  local w=${size%x*} h=${size#*x}
   while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
   Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-  log="$work/app-$size.log"
-  DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$app" --start play --windowed --size "$size" --verbose \
-    --data-dir "$work/data-$size" > "$log" 2>&1 &
-  pj=$!
-  for _ in $(seq 300); do grep -q "first frame drawn" "$log" && break; sleep 0.1; done
-  first=$(sed -n 's/.*first frame drawn \([0-9]*\) ms.*/\1/p' "$log" | head -1)
+  local log="$work/app-$label-$size.log" first="" launched
+  launched=$(date +%s%N)
+  if [ "$what" = bambam ]; then
+    DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$bambam" --mute > "$log" 2>&1 &
+    pj=$!
+    # Its first frame: the moment its window stands on the display (xwininfo, x11-utils).
+    for _ in $(seq 1000); do
+      DISPLAY=":$display" xwininfo -root -children 2> /dev/null | grep -q '^ *0x.*"' && break
+      sleep 0.01
+    done
+    first=$((($(date +%s%N) - launched) / 1000000))
+  else
+    DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$app" --start "$what" --windowed --size "$size" \
+      --verbose --data-dir "$work/data-$label-$size" > "$log" 2>&1 &
+    pj=$!
+    for _ in $(seq 300); do grep -q "first frame drawn" "$log" && break; sleep 0.1; done
+    first=$(sed -n 's/.*first frame drawn \([0-9]*\) ms.*/\1/p' "$log" | head -1)
+  fi
+  local started
   started=$(date +%s.%N)
   sleep "$settle"
 
+  local c0 c1 c2 c3 c4 t0 t1 t2 t3 t4 steady peak
   c0=$(cpuTicks "$pj")
   t0=$(date +%s.%N)
   sleep "$phase"
   c1=$(cpuTicks "$pj")
   t1=$(date +%s.%N)
   steady=$(statusKb "$pj" VmRSS)
-  export DISPLAY=":$display"
-  xdotool mousemove "$((w / 2))" "$((h / 2))" > /dev/null 2>&1 || true
-  scriptedInput "$w" "$h" "$phase"
+  DISPLAY=":$display" xdotool mousemove "$((w / 2))" "$((h / 2))" > /dev/null 2>&1 || true
+  DISPLAY=":$display" scriptedInput "$w" "$h" "$phase"
   c2=$(cpuTicks "$pj")
   t2=$(date +%s.%N)
   sleep "$settle"
@@ -103,7 +124,7 @@ for size in ${SIZES:-1280x720 1920x1080}; do
   t4=$(date +%s.%N)
   peak=$(statusKb "$pj" VmHWM)
   # The app's clock starts with its first frame; the report lines come every 5 s.
-  sleep 5.5
+  [ "$what" = bambam ] || sleep 5.5
   kill "$pj"
   wait "$pj" 2> /dev/null || true
   pj=""
@@ -111,16 +132,25 @@ for size in ${SIZES:-1280x720 1920x1080}; do
   wait "$xvfb" 2> /dev/null || true
   xvfb=""
 
+  local restCpu inputCpu afterCpu restFrom restTo inputTo afterFrom afterTo
   read -r restCpu inputCpu afterCpu restFrom restTo inputTo afterFrom afterTo < <(awk \
     -v c0="$c0" -v c1="$c1" -v c2="$c2" -v c3="$c3" -v c4="$c4" -v t0="$t0" -v t1="$t1" \
     -v t2="$t2" -v t3="$t3" -v t4="$t4" -v s="$started" -v k="$ticks" 'BEGIN {
       printf "%.1f %.1f %.1f %.2f %.2f %.2f %.2f %.2f\n", 100 * (c1 - c0) / k / (t1 - t0),
         100 * (c2 - c1) / k / (t2 - t1), 100 * (c4 - c3) / k / (t4 - t3),
         t0 - s, t1 - s, t2 - s, t3 - s, t4 - s }')
-  restFps=$(presentedPerSecond "$log" "$restFrom" "$restTo")
-  inputFps=$(presentedPerSecond "$log" "$restTo" "$inputTo")
-  afterFps=$(presentedPerSecond "$log" "$afterFrom" "$afterTo")
-  printf "| %s | %s ms | %s %% | %s %% | %s %% | %s | %s | %s | %d MiB | %d MiB |\n" "$size" \
-    "${first:-?}" "$restCpu" "$inputCpu" "$afterCpu" "$restFps" "$inputFps" "$afterFps" \
+  local restFps="–" inputFps="–" afterFps="–"
+  if [ "$what" != bambam ]; then
+    restFps=$(presentedPerSecond "$log" "$restFrom" "$restTo")
+    inputFps=$(presentedPerSecond "$log" "$restTo" "$inputTo")
+    afterFps=$(presentedPerSecond "$log" "$afterFrom" "$afterTo")
+  fi
+  printf "| %s | %s | %s ms | %s %% | %s %% | %s %% | %s | %s | %s | %d MiB | %d MiB |\n" "$label" \
+    "$size" "${first:-?}" "$restCpu" "$inputCpu" "$afterCpu" "$restFps" "$inputFps" "$afterFps" \
     "$((peak / 1024))" "$((steady / 1024))"
+}
+
+for size in ${SIZES:-1280x720 1920x1080}; do
+  for scene in ${SCENES:-menu play}; do measure "$scene" "$size" "$scene"; done
+  [ -n "$bambam" ] && measure bambam "$size" bambam
 done

@@ -22,13 +22,14 @@ AppFlow* AppFlow::start(engine::Scene& scene, AppScene first, std::string& error
     engine::GameObject& hold = scene.createObject("ExitGesture");
     scene.keepAcrossLoads(hold);
     flow.hold_ = engine::Ref<ExitGestureCover>(&hold.addComponent<ExitGestureCover>());
-    // The menu leads to play: art that play cannot do without stops the start now.
-    if (first == AppScene::Menu && !checkPlayArt(scene)) return nullptr;
+    // Each scene leads to the other (a kiosk's hold brings the menu): art that
+    // either cannot do without stops the start now, all of it named at once.
+    const bool otherArt = first == AppScene::Menu ? checkPlayArt(scene) : checkMenuArt(error);
     if (!flow.build(first)) {
         error = flow.error_;
         return nullptr;
     }
-    return &flow;
+    return otherArt ? &flow : nullptr;
 }
 
 void AppFlow::show(AppScene target) {

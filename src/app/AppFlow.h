@@ -28,9 +28,10 @@ class Scene;
 class AppFlow : public engine::Component {
 public:
     // Builds `first` into `scene` at once, coming out of black, with the flow
-    // and the adult hold kept across loads. Before a start in the menu the play
-    // scene's art is checked too. Null when the art of a scene is broken:
-    // each broken part has said so in an error line, and `error` may say more.
+    // and the adult hold kept across loads. The other scene's art is checked
+    // too: the play scene's for a start in the menu, the menu's for one in play. Null when the art
+    // of a scene is broken: each broken part has said so in an error line, and `error` may say
+    // more.
     static AppFlow* start(engine::Scene& scene, AppScene first, std::string& error);
 
     AppScene shown() const { return shown_; }

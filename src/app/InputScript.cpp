@@ -4,7 +4,9 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +24,8 @@ namespace {
 
 // How many frames after its down a tap lifts.
 constexpr long kTapFrames = 2;
+// Some 500 years of frames: far past any run, and far from overflowing a tap's lift.
+constexpr long kMaxFrame = 1'000'000'000'000;
 
 constexpr std::array<std::pair<std::string_view, Key>, 21> kKeys{{
     {"left", Key::Left},
@@ -62,7 +66,10 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
 template <class T>
 bool number(std::string_view text, T& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    // "nan" and "inf" read as numbers, but no place or tilt is one.
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
 }
 
 std::optional<Key> keyNamed(std::string_view name) {
@@ -145,8 +152,9 @@ std::optional<InputScript> InputScript::parse(std::string_view text, engine::Dev
 
         Event e;
         e.line = line;
-        if (!number(w[0], e.frame) || e.frame < 1)
-            return fail("the frame " + quoted(w[0]) + " is not a whole number of at least 1");
+        if (!number(w[0], e.frame) || e.frame < 1 || e.frame > kMaxFrame)
+            return fail("the frame " + quoted(w[0]) + " is not a whole number from 1 to " +
+                        std::to_string(kMaxFrame));
         if (e.frame < lastFrame)
             return fail("frame " + std::to_string(e.frame) + " is out of order: line " +
                         std::to_string(lastFrameLine) + " has frame " + std::to_string(lastFrame));

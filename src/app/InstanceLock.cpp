@@ -70,8 +70,14 @@ InstanceLock::InstanceLock(const std::vector<std::filesystem::path>& places) {
 }
 
 bool InstanceLock::tryPlace(const std::filesystem::path& file, std::string& problem) {
+    // A folder that cannot be made is the cause to name (a read-only home's
+    // EACCES), not the open's ENOENT that would follow.
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path() && !std::filesystem::create_directories(file.parent_path(), ec) &&
+        ec) {
+        problem = "cannot make the folder " + file.parent_path().string() + ": " + ec.message();
+        return false;
+    }
     // O_NOFOLLOW: a link planted in a shared folder must not lead the lock to
     // another file. O_NONBLOCK: a FIFO in its place must not stall the start.
     // O_CLOEXEC: not inherited by programs the toy starts (a store link opened

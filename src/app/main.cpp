@@ -3,10 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -18,6 +16,7 @@
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
+#include "app/ScriptFile.h"
 #include "config/AppConfig.h"
 #include "config/LanguageCode.h"
 #include "engine/audio/AudioService.h"
@@ -35,6 +34,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/offscreen/Screenshot.h"
 #include "engine/sdl/MixerAudioBackend.h"
+#include "engine/sdl/RendererProbe.h"
 #include "engine/sdl/SdlDeviceActions.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -136,15 +136,19 @@ engine::WindowSettings windowSettings(const Options& options) {
 // galleries) the hold quits wherever it is held.
 Summary runWindow(engine::Scene& scene, engine::Input& input,
                   const engine::WindowSettings& settings, const Options& options,
-                  const AppFlow* flow, engine::SdlDeviceActions& deviceActions) {
+                  const AppFlow* flow, engine::SdlDeviceActions& deviceActions,
+                  engine::RendererProbe& renderer) {
     engine::SdlWindow window(settings);
     deviceActions.setWindow(&window);
     input.setSource(&window);
     // The play scene reads touches on a touch screen, the mouse elsewhere.
     input.setDevice(window.hasTouchScreen() ? engine::DeviceType::Handheld
                                             : engine::DeviceType::Desktop);
-    auto& graphics = scene.addService<engine::Graphics>(
-        scene, std::make_unique<engine::SdlRenderBackend>(window, settings.vsync));
+    auto backend = std::make_unique<engine::SdlRenderBackend>(window, settings.vsync, &renderer);
+    engine::Log::debug("renderer: the display's is " +
+                       (renderer.found().empty() ? "unknown" : renderer.found()) +
+                       "; drawing through " + backend->rendererName());
+    auto& graphics = scene.addService<engine::Graphics>(scene, std::move(backend));
     const ExitGestureCover* exit =
         flow ? nullptr : &scene.createObject("ExitGesture").addComponent<ExitGestureCover>();
     auto done = [&] { return flow ? flow->quitRequested() : exit->complete(); };
@@ -210,19 +214,16 @@ int refuseCommandLine(const std::string& error) {
 }
 
 // Reads and checks the whole script before anything starts; says why on failure.
-std::optional<InputScript> readScript(const Options& options) {
-    std::ifstream file(*options.script, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        std::fprintf(stderr, "pebblejar: cannot read the script %s\n", options.script->c_str());
-        return std::nullopt;
-    }
+// On failure says why and sets the exit code: 1 when a quit signal ended the read.
+std::optional<InputScript> readScript(const Options& options, int& exitCode) {
     std::string error;
-    auto script =
-        InputScript::parse(text.str(), options.device.value_or(engine::DeviceType::Desktop), error);
-    if (!script)
-        std::fprintf(stderr, "pebblejar: %s, %s\n", options.script->c_str(), error.c_str());
+    bool interrupted = false;
+    auto script = loadInputScript(
+        *options.script, options.device.value_or(engine::DeviceType::Desktop), error, interrupted);
+    if (!script) {
+        std::fprintf(stderr, "pebblejar: %s\n", error.c_str());
+        exitCode = interrupted ? kCannotRun : kFaultyInput;
+    }
     return script;
 }
 
@@ -369,6 +370,9 @@ int finishRun(engine::Scene& scene, const Options& options, std::uint64_t seed, 
 int run(const Options& options, std::uint64_t seed, InputScript* script) {
     std::unique_ptr<InstanceLock> lock;
     if (!options.headless && !(lock = lockOutSecondToy(options))) return kCannotRun;
+    // Asked while the process is still one thread, answered while the art loads.
+    std::optional<engine::RendererProbe> renderer;
+    if (!options.headless) renderer.emplace();
     engine::Scene scene;
     engine::Input& input = scene.addService<engine::Input>();
     if (options.device) input.setDevice(*options.device);
@@ -381,10 +385,10 @@ int run(const Options& options, std::uint64_t seed, InputScript* script) {
         appLanguageCode(engine::deviceLanguage(engine::processEnvironment())));
     const std::optional<Shown> shown = buildShown(scene, options);
     if (!shown) return kCannotRun;
-    const Summary s =
-        options.headless
-            ? runHeadless(scene, shown->game, shown->flow, options, seed, script)
-            : runWindow(scene, input, window, options, shown->flow, *devices->deviceActions);
+    const Summary s = options.headless
+                          ? runHeadless(scene, shown->game, shown->flow, options, seed, script)
+                          : runWindow(scene, input, window, options, shown->flow,
+                                      *devices->deviceActions, *renderer);
     return finishRun(scene, options, seed, *shown, *devices, s);
 }
 
@@ -402,14 +406,16 @@ int main(int argc, char** argv) {
         std::fputs(versionText().c_str(), stdout);
         return 0;
     }
+    // Before the script is read: a quit signal ends a read that waits on a pipe.
+    QuitSignals::install();
     std::optional<InputScript> script;
-    if (options->script && !(script = readScript(*options))) return kFaultyInput;
+    int scriptExit = kFaultyInput;
+    if (options->script && !(script = readScript(*options, scriptExit))) return scriptExit;
     engine::Log::setEcho(true, options->verbose);
     const std::uint64_t seed = runSeed(*options);
     engine::Random::seed(seed);
-    if (options->dataDir) engine::Settings::open(*options->dataDir);
-    QuitSignals::install();
     try {
+        if (options->dataDir) engine::Settings::open(*options->dataDir);
         return run(*options, seed, script ? &*script : nullptr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pebblejar: %s\n", e.what());

@@ -31,10 +31,10 @@ void PlaneImage::updateImage() {
         // A code that is not a plain tag could name another folder; the English
         // variant is tried once, not twice, when it is the language itself.
         if (isPlainLanguageCode(language) && language != kFallbackLanguage)
-            texture = textures->loadTexture(base + "-" + language);
-        if (!texture) texture = textures->loadTexture(base + "-" + kFallbackLanguage);
+            texture = textures->loadPicture(base + "-" + language);
+        if (!texture) texture = textures->loadPicture(base + "-" + kFallbackLanguage);
     } else {
-        texture = textures->loadTexture(base);
+        texture = textures->loadPicture(base);
     }
     if (!texture || texture == texture_) return;
     textures->holdTexture(texture.get());

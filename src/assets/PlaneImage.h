@@ -2,7 +2,8 @@
 // Gives a plane (a MeshRenderer on the same object, lying in its x–y plane)
 // one full image: "Images/<imageName>", or with language variants
 // "Images/<imageName>-<language>" in the language of the scene's AppConfig,
-// falling back to "-en". The plane is scaled to one unit per image pixel
+// falling back to "-en", each in the size that suits the screen
+// (TextureService::loadPicture). The plane is scaled to one unit per image pixel
 // (times extraScale), whatever its mesh size. Images come from the scene's
 // texture service, which decodes each once: planes showing the same image
 // share its texture, each holding a claim on it, and the last one to let go

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ImageStructure.h"
 #include "engine/render/Renderer.h"
 
 using engine::GameObject;
@@ -19,6 +22,7 @@ namespace {
 constexpr const char* kAtlasFolder = "Images/Atlas";
 constexpr int kPlaceholderMaxSide = 32;
 constexpr int kDoubleSizeAbove = 768;
+constexpr const char* kDoubleSizeSuffix = "@2x";
 
 bool isPlaceholder(const Texture& t) {
     return t.width() <= kPlaceholderMaxSide || t.height() <= kPlaceholderMaxSide;
@@ -38,7 +42,7 @@ engine::Renderer* rendererOf(GameObject* obj) {
 // The paths to try for an image, in order: the double-size variant on large screens, then the
 // plain.
 std::vector<std::string> variantsOf(const std::string& path) {
-    if (screenSizeMeasure() > kDoubleSizeAbove) return {path + "@2x", path};
+    if (screenSizeMeasure() > kDoubleSizeAbove) return {path + kDoubleSizeSuffix, path};
     return {path};
 }
 
@@ -57,33 +61,80 @@ std::shared_ptr<Texture> TextureService::loadedTexture(const std::string& name) 
 
 std::shared_ptr<Texture> TextureService::loadTexture(const std::string& atlasName) {
     std::string fault;
-    return tryLoadTexture(atlasName, fault);
+    return tryLoadTexture(atlasName, std::nullopt, fault);
 }
 
+namespace {
+
+// The bytes of a resource; none, with what went wrong in `fault`, when it is missing or unreadable.
+std::optional<std::vector<std::uint8_t>> readResource(const std::string& path,
+                                                      std::optional<std::filesystem::path>& file,
+                                                      std::string& fault) {
+    file = engine::Resources::find(path);
+    auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
+    if (!bytes)
+        fault = file ? "the file " + file->string() + " cannot be read" : "no such resource";
+    return bytes;
+}
+
+std::string undecodable(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    return "the file " + file.string() +
+           (bytes.empty()
+                ? " is empty"
+                : " does not decode as an image (" + std::to_string(bytes.size()) + " bytes)");
+}
+
+// The size an image variant must have: twice the plain size for the "@2x" one.
+std::optional<PixelSize> doubledFor(const std::string& path, std::optional<PixelSize> plainSize) {
+    if (plainSize && path.ends_with(kDoubleSizeSuffix))
+        return PixelSize{2 * plainSize->width, 2 * plainSize->height};
+    return plainSize;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlasName,
+                                                        std::optional<PixelSize> expected,
                                                         std::string& fault) {
     if (auto loaded = loadedTexture(atlasName)) return loaded;
-    const auto file = engine::Resources::find(atlasName);
-    const auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
+    std::optional<std::filesystem::path> file;
+    const auto bytes = readResource(atlasName, file, fault);
     if (!bytes) {
         engine::Log::debug(atlasName + " Load Error text");
-        fault = file ? "the file " + file->string() + " cannot be read" : "no such resource";
         return nullptr;
     }
     auto texture = Texture::create(4, 4);
     // Bytes that do not decode make no usable texture.
     if (!texture->loadImage(*bytes)) {
         engine::Log::debug("Create Error texture");
-        fault = "the file " + file->string() +
-                (bytes->empty() ? " is empty"
-                                : " does not decode as an image (" + std::to_string(bytes->size()) +
-                                      " bytes)");
+        fault = undecodable(*file, *bytes);
+        return nullptr;
+    }
+    if (const std::string wrong = pngImageFault(*bytes, expected); !wrong.empty()) {
+        fault = "the file " + file->string() + " " + wrong;
         return nullptr;
     }
     texture->apply();
     texture->setName(textureNameFromPath(atlasName));
     records_.push_back({texture, nullptr, atlasName, 0});
     return texture;
+}
+
+bool TextureService::checkStructure(const std::string& atlasName, std::optional<PixelSize> expected,
+                                    std::string& fault) const {
+    if (loadedTexture(atlasName)) return true;
+    std::optional<std::filesystem::path> file;
+    const auto bytes = readResource(atlasName, file, fault);
+    if (!bytes) return false;
+    if (!engine::imageStructure(*bytes)) {
+        fault = undecodable(*file, *bytes);
+        return false;
+    }
+    if (const std::string wrong = pngImageFault(*bytes, expected); !wrong.empty()) {
+        fault = "the file " + file->string() + " " + wrong;
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<Texture> TextureService::loadTexture(const std::string& imageName,
@@ -94,10 +145,37 @@ std::shared_ptr<Texture> TextureService::loadTexture(const std::string& imageNam
     return nullptr;
 }
 
-std::shared_ptr<Texture> TextureService::preloadImage(const std::string& imageName) {
+std::shared_ptr<Texture> TextureService::loadPicture(const std::string& path) {
+    if (auto loaded = loadedTexture(path)) return loaded;
+    const std::string twice = path + "@2x";
+    if (auto loaded = loadedTexture(twice)) return loaded;
+    if (engine::Resources::find(twice)) {
+        const auto file = engine::Resources::find(path);
+        const auto bytes = file ? engine::Resources::readFile(*file) : std::nullopt;
+        const auto plain = bytes ? engine::imageStructure(*bytes) : std::nullopt;
+        // A plain picture that is broken or smaller than the screen gives way to the double.
+        if (!plain || engine::Screen::width() > plain->width ||
+            engine::Screen::height() > plain->height)
+            if (auto texture = loadTexture(twice)) return texture;
+    }
+    return loadTexture(path);
+}
+
+bool TextureService::checkImage(const std::string& imageName,
+                                std::optional<PixelSize> plainSize) const {
     for (const std::string& path : variantsOf(std::string(kAtlasFolder) + "/" + imageName)) {
         std::string fault;
-        if (auto texture = tryLoadTexture(path, fault)) return texture;
+        if (checkStructure(path, doubledFor(path, plainSize), fault)) return true;
+        engine::Log::error("Could not load image " + path + ": " + fault);
+    }
+    return false;
+}
+
+std::shared_ptr<Texture> TextureService::preloadImage(const std::string& imageName,
+                                                      std::optional<PixelSize> plainSize) {
+    for (const std::string& path : variantsOf(std::string(kAtlasFolder) + "/" + imageName)) {
+        std::string fault;
+        if (auto texture = tryLoadTexture(path, doubledFor(path, plainSize), fault)) return texture;
         engine::Log::error("Could not load image " + path + ": " + fault);
     }
     return nullptr;

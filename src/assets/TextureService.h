@@ -10,9 +10,11 @@
 // on the service's own scene.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/AtlasImageCheck.h"
 #include "assets/TextureRecord.h"
 #include "engine/bones/BoneAnimation.h"
 #include "engine/core/GameObject.h"
@@ -35,15 +37,27 @@ public:
     // registers it. None, with "<path> Load Error text" in the debug log, when the
     // resource is missing; none with "Create Error texture" when it does not decode.
     std::shared_ptr<engine::Texture> loadTexture(const std::string& atlasName);
+    // A picture shown at the screen's size (a menu background): `path`, or its
+    // "@2x" variant where there is one and the screen is larger than the plain
+    // picture on either side (or the plain one is broken), so that a picture is
+    // never decoded much larger than it is shown. None when neither loads.
+    std::shared_ptr<engine::Texture> loadPicture(const std::string& path);
     // imagePath + "/" + imageName, trying "@2x" first on large screens. None for "".
     std::shared_ptr<engine::Texture> loadTexture(const std::string& imageName,
                                                  const std::string& imagePath);
     // The image `imageName` of "Images/Atlas", loaded as the swaps will load it
     // ("@2x" first on large screens) so that they find it registered, for a
     // scene that checks its art before it is shown: every variant tried that
-    // does not load is an error line naming its path and the fault. None when
-    // no variant loads.
-    std::shared_ptr<engine::Texture> preloadImage(const std::string& imageName);
+    // does not load is an error line naming its path and the fault. With
+    // `plainSize` (an atlas's image), a variant of another size (the "@2x" one
+    // twice it) is such a fault. None when no variant loads.
+    std::shared_ptr<engine::Texture> preloadImage(const std::string& imageName,
+                                                  std::optional<PixelSize> plainSize = {});
+    // The same variants and error lines as preloadImage, but only each file and
+    // the structure of its image are checked (its PNG chunks and declared size),
+    // nothing decoded: for art checked long before it is shown. False when no
+    // variant passes.
+    bool checkImage(const std::string& imageName, std::optional<PixelSize> plainSize = {}) const;
     // The image named like the object's placeholder, from `imagePath`; none when
     // the object's renderer shows no placeholder.
     std::shared_ptr<engine::Texture> loadTexture(engine::GameObject* object,
@@ -97,9 +111,16 @@ public:
 
 private:
     std::shared_ptr<engine::Texture> loadedTexture(const std::string& name) const;
-    // loadTexture(atlasName), with what went wrong in `fault` when there is no texture.
+    // loadTexture(atlasName), with what went wrong in `fault` when there is no
+    // texture: the file is missing, does not decode, is not a whole PNG or is
+    // not of the `expected` size.
     std::shared_ptr<engine::Texture> tryLoadTexture(const std::string& atlasName,
+                                                    std::optional<PixelSize> expected,
                                                     std::string& fault);
+    // Whether `atlasName` is loaded or its file holds a whole image of the
+    // `expected` size; else what is wrong in `fault`.
+    bool checkStructure(const std::string& atlasName, std::optional<PixelSize> expected,
+                        std::string& fault) const;
     TextureRecord* recordOf(const engine::Texture* texture);
     std::shared_ptr<engine::Material> materialOf(const engine::Texture* texture) const;
     void setMaterialOf(const engine::Texture* texture, std::shared_ptr<engine::Material> material);

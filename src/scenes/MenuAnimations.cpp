@@ -21,6 +21,7 @@ constexpr float kPressSeconds = 0.08f;
 constexpr float kReleaseSeconds = 0.3f;
 constexpr float kBreathSeconds = 1.0f;  // each half of a breath
 constexpr float kBreathStretch = 0.04f;
+constexpr float kBreathOutSeconds = 0.5f;  // from a breath to the button's own shape
 
 }  // namespace
 
@@ -60,6 +61,7 @@ std::shared_ptr<const AnimatorController> buttonAnimations(const ButtonMotionDef
         {.from = "Down", .to = "Up", .when = {{"isDown", true}}},
     };
     if (def.breathes) {
+        const std::string resting = kMenuRestingParameter;
         const float wide = 1 + kBreathStretch, narrow = 1 - kBreathStretch;
         states.push_back({.name = "BreatheWide",
                           .time = kBreathSeconds,
@@ -69,8 +71,19 @@ std::shared_ptr<const AnimatorController> buttonAnimations(const ButtonMotionDef
                           .time = kBreathSeconds,
                           .ease = Ease::EaseInOutSine,
                           .to = {.scale = Vec2{narrow, wide}}});
+        states.push_back({.name = "BreathHeld",
+                          .time = kBreathOutSeconds,
+                          .ease = Ease::EaseInOutSine,
+                          .to = {.scale = rest}});
+        for (const char* breath : {"BreatheWide", "BreatheTall"})
+            transitions.push_back({.from = breath, .to = "BreathHeld", .when = {{resting, true}}});
         for (const char* atRest : {"ButtonStartAnim", "Normal", "Up", "BreatheTall"})
-            transitions.push_back({.from = atRest, .to = "BreatheWide", .afterEnd = true});
+            transitions.push_back({.from = atRest,
+                                   .to = "BreatheWide",
+                                   .when = {{resting, false}},
+                                   .afterEnd = true});
+        transitions.push_back(
+            {.from = "BreathHeld", .to = "BreatheWide", .when = {{resting, false}}});
         transitions.push_back({.from = "BreatheWide", .to = "BreatheTall", .afterEnd = true});
     }
     return std::make_shared<const AnimatorController>(

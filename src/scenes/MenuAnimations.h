@@ -7,13 +7,16 @@
 // in its intro ("ButtonStartAnim"), squashes while pressed (a press sets
 // "isUp", a release "isDown", as MenuButton writes them) and springs back; a
 // breathing button swings its width and height in opposite phase whenever it
-// is at rest.
+// is at rest, except while the menu rests ("isResting", set by MenuRest): then
+// it eases back into its own shape and holds it, and breathes again as soon
+// as the rest ends.
 
 #include <memory>
 
 #include "engine/ui/AnimatorController.h"
 
 inline constexpr const char* kScreenShownParameter = "isShown";
+inline constexpr const char* kMenuRestingParameter = "isResting";
 
 struct ButtonMotionDef {
     float pressedScale = 0.88f;  // x and y scale while pressed

@@ -7,12 +7,14 @@
 #include "common/MenuShapes.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/MenuAnimations.h"
 #include "scenes/MenuParts.h"
 #include "scenes/MenuPictures.h"
+#include "scenes/MenuRest.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 
@@ -146,6 +148,16 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
                   {"Hold Ctrl+Q or both top corners 3 s: play goes to the menu, the menu quits",
                    "Держите Ctrl+Q или оба верхних угла 3 с: из игры — в меню, из меню — выход"},
                   {.size = 20});
+    // What the toy is: its name, version and licence, under that line.
+    parts.caption(panel, "About",
+                  {.anchorMin = {0.5f, 0},
+                   .anchorMax = {0.5f, 0},
+                   .pivot = {0.5f, 1},
+                   .position = {0, -62},
+                   .size = {880, 36}},
+                  {"Pebble Jar " PJ_VERSION " · free software under the GNU GPL 3 or later",
+                   "Pebble Jar " PJ_VERSION " · свободная программа, лицензия GNU GPL 3 или новее"},
+                  {.size = 18});
 }
 
 void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
@@ -199,15 +211,26 @@ void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
     }
 }
 
+// The menu's shapes; none when one is missing (each has said so in an error line).
+std::optional<MenuArt> loadMenuArt() {
+    MenuArt art{engine::Sprite::load(kMenuDiscImage), engine::Sprite::load(kMenuRoundedImage),
+                engine::Sprite::load(kMenuPlayImage), engine::Sprite::load(kMenuBackImage)};
+    if (!art.disc || !art.rounded || !art.play || !art.back) return std::nullopt;
+    return art;
+}
+
 }  // namespace
+
+bool checkMenuArt(std::string& error) {
+    const bool font = engine::Font::find(engine::kRoundedUiFont, error) != nullptr;
+    return loadMenuArt().has_value() && font;
+}
 
 MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
     auto font = engine::Font::find(engine::kRoundedUiFont, error);
     if (!font) return {};
-    MenuArt art{engine::Sprite::load(kMenuDiscImage), engine::Sprite::load(kMenuRoundedImage),
-                engine::Sprite::load(kMenuPlayImage), engine::Sprite::load(kMenuBackImage)};
-    // Each image that is missing has said so in an error line.
-    if (!art.disc || !art.rounded || !art.play || !art.back) return {};
+    std::optional<MenuArt> art = loadMenuArt();
+    if (!art) return {};
 
     auto* ui = scene.findService<engine::UiSystem>();
     if (!ui) ui = &scene.addService<engine::UiSystem>(scene);
@@ -219,7 +242,7 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
     camera.setOrthographicSize(kViewHalfHeight);
     camera.setBackgroundColor(kSky);
 
-    MenuParts parts(scene, std::move(art));
+    MenuParts parts(scene, std::move(*art));
     GameObject& root = scene.createObject("Menu");
     root.addComponent<engine::Canvas>(engine::CanvasDef{.referenceSize = kLayoutSquare});
     MenuScene out;
@@ -235,6 +258,8 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
     out.background = pictures.background;
     out.title = pictures.title;
 
+    out.rest = &root.addComponent<MenuRest>(
+        MenuRestDef{.breathing = {out.play->gameObject().getComponent<engine::Animator>()}});
     out.navigation = &root.addComponent<MenuNavigation>(
         MenuNavigationDef{.showParameter = kScreenShownParameter, .initialScreen = out.mainScreen});
     const engine::Ref<MenuNavigation> navigation(out.navigation);

@@ -4,7 +4,8 @@
 // square that fits any screen, from 600 x 900 portrait to 3840 x 2160:
 //   Main     the toy's lettered title over a background picture (world planes
 //            behind the UI that fit the screen and hide with it), a big
-//            breathing Play button, a small Parents button
+//            breathing Play button (it holds its breath while the menu
+//            rests, MenuRest.h), a small Parents button
 //   Parents  switches for music, voices and sound effects, "Rate the app",
 //            Back, and a line on how a grown-up leaves
 //   Lock     the question, answer buttons 1 to 9, Back
@@ -24,11 +25,13 @@ class UiText;
 }  // namespace engine
 class MenuButton;
 class MenuNavigation;
+class MenuRest;
 class ScreenPicture;
 
 // What buildMenuScene made, for the code that gives the controls their actions.
 struct MenuScene {
     MenuNavigation* navigation = nullptr;  // none: nothing was built
+    MenuRest* rest = nullptr;
     engine::GameObject* mainScreen = nullptr;
     engine::GameObject* parentsScreen = nullptr;
     engine::GameObject* lockScreen = nullptr;
@@ -53,3 +56,7 @@ struct MenuScene {
 // error line of its own. A picture that does not load is an error line, and
 // the menu goes on without it.
 MenuScene buildMenuScene(engine::Scene& scene, std::string& error);
+
+// Loads the menu's font and shapes without building anything, for a start in
+// play that will come to the menu: false, as buildMenuScene would fail.
+bool checkMenuArt(std::string& error);

@@ -46,9 +46,9 @@ TextureService& textureService(engine::Scene& scene) {
 }  // namespace
 
 bool checkPlayArt(engine::Scene& scene) {
-    TextureService& textures = textureService(scene);
-    const bool figures = loadFigureLooks(textures).has_value();
-    const bool faces = loadFaceLooks(textures) != nullptr;
+    const TextureService& textures = textureService(scene);
+    const bool figures = checkFigureLooks(textures);
+    const bool faces = checkFaceLooks(textures);
     return figures && faces;
 }
 

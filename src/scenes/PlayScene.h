@@ -15,8 +15,10 @@ class PlayController;
 // screen's size, which must be set before.
 PlayController* buildPlayScene(engine::Scene& scene);
 
-// Loads and checks the art that the play scene cannot do without into the
-// scene's texture service, building nothing, for a start elsewhere (the menu)
-// that must not open its window on art the play would stop at. False, with an
-// error line for each broken part, when the play scene could not be built.
+// Checks the art that the play scene cannot do without (its data read, its
+// images' files and structure checked, nothing decoded: buildPlayScene decodes
+// them when play is first shown), building nothing, for a start elsewhere (the
+// menu) that must not open its window on art the play would stop at. False,
+// with an error line for each broken part, when the play scene could not be
+// built.
 bool checkPlayArt(engine::Scene& scene);

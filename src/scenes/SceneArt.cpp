@@ -1,9 +1,12 @@
 #include "scenes/SceneArt.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "assets/AtlasImageCheck.h"
 #include "assets/TextureService.h"
 #include "engine/core/Log.h"
 #include "looks/ColorTable.h"
@@ -24,6 +27,19 @@ bool holdsEveryFigure(const engine::TextureAtlas& atlas) {
     return false;
 }
 
+// Checks or loads the atlas image `name` of Images/Atlas, of the size its
+// atlas data asks for (none: any size).
+using AtlasImage = std::function<bool(const std::string& name, std::optional<PixelSize> size)>;
+
+// The image of `atlas`, checked against the size and frames of the atlas data.
+bool atlasImage(const AtlasImage& image, const std::string& name,
+                const engine::TextureAtlas& atlas) {
+    std::string fault;
+    const std::optional<PixelSize> size = atlasImageSize(atlas, fault);
+    if (!size) engine::Log::error("Could not load atlas Atlases/" + atlas.name() + ": " + fault);
+    return image(name, size) && size;
+}
+
 }  // namespace
 
 const std::vector<ColorEntry>& FigureLooks::colorsOf(FigureType type) const {
@@ -31,11 +47,16 @@ const std::vector<ColorEntry>& FigureLooks::colorsOf(FigureType type) const {
     return colors.at(static_cast<std::size_t>(at - kFigureTypes.begin()));
 }
 
-std::optional<FigureLooks> loadFigureLooks(TextureService& textures) {
-    // Every part is checked, so that one start names all that is broken.
+namespace {
+
+// The figures' atlas data and colour tables, with `image` checking or loading
+// the atlas image. Every part is checked, so that one start names all that is broken.
+std::optional<FigureLooks> figureLooks(const AtlasImage& image) {
     auto art = FigureArt::load();
     bool complete = art && holdsEveryFigure(*art->atlas);
-    complete = textures.preloadImage(kFigureAtlas) && complete;
+    complete =
+        (art ? atlasImage(image, kFigureAtlas, *art->atlas) : image(kFigureAtlas, std::nullopt)) &&
+        complete;
     std::vector<std::string_view> names;
     for (const FigureType type : kFigureTypes) names.push_back(figureArtName(type));
     auto colors = ColorTable::loadAll(names);
@@ -43,13 +64,48 @@ std::optional<FigureLooks> loadFigureLooks(TextureService& textures) {
     return FigureLooks{std::move(*art), std::move(*colors)};
 }
 
-std::shared_ptr<const engine::BoneAnimationData> loadFaceLooks(TextureService& textures) {
+// The face animation, with `image` checking or loading each of its atlas images.
+std::shared_ptr<const engine::BoneAnimationData> faceLooks(const AtlasImage& image) {
     auto animation = loadFaceAnimation();
     if (!animation) return nullptr;
     bool complete = true;
-    for (const std::string& atlas : animation->materials)
-        complete = textures.preloadImage(atlas) && complete;
+    for (std::size_t i = 0; i < animation->materials.size(); ++i)
+        complete = atlasImage(image, animation->materials[i], *animation->atlases[i]) && complete;
     return complete ? animation : nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+AtlasImage loading(TextureService& textures) {
+    return [&textures](const std::string& name, std::optional<PixelSize> size) {
+        return textures.preloadImage(name, size) != nullptr;
+    };
+}
+
+AtlasImage checking(const TextureService& textures) {
+    return [&textures](const std::string& name, std::optional<PixelSize> size) {
+        return textures.checkImage(name, size);
+    };
+}
+
+}  // namespace
+
+std::optional<FigureLooks> loadFigureLooks(TextureService& textures) {
+    return figureLooks(loading(textures));
+}
+
+std::shared_ptr<const engine::BoneAnimationData> loadFaceLooks(TextureService& textures) {
+    return faceLooks(loading(textures));
+}
+
+bool checkFigureLooks(const TextureService& textures) {
+    return figureLooks(checking(textures)).has_value();
+}
+
+bool checkFaceLooks(const TextureService& textures) {
+    return faceLooks(checking(textures)) != nullptr;
 }
 
 void loadEffectImages(TextureService& textures) {

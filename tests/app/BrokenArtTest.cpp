@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AppCopy.h"
@@ -27,7 +28,40 @@ std::vector<std::string> errorLines(const std::string& output) {
     return lines;
 }
 
-enum class Damage { Empty, CutShort, Removed, Replaced };
+// Pictures that decode but cannot hold the art: a whole 1x1 PNG and a 1x1 GIF.
+constexpr std::string_view kOnePixelPng =
+    "89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c4890000000d49444154789c63f8"
+    "cfc0f01f00050001ff89993d1d0000000049454e44ae426082";
+constexpr std::string_view kOnePixelGif =
+    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b";
+
+std::string fromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    return bytes;
+}
+
+// The last byte of the last IDAT chunk's data changed: the image still decodes
+// (the decoder checks no checksum), but the chunk's checksum fails.
+std::string withBadChecksum(std::string png) {
+    const std::size_t type = png.rfind("IDAT");
+    const auto length = static_cast<std::size_t>(static_cast<unsigned char>(png[type - 2]) << 8 |
+                                                 static_cast<unsigned char>(png[type - 1]));
+    png[type + 4 + length - 1] ^= 0x01;
+    return png;
+}
+
+enum class Damage {
+    Empty,
+    CutShort,
+    Removed,
+    Replaced,
+    OnePixelPng,
+    OnePixelGif,
+    BadChecksum,
+    Narrowed,  // atlas data 64 pixels wide: its frames reach outside
+};
 
 struct Broken {
     const char* file;
@@ -53,6 +87,22 @@ void damage(const AppCopy& copy, const Broken& b) {
         case Damage::Replaced:
             copy.replace(b.file, b.replacement);
             break;
+        case Damage::OnePixelPng:
+            copy.replace(b.file, fromHex(kOnePixelPng));
+            break;
+        case Damage::OnePixelGif:
+            copy.replace(b.file, fromHex(kOnePixelGif));
+            break;
+        case Damage::Narrowed: {
+            std::string text = copy.builtText(b.file);
+            const std::size_t width = text.find("\"width\": ") + 9;
+            text.replace(width, text.find(',', width) - width, "64");
+            copy.replace(b.file, text);
+            break;
+        }
+        case Damage::BadChecksum:
+            copy.replace(b.file, withBadChecksum(copy.builtText(b.file)));
+            break;
     }
 }
 
@@ -67,6 +117,14 @@ TEST(BrokenArt, ArtThePlaySceneCannotDoWithoutStopsTheStartNamingTheResourceAndT
          "does not decode as an image"},
         {"Images/Atlas/face.png", Damage::Removed, nullptr, "Images/Atlas/face",
          "no such resource"},
+        {"Images/Atlas/figures.png", Damage::OnePixelPng, nullptr, "Images/Atlas/figures",
+         "figures.png is 1x1 pixels where its atlas data wants "},
+        {"Images/Atlas/face.png", Damage::OnePixelGif, nullptr, "Images/Atlas/face",
+         "face.png is not a PNG image"},
+        {"Images/Atlas/face.png", Damage::BadChecksum, nullptr, "Images/Atlas/face",
+         "face.png fails the checksum of its IDAT chunk at byte "},
+        {"Atlases/face.json", Damage::Narrowed, nullptr, "Atlases/face",
+         "reaches outside its 64x480 pixels"},
         {"Atlases/figures.json", Damage::CutShort, nullptr, "Atlases/figures",
          "malformed atlas data"},
         {"Atlases/figures.json", Damage::Replaced,
@@ -116,6 +174,10 @@ TEST(BrokenArt, ArtThePlaySceneCanDoWithoutIsOneErrorLineAndTheToyPlays) {
         {{"Images/Atlas/figures@2x.png", Damage::Empty, nullptr, "Images/Atlas/figures@2x",
           "is empty"},
          "--headless --frames 2 --seed 1 --size 1920x1080"},
+        // The double-size image is twice the plain one's size.
+        {{"Images/Atlas/face@2x.png", Damage::OnePixelPng, nullptr, "Images/Atlas/face@2x",
+          "face@2x.png is 1x1 pixels where its atlas data wants 1024x960"},
+         "--headless --frames 2 --seed 1 --size 1920x1080"},
     };
     {
         AppCopy intact;
@@ -136,24 +198,26 @@ TEST(BrokenArt, ArtThePlaySceneCanDoWithoutIsOneErrorLineAndTheToyPlays) {
     }
 }
 
-TEST(BrokenArt, TheMenuDoesNotStartWithoutItsShapes) {
+// A kiosk (a start in play) comes to the menu on the grown-up's hold: it checks the menu's art too.
+TEST(BrokenArt, TheMenuDoesNotStartWithoutItsShapesNorAKioskThatComesToIt) {
     const Broken cases[] = {
         {"Images/Menu/disc.png", Damage::Removed, nullptr, "Images/Menu/disc", "no such resource"},
         {"Images/Menu/rounded.png", Damage::CutShort, nullptr, "Images/Menu/rounded",
          "does not decode as an image"},
     };
-    for (const Broken& b : cases) {
-        SCOPED_TRACE(b.file);
-        AppCopy copy;
-        damage(copy, b);
-        const Outcome run = copy.run(std::string(kHeadless) + " --start menu");
-        EXPECT_EQ(run.exitCode, 1) << run.err;
-        const std::vector<std::string> errors = errorLines(run.err);
-        ASSERT_EQ(errors.size(), 1u) << run.err;
-        EXPECT_NE(errors[0].find(b.resource), std::string::npos) << errors[0];
-        EXPECT_NE(errors[0].find(b.fault), std::string::npos) << errors[0];
-        EXPECT_NE(run.err.find("cannot start without the art named above"), std::string::npos);
-    }
+    for (const Broken& b : cases)
+        for (const char* start : {" --start menu", " --start play"}) {
+            SCOPED_TRACE(std::string(b.file) + start);
+            AppCopy copy;
+            damage(copy, b);
+            const Outcome run = copy.run(std::string(kHeadless) + start);
+            EXPECT_EQ(run.exitCode, 1) << run.err;
+            const std::vector<std::string> errors = errorLines(run.err);
+            ASSERT_EQ(errors.size(), 1u) << run.err;
+            EXPECT_NE(errors[0].find(b.resource), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(b.fault), std::string::npos) << errors[0];
+            EXPECT_NE(run.err.find("cannot start without the art named above"), std::string::npos);
+        }
 }
 
 TEST(BrokenArt, TheMenuStartsWithoutAPictureThatDoesNotLoadSayingSoOnce) {
@@ -165,9 +229,13 @@ TEST(BrokenArt, TheMenuStartsWithoutAPictureThatDoesNotLoadSayingSoOnce) {
         {{{"Images/menu_title-en.png", Damage::Removed, nullptr, nullptr, nullptr},
           {"Images/menu_title-ru.png", Damage::Removed, nullptr, nullptr, nullptr}},
          "Could not load the menu title Images/menu_title"},
+        // Each in both sizes: a broken plain picture gives way to its double.
         {{{"Images/menu_bg_1.png", Damage::Empty, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_1@2x.png", Damage::Removed, nullptr, nullptr, nullptr},
           {"Images/menu_bg_2.png", Damage::Empty, nullptr, nullptr, nullptr},
-          {"Images/menu_bg_3.png", Damage::CutShort, nullptr, nullptr, nullptr}},
+          {"Images/menu_bg_2@2x.png", Damage::CutShort, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_3.png", Damage::CutShort, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_3@2x.png", Damage::Empty, nullptr, nullptr, nullptr}},
          "Could not load the menu background Images/menu_bg_"},
     };
     for (const Case& c : cases) {

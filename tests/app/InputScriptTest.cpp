@@ -66,7 +66,19 @@ TEST_F(ScriptTest, FaultyLinesAreRefusedNamingTheLine) {
     } cases[] = {
         {"1 tap 5\n", DeviceType::Desktop, "line 1: tap wants X Y in pixels or @Path/To/Object"},
         {"# taps\n\n0 tap 5 5\n", DeviceType::Desktop,
-         "line 3: the frame \"0\" is not a whole number of at least 1"},
+         "line 3: the frame \"0\" is not a whole number from 1 to 1000000000000"},
+        // A tap's lift two frames later must not overflow.
+        {"9223372036854775807 tap 1 1\n", DeviceType::Desktop,
+         "line 1: the frame \"9223372036854775807\" is not a whole number from 1 to "
+         "1000000000000"},
+        {"1000000000001 key left down\n", DeviceType::Desktop,
+         "line 1: the frame \"1000000000001\" is not a whole number from 1 to 1000000000000"},
+        {"1 tap nan 5\n", DeviceType::Desktop,
+         "line 1: tap wants X Y in pixels or @Path/To/Object"},
+        {"1 down 5 -inf\n", DeviceType::Desktop,
+         "line 1: down wants X Y in pixels or @Path/To/Object"},
+        {"1 tilt 0 infinity 0\n", DeviceType::Desktop, "line 1: tilt wants X Y Z in g"},
+        {"1 tilt NAN 0 0\n", DeviceType::Desktop, "line 1: tilt wants X Y Z in g"},
         {"4 tap 5 5\n3 key left down\n", DeviceType::Desktop,
          "line 2: frame 3 is out of order: line 1 has frame 4"},
         {"1 hop 5 5\n", DeviceType::Desktop,

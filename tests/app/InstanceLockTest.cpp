@@ -14,6 +14,8 @@
 #include "app/InstanceLock.h"
 #include "support/TempDir.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 // Sets an environment variable for one test and puts the old value back.
@@ -157,6 +159,23 @@ TEST(InstanceLock, APlaceThatCannotBeMadeFallsBackToTheNext) {
     InstanceLock lock({dir / "occupied" / "pebblejar.lock", next});
     ASSERT_TRUE(lock.held()) << lock.error();
     EXPECT_EQ(lock.file(), next);
+
+    // The folder's own fault is named, not the missing file that follows from it.
+    InstanceLock none({dir / "occupied" / "state" / "pebblejar.lock"});
+    EXPECT_FALSE(none.held());
+    EXPECT_EQ(none.error(), (dir / "occupied/state/pebblejar.lock").string() +
+                                ": cannot make the folder " + (dir / "occupied/state").string() +
+                                ": Not a directory");
+}
+
+TEST(InstanceLock, AReadOnlyHomeIsNamedAsTheCause) {
+    TempDir dir;
+    if (::geteuid() == 0) GTEST_SKIP() << "a read-only home holds nothing back from root";
+    fs::create_directories(dir / "home");
+    fs::permissions(dir / "home", fs::perms::owner_read | fs::perms::owner_exec);
+    InstanceLock readOnly({dir / "home" / ".local/state/pebblejar/pebblejar.lock"});
+    fs::permissions(dir / "home", fs::perms::owner_all);
+    EXPECT_NE(readOnly.error().find("Permission denied"), std::string::npos) << readOnly.error();
 }
 
 // su, sudo and ssh sessions differ in HOME and the XDG folders; every start

@@ -383,3 +383,52 @@ TEST_F(TextureServiceTest,
     textures.releaseTexture(stranger.get());
     EXPECT_TRUE(stranger->alive());
 }
+
+TEST_F(TextureServiceTest, APictureIsLoadedInTheSmallestSizeThatCoversTheScreen) {
+    image("Images/menu_bg", 192, 108);
+    image("Images/menu_bg@2x", 384, 216);
+    image("Images/title", 100, 50);
+    struct Case {
+        int screenWidth, screenHeight;
+        int pictureWidth;
+    };
+    for (const Case& c : {Case{128, 72, 192}, Case{192, 108, 192}, Case{193, 100, 384},
+                          Case{100, 200, 384}, Case{384, 216, 384}}) {
+        SCOPED_TRACE(std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight));
+        Screen::setSize(c.screenWidth, c.screenHeight);
+        Scene fresh;
+        TextureService& service = fresh.addService<TextureService>(fresh);
+        const auto picture = service.loadPicture("Images/menu_bg");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->width(), c.pictureWidth);
+        // A picture without a double size is the plain one on any screen.
+        const auto title = service.loadPicture("Images/title");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->width(), 100);
+        EXPECT_EQ(service.records().size(), 2u);
+    }
+    // A broken plain picture gives way to the double.
+    res.write("Images/menu_bg.png", "");
+    Screen::setSize(128, 72);
+    EXPECT_EQ(textures.loadPicture("Images/menu_bg")->width(), 384);
+}
+
+TEST_F(TextureServiceTest, CheckingAnImageDecodesNothingAndSaysWhatIsBrokenAsALoadWould) {
+    image("Images/Atlas/figures", 64, 40);
+    EXPECT_TRUE(textures.checkImage("figures"));
+    EXPECT_TRUE(textures.records().empty());
+    EXPECT_FALSE(Log::contains("Could not load"));
+
+    const std::vector<std::uint8_t> whole = fixture::solidPng(64, 40, {1, 2, 3, 255});
+    res.write(
+        "Images/Atlas/face.png",
+        std::string(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
+    EXPECT_FALSE(textures.checkImage("face"));
+    EXPECT_FALSE(textures.checkImage("sparkle"));
+    EXPECT_TRUE(textures.records().empty());
+    EXPECT_TRUE(
+        Log::contains("Could not load image Images/Atlas/face: the file", Log::Level::Error));
+    EXPECT_TRUE(Log::contains("face.png does not decode as an image", Log::Level::Error));
+    EXPECT_TRUE(Log::contains("Could not load image Images/Atlas/sparkle: no such resource",
+                              Log::Level::Error));
+}

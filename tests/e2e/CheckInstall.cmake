@@ -1,10 +1,14 @@
 # Installs the build into a fresh prefix, starts the installed binary from an
-# unrelated working folder and checks the launcher and icon are in place.
+# unrelated working folder, checks the launcher, icons, metainfo, manual page
+# and screenshots are in place, then uninstalls: the prefix is left as it was.
 # -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch folder, emptied first>
 set(prefix ${WORK_DIR}/prefix)
 set(elsewhere ${WORK_DIR}/elsewhere)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${elsewhere})
+# Something of another program's in a folder the install also uses: it must survive the uninstall.
+set(foreign ${prefix}/share/applications/another.desktop)
+file(WRITE ${foreign} "[Desktop Entry]\n")
 
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -27,7 +31,7 @@ if(EXISTS ${prefix}/share/pebblejar/Resources/Sounds/.generated)
   message(FATAL_ERROR "the build's sound stamp was installed")
 endif()
 
-set(desktop ${prefix}/share/applications/pebblejar.desktop)
+set(desktop ${prefix}/share/applications/com.lumowick.pebblejar.desktop)
 if(NOT EXISTS ${desktop})
   message(FATAL_ERROR "no launcher at ${desktop}")
 endif()
@@ -43,7 +47,8 @@ expect_line("[Desktop Entry]")
 expect_line("Type=Application")
 expect_line("Name=Pebble Jar")
 expect_line("Exec=${prefix}/bin/pebblejar")
-expect_line("Icon=pebblejar")
+expect_line("Icon=com.lumowick.pebblejar")
+expect_line("StartupWMClass=com.lumowick.pebblejar")
 expect_line("Terminal=false")
 expect_line("Categories=Game;KidsGame;")
 
@@ -53,7 +58,8 @@ if(NOT EXISTS ${metainfo})
   message(FATAL_ERROR "no AppStream metainfo at ${metainfo}")
 endif()
 file(READ ${metainfo} text)
-foreach(element "<id>com.lumowick.pebblejar</id>" "<launchable type=\"desktop-id\">pebblejar.desktop</launchable>")
+foreach(element "<id>com.lumowick.pebblejar</id>"
+                "<launchable type=\"desktop-id\">com.lumowick.pebblejar.desktop</launchable>")
   string(FIND "${text}" "${element}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${metainfo} lacks ${element}:\n${text}")
@@ -61,15 +67,37 @@ foreach(element "<id>com.lumowick.pebblejar</id>" "<launchable type=\"desktop-id
 endforeach()
 
 # A PNG's header chunk holds the width and height as big-endian 32-bit numbers.
-set(icon ${prefix}/share/icons/hicolor/256x256/apps/pebblejar.png)
-if(NOT EXISTS ${icon})
-  message(FATAL_ERROR "no icon at ${icon}")
+foreach(side 16 24 32 48 64 128 256 512)
+  set(icon ${prefix}/share/icons/hicolor/${side}x${side}/apps/com.lumowick.pebblejar.png)
+  if(NOT EXISTS ${icon})
+    message(FATAL_ERROR "no icon at ${icon}")
+  endif()
+  file(READ ${icon} header LIMIT 24 HEX)
+  math(EXPR expected "${side}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REGEX REPLACE "^0x" "" expected ${expected})
+  string(LENGTH ${expected} digits)
+  math(EXPR pad "8 - ${digits}")
+  string(REPEAT "0" ${pad} zeros)
+  set(expected ${zeros}${expected})
+  if(NOT header MATCHES "^89504e470d0a1a0a0000000d49484452${expected}${expected}$")
+    message(FATAL_ERROR "${icon} is not a ${side}x${side} PNG: ${header}")
+  endif()
+endforeach()
+foreach(file share/icons/hicolor/scalable/apps/com.lumowick.pebblejar.svg share/man/man6/pebblejar.6
+             share/pebblejar/Screenshots/menu.png share/pebblejar/Screenshots/play.png)
+  if(NOT EXISTS ${prefix}/${file})
+    message(FATAL_ERROR "nothing installed at ${prefix}/${file}")
+  endif()
+endforeach()
+
+# The uninstall takes every file and folder of the install back, and leaves the rest.
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target uninstall
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the uninstall exited with ${rc}:\n${out}\n${err}")
 endif()
-file(READ ${icon} header LIMIT 24 HEX)
-if(NOT header MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
-  message(FATAL_ERROR "${icon} is not a PNG: ${header}")
-endif()
-if(NOT CMAKE_MATCH_1 STREQUAL "00000100" OR NOT CMAKE_MATCH_2 STREQUAL "00000100")
-  message(FATAL_ERROR "${icon} is not 256x256 (header ${header})")
+file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${prefix} ${prefix}/*)
+if(NOT left STREQUAL "share;share/applications;share/applications/another.desktop")
+  message(FATAL_ERROR "the uninstall left behind more or less than the other program's launcher:\n${left}\n${out}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -9,7 +9,7 @@
 // screen with --start play on the same display, which has no window manager
 // (as in a kiosk session): the picture fills the screen, and SIGTERM ends it.
 //
-// test_e2e_window <pebblejar> <change clip .wav> <folder for screenshots on failure>
+// test_e2e_window <pebblejar> <change clip> <folder for screenshots on failure>
 // Exits 0 on success, 1 on failure, 77 (skipped) without Xvfb.
 
 #include <fcntl.h>
@@ -28,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e/ChildProcess.h"
@@ -76,6 +77,8 @@ constexpr auto kScreenSettles = 1200ms;
 // Music sounds well above this; silence is at it or below.
 constexpr int kQuiet = 8;
 constexpr const char* kAppPage = "appstream://com.lumowick.pebblejar";
+// The launcher's StartupWMClass.
+constexpr const char* kWindowClass = "com.lumowick.pebblejar";
 
 // Where the menu's controls rest, in the units of its 900 x 900 layout square,
 // from the screen's centre with y up, as MenuScene.cpp lays them out.
@@ -220,6 +223,12 @@ public:
         startApp(display, "windowed",
                  {"--windowed", "--size", sizeText(kWindowWidth, kWindowHeight), "--verbose"});
         const X11Session::WindowId window = waitForWindow();
+        require(
+            session_->windowClass(window) == kWindowClass,
+            "the window's class is '" + session_->windowClass(window) + "', not the launcher's");
+        require(session_->iconSize(window) == std::pair{256, 256},
+                "the window shows no 256x256 icon of its own");
+        step("the window carries the launcher's class and the app's icon");
         waitForLog("scene: menu", 1);
         std::this_thread::sleep_for(kScreenSettles);
         require(colourDistance(shoot(window, "menu").corners()[0], Rgb{}) > kBlack,
@@ -263,7 +272,7 @@ public:
         std::this_thread::sleep_for(kScreenSettles);
         checkSounding("the parents' screen");
         clickMenu(window, kMusicSwitch);
-        waitForFile(temp_ / "windowed-settings/settings.json", "\"isPlayMusic\": 0");
+        waitForFile(temp_ / "windowed-settings/settings.json", "\"isPlayMusic\":0");
         checkQuiet();
         step("music off: stored, and the sound went quiet");
 

@@ -99,6 +99,33 @@ std::optional<X11Session::WindowId> X11Session::windowOf(pid_t pid) {
     return found;
 }
 
+std::string X11Session::windowClass(WindowId window) {
+    XClassHint hint{};
+    if (!XGetClassHint(impl_->display, window, &hint)) return {};
+    std::string out = hint.res_class ? hint.res_class : "";
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return out;
+}
+
+std::optional<std::pair<int, int>> X11Session::iconSize(WindowId window) {
+    Display* d = impl_->display;
+    const Atom icon = XInternAtom(d, "_NET_WM_ICON", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    std::optional<std::pair<int, int>> size;
+    if (XGetWindowProperty(d, window, icon, 0, 2, False, XA_CARDINAL, &type, &format, &count,
+                           &remaining, &data) == Success &&
+        data && format == 32 && count == 2) {
+        const auto* values = reinterpret_cast<unsigned long*>(data);
+        size = std::pair{static_cast<int>(values[0]), static_cast<int>(values[1])};
+    }
+    if (data) XFree(data);
+    return size;
+}
+
 X11Session::WindowId X11Session::root() const {
     return DefaultRootWindow(impl_->display);
 }

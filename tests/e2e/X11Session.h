@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "e2e/Screenshot.h"
 
@@ -31,6 +32,11 @@ public:
     Geometry screen() const;
     // Where the window's contents lie on the screen; nothing when it is gone.
     std::optional<Geometry> geometry(WindowId window);
+    // The class half of the window's WM_CLASS (what launchers match by); empty when unset.
+    std::string windowClass(WindowId window);
+    // The width and height of the first picture in the window's _NET_WM_ICON;
+    // nothing when it has none.
+    std::optional<std::pair<int, int>> iconSize(WindowId window);
     // The window's contents; nothing when it is gone or not viewable.
     std::optional<Screenshot> capture(WindowId window);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "MenuSceneFixture.h"
@@ -149,29 +150,44 @@ TEST(MenuScene, TheMainScreenDrawsItsTitlePictureWithinTheTitlesBounds) {
     EXPECT_EQ(changedOutside, 0) << "and nothing of it lies beyond them";
 }
 
-TEST(MenuScene, TheParentsScreenSaysInOneLineHowAGrownUpLeaves) {
+// Under the panel, one line each: how a grown-up leaves, and what the toy is
+// (name, version, licence).
+TEST(MenuScene, TheParentsScreenSaysInOneLineHowAGrownUpLeavesAndWhatTheToyIs) {
+    struct Line {
+        const char* name;
+        std::regex says;
+    };
+    const Line lines[] = {{"Leave", std::regex("Ctrl\\+Q")},
+                          {"About", std::regex("^Pebble Jar [0-9]+\\.[0-9]+.* GNU GPL 3 ")}};
     for (const auto& [width, height] : {std::pair{600, 900}, {1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Menu menu(width, height);
         menu.frames(40);
         menu.tap(*menu.built.parents);
-        GameObject* leave = nullptr;
-        for (LocalizedText* t : menu.built.parentsScreen->getComponentsInChildren<LocalizedText>())
-            if (t->gameObject().name() == "Leave") leave = &t->gameObject();
-        ASSERT_NE(leave, nullptr);
-        const auto rect = menu.rectOf(*leave);
-        ASSERT_TRUE(rect);
-        const auto& text = *leave->getComponent<UiText>();
-        const auto& words = *leave->getComponent<LocalizedText>();
-        const float pixelSize = text.fontSize() * rect->size().x / 880;
-        const auto font = menu.scene.service<UiSystem>().defaultFont();
-        const int oneLine = font->render("Hold", {.pixelSize = pixelSize})->height();
-        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
-            const std::string said = words.textFor(language);
-            EXPECT_NE(said.find("Ctrl+Q"), std::string::npos) << said;
-            const auto set =
-                font->render(said, {.pixelSize = pixelSize, .wrapWidth = rect->size().x});
-            EXPECT_LT(set->height(), oneLine * 3 / 2) << said;
+        for (const Line& line : lines) {
+            SCOPED_TRACE(line.name);
+            GameObject* caption = nullptr;
+            for (LocalizedText* t :
+                 menu.built.parentsScreen->getComponentsInChildren<LocalizedText>())
+                if (t->gameObject().name() == line.name) caption = &t->gameObject();
+            ASSERT_NE(caption, nullptr);
+            const auto rect = menu.rectOf(*caption);
+            ASSERT_TRUE(rect);
+            EXPECT_GE(rect->min.y, 0);
+            EXPECT_LE(rect->max.y, height);
+            const auto& text = *caption->getComponent<UiText>();
+            const auto& words = *caption->getComponent<LocalizedText>();
+            const float pixelSize = text.fontSize() * rect->size().x / 880;
+            const auto font = menu.scene.service<UiSystem>().defaultFont();
+            const int oneLine = font->render("Hold", {.pixelSize = pixelSize})->height();
+            for (const SystemLanguage language :
+                 {SystemLanguage::English, SystemLanguage::Russian}) {
+                const std::string said = words.textFor(language);
+                EXPECT_TRUE(std::regex_search(said, line.says)) << said;
+                const auto set =
+                    font->render(said, {.pixelSize = pixelSize, .wrapWidth = rect->size().x});
+                EXPECT_LT(set->height(), oneLine * 3 / 2) << said;
+            }
         }
     }
 }

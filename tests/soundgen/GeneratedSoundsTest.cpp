@@ -68,6 +68,12 @@ void expectMadeExactlyWhatIsAskedFor(const char* kind, const std::set<std::strin
             << kind << " \"" << name << "\" is generated but the catalogue never asks for it";
 }
 
+// The most an effect's first and last sample may be off silence after the
+// lossy coding (about -60 dBFS).
+constexpr int kSilentEdge = 32;
+// How far below the rendered music (dB) the Ogg Vorbis coding noise stays.
+constexpr double kMusicCodingSnr = 15.0;
+
 // The loudness a listener may find between any two clips of one kind.
 constexpr double kLoudnessTolerance = 1.5;
 
@@ -92,21 +98,28 @@ protected:
 
 }  // namespace
 
+// The rendered effects start and end on silence exactly; their files keep
+// the length, and the coding noise at the ends stays below hearing.
 TEST_F(GeneratedSounds, EveryEffectIsAShortMonoClipThatStartsAndEndsOnSilence) {
-    for (const std::string& name : effectNames()) {
-        SCOPED_TRACE(name);
+    for (const soundgen::Recipe& recipe : soundgen::effectRecipes()) {
+        SCOPED_TRACE(recipe.name);
+        const soundgen::Sound sound = recipe.render();
+        EXPECT_EQ(sound.samples.front(), 0.0f);
+        EXPECT_EQ(sound.samples.back(), 0.0f);
         std::string error;
-        const auto clip = AudioClip::load("Sounds/Effects/" + name, error);
+        const auto clip = AudioClip::load("Sounds/Effects/" + recipe.name, error);
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->channels(), 1);
         EXPECT_TRUE(clip->sampleRate() == 22050 || clip->sampleRate() == 44100);
+        EXPECT_EQ(clip->sampleRate(), sound.rate);
+        EXPECT_EQ(clip->frameCount(), sound.samples.size());
         EXPECT_GE(clip->length(), 0.15f);
         EXPECT_LE(clip->length(), 0.8f);
         // Room above every clip, so that one sound alone is not bent by the mix's limiter
         // much and none is cut at full scale.
         EXPECT_LT(peakOf(*clip), std::pow(10.0f, -2.0f / 20.0f));
-        EXPECT_EQ(clip->samples().front(), 0);
-        EXPECT_EQ(clip->samples().back(), 0);
+        EXPECT_LE(std::abs(clip->samples().front()), kSilentEdge);
+        EXPECT_LE(std::abs(clip->samples().back()), kSilentEdge);
     }
 }
 
@@ -139,32 +152,54 @@ TEST_F(GeneratedSounds, TheGeneratorMakesExactlyWhatTheCataloguesAskFor) {
 
 TEST_F(GeneratedSounds, EveryNameTheCatalogueGivesHasAClip) {
     for (const std::string& name : effectsTheCatalogueAsksFor())
-        EXPECT_TRUE(engine::Resources::resolve("Sounds/Effects/" + name, {"wav"})) << name;
+        EXPECT_TRUE(engine::Resources::resolve("Sounds/Effects/" + name, {"ogg"})) << name;
     for (const std::string& name : tracksTheCatalogueAsksFor())
-        EXPECT_TRUE(engine::Resources::resolve("Sounds/Music/" + name, {"wav"})) << name;
+        EXPECT_TRUE(engine::Resources::resolve("Sounds/Music/" + name, {"ogg"})) << name;
 }
 
-TEST_F(GeneratedSounds, MusicFadesInOnceThenLoopsWithNoStepAtTheSeam) {
-    for (const std::string& name : musicNames()) {
-        SCOPED_TRACE(name);
+// The tracks as rendered, before the lossy file: the fade-in is exact there.
+TEST_F(GeneratedSounds, MusicFadesInOnceThenRepeatsThePartAfterTheFade) {
+    for (const soundgen::Recipe& recipe : soundgen::musicRecipes()) {
+        SCOPED_TRACE(recipe.name);
+        const soundgen::Sound sound = recipe.render();
+        const std::vector<float>& s = sound.samples;
+        const std::size_t lap = s.size() - sound.loopStart;
+        EXPECT_NEAR(static_cast<double>(sound.loopStart) / sound.rate, 0.5, 0.01);
+        EXPECT_EQ(s.front(), 0.0f);
+        for (std::size_t i = 0; i < sound.loopStart; ++i)
+            ASSERT_LE(std::abs(s[i]), std::abs(s[i + lap]) + 1e-6f) << i;
+        EXPECT_LT(std::abs(s[sound.loopStart / 10]), std::abs(s[sound.loopStart / 10 + lap]) / 2);
+    }
+}
+
+// The files as they are played: the rendered track's loop, close to the
+// rendered sound, and no step at the seam.
+TEST_F(GeneratedSounds, MusicFilesKeepTheLoopAndLoopWithNoStepAtTheSeam) {
+    for (const soundgen::Recipe& recipe : soundgen::musicRecipes()) {
+        SCOPED_TRACE(recipe.name);
         std::string error;
-        const auto clip = AudioClip::load("Sounds/Music/" + name, error);
+        const auto clip = AudioClip::load("Sounds/Music/" + recipe.name, error);
         ASSERT_TRUE(clip) << error;
+        const soundgen::Sound sound = recipe.render();
         const auto& s = clip->samples();
         const AudioClip::Loop loop = clip->loop();
         const std::size_t lap = loop.end - loop.start;
         EXPECT_GE(static_cast<double>(lap) / clip->sampleRate(), 30.0);
         EXPECT_LE(static_cast<double>(lap) / clip->sampleRate(), 60.0);
+        EXPECT_EQ(clip->sampleRate(), sound.rate);
+        ASSERT_EQ(clip->frameCount(), sound.samples.size());
+        EXPECT_EQ(loop.start, sound.loopStart);
         EXPECT_EQ(loop.end, clip->frameCount());
         EXPECT_LT(peakOf(*clip), std::pow(10.0f, -3.0f / 20.0f));
 
-        // The opening is the loop's own opening, rising from silence; every
-        // lap after it repeats from past the fade.
-        EXPECT_NEAR(static_cast<double>(loop.start) / clip->sampleRate(), 0.5, 0.01);
-        EXPECT_EQ(s.front(), 0);
-        for (std::size_t i = 0; i < loop.start; ++i)
-            ASSERT_LE(std::abs(s[i]), std::abs(s[i + lap]) + 1) << i;
-        EXPECT_LT(std::abs(s[loop.start / 10]), std::abs(s[loop.start / 10 + lap]) / 2 + 2);
+        // What the encoding took away is far below the music.
+        double signal = 0, noise = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const double rendered = sound.samples[i] * 32767.0;
+            signal += rendered * rendered;
+            noise += (s[i] - rendered) * (s[i] - rendered);
+        }
+        EXPECT_GT(10 * std::log10(signal / noise), kMusicCodingSnr);
 
         // The jump from the last sample back to the loop's start is no bigger
         // than the steps the music takes anyway.

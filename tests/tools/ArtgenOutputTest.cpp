@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace {
 
 const std::filesystem::path kResources = PJ_RESOURCES_DIR;
+const std::filesystem::path kIcons = PJ_ICONS_DIR;
 
 // A decoded PNG, read through cairo (premultiplied ARGB).
 class Png {
@@ -269,6 +271,27 @@ TEST(SingleImages, ExistAtTheirSizes) {
     EXPECT_EQ(icon.height(), 256);
 }
 
+// Every size of the icon theme is the same picture: its corners all but clear
+// (the rounded tile) and its middle opaque (the figure).
+TEST(AppIcon, EveryThemeSizeAndTheScalableDrawingArePresent) {
+    for (const int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        SCOPED_TRACE(side);
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        const Png icon(kIcons / "hicolor" / size / "apps" / "com.lumowick.pebblejar.png");
+        ASSERT_TRUE(icon.ok());
+        EXPECT_EQ(icon.width(), side);
+        EXPECT_EQ(icon.height(), side);
+        EXPECT_LT(icon.alpha(0, 0), 8);
+        EXPECT_LT(icon.alpha(side - 1, side - 1), 8);
+        EXPECT_EQ(icon.alpha(side / 2, side / 2), 255);
+    }
+    std::ifstream svg(kIcons / "hicolor" / "scalable" / "apps" / "com.lumowick.pebblejar.svg");
+    const std::string text{std::istreambuf_iterator<char>(svg), {}};
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("viewBox=\"0 0 256 256\""), std::string::npos);
+    EXPECT_NE(text.rfind("</svg>"), std::string::npos);
+}
+
 TEST(SingleImages, EmptyIsOpaqueWhite) {
     const Png empty(kResources / "Empty.png");
     ASSERT_TRUE(empty.ok());
@@ -282,18 +305,38 @@ TEST(MenuPictures, TitlesAreTransparentAroundTheNameAndBackgroundsFillTheScreen)
         std::string name;
         int width, height;
         bool opaque;
+        bool doubled;  // with an "@2x" of twice the size, which the plain one is halved from
     };
     for (const Case& c :
-         {Case{"menu_title-en", 2400, 1000, false}, Case{"menu_title-ru", 2400, 1000, false},
-          Case{"menu_bg_1", 3840, 2160, true}, Case{"menu_bg_2", 3840, 2160, true},
-          Case{"menu_bg_3", 3840, 2160, true}}) {
+         {Case{"menu_title-en", 2400, 1000, false, false},
+          Case{"menu_title-ru", 2400, 1000, false, false},
+          Case{"menu_bg_1", 1920, 1080, true, true}, Case{"menu_bg_2", 1920, 1080, true, true},
+          Case{"menu_bg_3", 1920, 1080, true, true}}) {
         SCOPED_TRACE(c.name);
         const Png png(kResources / "Images" / (c.name + ".png"));
         ASSERT_TRUE(png.ok());
         EXPECT_EQ(png.width(), c.width);
         EXPECT_EQ(png.height(), c.height);
-        // Only plain paths are loaded for these: no "@2x".
-        EXPECT_FALSE(std::filesystem::exists(kResources / "Images" / (c.name + "@2x.png")));
+        const auto doublePath = kResources / "Images" / (c.name + "@2x.png");
+        EXPECT_EQ(std::filesystem::exists(doublePath), c.doubled);
+        if (c.doubled) {
+            const Png twice(doublePath);
+            ASSERT_TRUE(twice.ok());
+            EXPECT_EQ(twice.width(), 2 * c.width);
+            EXPECT_EQ(twice.height(), 2 * c.height);
+            // The same picture: a pixel of the plain one is near the mean of its four.
+            for (const auto& [x, y] : {std::pair{100, 100}, {960, 540}, {1800, 1000}}) {
+                const std::uint32_t p = png.pixel(x, y);
+                for (const int shift : {0, 8, 16}) {
+                    int sum = 0;
+                    for (const int dy : {0, 1})
+                        for (const int dx : {0, 1})
+                            sum += static_cast<int>((twice.pixel(2 * x + dx, 2 * y + dy) >> shift) &
+                                                    255);
+                    EXPECT_NEAR(static_cast<int>((p >> shift) & 255), sum / 4, 24) << x << "," << y;
+                }
+            }
+        }
         long opaque = 0;
         for (int y = 0; y < png.height(); y += 8)
             for (int x = 0; x < png.width(); x += 8) opaque += png.alpha(x, y) == 255;

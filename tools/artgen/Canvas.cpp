@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include <cairo-svg.h>
+
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -23,16 +25,43 @@ Context createContext(cairo_surface_t* surface) {
     return cr;
 }
 
-Surface render(const Image& image, int scale) {
-    Surface surface = createSurface(image.width * scale, image.height * scale);
-    Context cr = createContext(surface.get());
-    cairo_scale(cr.get(), scale, scale);
+namespace {
+
+// Draws `image` on `surface` scaled by `sx` and `sy`; throws when cairo fails.
+void drawScaled(const Image& image, cairo_surface_t* surface, double sx, double sy) {
+    Context cr = createContext(surface);
+    cairo_scale(cr.get(), sx, sy);
     image.draw(cr.get());
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("drawing " + image.name + ": " +
                                  cairo_status_to_string(cairo_status(cr.get())));
-    cairo_surface_flush(surface.get());
+    cairo_surface_flush(surface);
+}
+
+}  // namespace
+
+Surface render(const Image& image, int scale) {
+    Surface surface = createSurface(image.width * scale, image.height * scale);
+    drawScaled(image, surface.get(), scale, scale);
     return surface;
+}
+
+Surface renderSquare(const Image& image, int side) {
+    Surface surface = createSurface(side, side);
+    drawScaled(image, surface.get(), static_cast<double>(side) / image.width,
+               static_cast<double>(side) / image.height);
+    return surface;
+}
+
+void writeSvg(const Image& image, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    Surface surface(cairo_svg_surface_create(file.c_str(), image.width, image.height),
+                    &cairo_surface_destroy);
+    drawScaled(image, surface.get(), 1, 1);
+    cairo_surface_finish(surface.get());
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("writing " + file.string() + ": " +
+                                 cairo_status_to_string(cairo_surface_status(surface.get())));
 }
 
 void writePng(cairo_surface_t* surface, const std::filesystem::path& file) {

@@ -30,6 +30,11 @@ Context createContext(cairo_surface_t* surface);
 
 // `image` drawn at `scale` times its plain size on a transparent surface.
 Surface render(const Image& image, int scale);
+// `image` drawn to fill a transparent square of `side` pixels.
+Surface renderSquare(const Image& image, int side);
+// Writes `image` at its plain size as SVG through cairo's vector surface,
+// creating the folders; throws on failure.
+void writeSvg(const Image& image, const std::filesystem::path& file);
 // Writes `surface` as PNG, creating the folders; throws on failure.
 void writePng(cairo_surface_t* surface, const std::filesystem::path& file);
 

@@ -42,6 +42,19 @@ const Image& namedImage(const std::vector<Image>& images, std::string_view name)
 
 void paintTinted(cairo_t* cr, const Image& image, engine::Vec2 centre, double scale,
                  engine::Color color) {
+    // A vector surface keeps an untinted part as strokes: it stays sharp at any size.
+    const bool vector = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
+    if (vector && color == kWhite) {
+        // Straight onto the target: the parts drawn this way (the face's) only
+        // paint over what lies below.
+        cairo_save(cr);
+        cairo_translate(cr, centre.x, centre.y);
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -image.width / 2.0, -image.height / 2.0);
+        image.draw(cr);
+        cairo_restore(cr);
+        return;
+    }
     constexpr int kDetail = 2;  // drawn finer than needed, then scaled down
     const Surface surface = render(image, kDetail);
     tint(surface.get(), color);

@@ -196,8 +196,12 @@ Image titleImage(std::string_view language) {
 std::vector<Image> backgroundImages() {
     std::vector<Image> images;
     for (const Ground& ground : kGrounds)
-        images.push_back({ground.name, kBackgroundWidth, kBackgroundHeight,
-                          [ground](cairo_t* cr) { background(cr, ground); }});
+        // Drawn at the double size's scale: the plain picture is that one halved.
+        images.push_back(
+            {ground.name, kBackgroundWidth / 2, kBackgroundHeight / 2, [ground](cairo_t* cr) {
+                 cairo_scale(cr, 0.5, 0.5);
+                 background(cr, ground);
+             }});
     return images;
 }
 

@@ -17,7 +17,8 @@ inline constexpr int kBackgroundWidth = 3840, kBackgroundHeight = 2160;
 // "menu_title-<language>" for "en" ("Pebble Jar") and "ru" ("Баночка
 // камушков"), on a transparent ground.
 Image titleImage(std::string_view language);
-// "menu_bg_1" … "menu_bg_3": sky, meadow and sunset.
+// "menu_bg_1" … "menu_bg_3": sky, meadow and sunset, each at half the
+// background size (for screens up to 1920 x 1080) with its "@2x" at the full.
 std::vector<Image> backgroundImages();
 
 }  // namespace artgen

@@ -1,9 +1,11 @@
-// pj_artgen <resources folder>: draws every image of the toy into the folder,
-// laid out by resource path.
+// pj_artgen <resources folder> <icons folder>: draws every image of the toy
+// into the resources folder, laid out by resource path, and the app icon into
+// the icons folder as the hicolor icon theme lays it out.
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "AppImages.h"
 #include "Atlas.h"
@@ -32,20 +34,32 @@ void generate(const std::filesystem::path& resources) {
         writeImage(title, resources / "Images" / title.name, false);
     }
     for (const Image& background : backgroundImages())
-        writeImage(background, resources / "Images" / background.name, false);
+        writeImage(background, resources / "Images" / background.name, true);
     for (const Image& shape : menuShapeImages())
         writeImage(shape, resources / "Images" / "Menu" / shape.name, false);
+}
+
+void generateIcons(const std::filesystem::path& icons) {
+    using namespace artgen;
+    const Image icon = iconImage();
+    const std::string file = std::string(kIconName) + ".png";
+    for (const int side : kIconThemeSides) {
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        writePng(renderSquare(icon, side).get(), icons / "hicolor" / size / "apps" / file);
+    }
+    writeSvg(icon, icons / "hicolor" / "scalable" / "apps" / (std::string(kIconName) + ".svg"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: pj_artgen <resources folder>\n";
+    if (argc != 3) {
+        std::cerr << "usage: pj_artgen <resources folder> <icons folder>\n";
         return 2;
     }
     try {
         generate(argv[1]);
+        generateIcons(argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "pj_artgen: " << e.what() << '\n';
         return 1;

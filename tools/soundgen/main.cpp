@@ -1,5 +1,5 @@
-// pj_soundgen OUT_DIR: synthesises every sound effect and music track as 16-bit
-// mono WAV under OUT_DIR/Sounds/Effects and OUT_DIR/Sounds/Music, then writes
+// pj_soundgen OUT_DIR: synthesises every sound effect and music track as mono
+// Ogg Vorbis under OUT_DIR/Sounds/Effects and OUT_DIR/Sounds/Music, then writes
 // OUT_DIR/Sounds/.generated. The same files on every run.
 
 #include <cstdio>
@@ -8,16 +8,20 @@
 
 #include "Effects.h"
 #include "Music.h"
-#include "synth/Wav.h"
+#include "synth/Ogg.h"
 
 namespace {
 
-bool writeAll(const std::vector<soundgen::Recipe>& recipes, const std::filesystem::path& dir) {
+bool writeAll(const std::vector<soundgen::Recipe>& recipes, const std::filesystem::path& dir,
+              float quality) {
+    // The folder is the generator's own: a file of an earlier run in another format
+    // would stand in for the new one.
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     for (const soundgen::Recipe& r : recipes) {
-        if (!soundgen::writeWav(dir / (r.name + ".wav"), r.render())) {
-            std::fprintf(stderr, "pj_soundgen: cannot write %s\n",
-                         (dir / (r.name + ".wav")).c_str());
+        const std::filesystem::path file = dir / (r.name + ".ogg");
+        if (!soundgen::writeOgg(file, r.render(), quality)) {
+            std::fprintf(stderr, "pj_soundgen: cannot write %s\n", file.c_str());
             return false;
         }
     }
@@ -32,8 +36,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path sounds = std::filesystem::path(argv[1]) / "Sounds";
-    if (!writeAll(soundgen::effectRecipes(), sounds / "Effects")) return 1;
-    if (!writeAll(soundgen::musicRecipes(), sounds / "Music")) return 1;
+    if (!writeAll(soundgen::effectRecipes(), sounds / "Effects", soundgen::kEffectOggQuality))
+        return 1;
+    if (!writeAll(soundgen::musicRecipes(), sounds / "Music", soundgen::kMusicOggQuality)) return 1;
     std::ofstream(sounds / ".generated") << "pj_soundgen\n";
     return 0;
 }

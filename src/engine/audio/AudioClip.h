@@ -1,9 +1,10 @@
 #pragma once
 // A decoded sound: 16-bit samples, channels interleaved, at the clip's own
 // rate, with its exact length. Decoded from WAV (integer PCM of 8, 16, 24 or 32
-// bits, or 32-bit float) or Ogg Vorbis, one to eight channels. A WAV may mark
-// the part that repeats when the clip loops (its sampler chunk), so that a
-// track can open with a fade-in that is heard only once.
+// bits, or 32-bit float) or Ogg Vorbis, one to eight channels. A file may mark
+// the part that repeats when the clip loops (a WAV's sampler chunk, an Ogg
+// stream's LOOPSTART and LOOPLENGTH comments), so that a track can open with a
+// fade-in that is heard only once.
 
 #include <cstddef>
 #include <cstdint>

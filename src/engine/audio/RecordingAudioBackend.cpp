@@ -45,22 +45,21 @@ std::vector<char> header(std::uint32_t dataBytes) {
 
 std::unique_ptr<RecordingAudioBackend> RecordingAudioBackend::create(
     const std::filesystem::path& file, std::string& error) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::string reason;
+    auto out = OutputFile::create(file, reason);
     const std::vector<char> h = header(0);
-    if (!out || !out.write(h.data(), static_cast<std::streamsize>(h.size()))) {
-        error = "cannot write " + file.string();
+    if (!out || !out->write(h.data(), h.size(), reason)) {
+        error = "cannot write " + file.string() + ": " + reason;
         return nullptr;
     }
     return std::unique_ptr<RecordingAudioBackend>(new RecordingAudioBackend(std::move(out), file));
 }
 
-RecordingAudioBackend::RecordingAudioBackend(std::ofstream file, std::filesystem::path path)
+RecordingAudioBackend::RecordingAudioBackend(std::unique_ptr<OutputFile> file,
+                                             std::filesystem::path path)
     : path_(std::move(path)), file_(std::move(file)) {}
 
-RecordingAudioBackend::~RecordingAudioBackend() {
-    std::string ignored;
-    finish(ignored);
-}
+RecordingAudioBackend::~RecordingAudioBackend() = default;
 
 AudioBackend::Voice RecordingAudioBackend::play(const std::shared_ptr<const AudioClip>& clip,
                                                 float volume, bool loop) {
@@ -102,8 +101,8 @@ void RecordingAudioBackend::advance(float unscaledSeconds) {
         frames_ += frames;
         // After a failed write the voices still keep time, but nothing more is written.
         if (!failure_.empty()) continue;
-        if (!file_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size())))
-            failure_ = "cannot write " + path_.string();
+        if (std::string reason; !file_->write(bytes_.data(), bytes_.size(), reason))
+            failure_ = "cannot write " + path_.string() + ": " + reason;
     }
 }
 
@@ -112,14 +111,15 @@ bool RecordingAudioBackend::finish(std::string& error) {
         finished_ = true;
         const auto dataBytes = static_cast<std::uint32_t>(frames_ * kFrameBytes);
         const std::vector<char> h = header(dataBytes);
-        file_.seekp(0);
-        file_.write(h.data(), static_cast<std::streamsize>(h.size()));
-        file_.close();
-        if (!file_)
-            failure_ = "cannot write " + path_.string();
-        else if (tooLong_)
+        std::string reason;
+        if (failure_.empty() &&
+            (!file_->writeAt(0, h.data(), h.size(), reason) || !file_->commit(reason)))
+            failure_ = "cannot write " + path_.string() + ": " + reason;
+        else if (failure_.empty() && tooLong_)
             failure_ = path_.string() + " holds only the first " +
                        std::to_string(frames_ / Mixer::kRate) + " s: a WAV file can hold no more";
+        // A recording that is not whole is not put in place of the last good one.
+        file_.reset();
     }
     error = failure_;
     return failure_.empty();

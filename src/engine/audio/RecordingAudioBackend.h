@@ -6,22 +6,24 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/FileWrite.h"
 
 namespace engine {
 
 class RecordingAudioBackend final : public AudioBackend {
 public:
-    // Creates (or truncates) `file`; null when it cannot be written, `error` then says why.
+    // Records into a new file beside `file` that finish() puts in its place (a
+    // device such as /dev/null is written in place); null when it cannot be
+    // written, `error` then says why.
     static std::unique_ptr<RecordingAudioBackend> create(const std::filesystem::path& file,
                                                          std::string& error);
-    // Finishes the file if finish() was not called.
+    // A recording never finished is dropped: `file` stays as it was.
     ~RecordingAudioBackend() override;
 
     const char* name() const override { return "recording"; }
@@ -34,17 +36,18 @@ public:
     // that none is lost or doubled over many calls).
     void advance(float unscaledSeconds) override;
 
-    // Writes the header's sizes and closes the file. False, with `error`, when a
-    // write failed or the run outgrew what a WAV file can hold (about 6.7 hours);
-    // the file then holds what was written. Later advances write nothing, and
-    // later calls give the same answer.
+    // Writes the header's sizes and puts the file in place. False, with `error`
+    // (the system's reason), when a write failed: the old file then stays and
+    // no part of the new one is left. A run that outgrew what a WAV file can
+    // hold (about 6.7 hours) is put in place with its first hours, and false.
+    // Later advances write nothing, and later calls give the same answer.
     bool finish(std::string& error);
 
 private:
-    RecordingAudioBackend(std::ofstream file, std::filesystem::path path);
+    RecordingAudioBackend(std::unique_ptr<OutputFile> file, std::filesystem::path path);
 
     std::filesystem::path path_;
-    std::ofstream file_;
+    std::unique_ptr<OutputFile> file_;  // until finished
     Mixer mixer_;
     double seconds_ = 0;        // of the run so far
     std::uint64_t frames_ = 0;  // written so far

@@ -5,8 +5,12 @@
 // and between two resting bodies the overlap of the last step carries over).
 //
 // Colliders stand in a sweep along x by their boxes (a trigger's pieces' boxes,
-// a solid's in Box2D's broad phase), kept in order from step to step; a
-// trigger's boxes are taken again only when its body moved. Only pairs with a
+// a solid's in Box2D's broad phase), kept in order from step to step, which
+// decides which of a pair is tested as its first; a trigger's boxes are taken
+// again only when its body moved. The pairs whose boxes overlap are found by
+// walking the sweep, or among many colliders through a uniform grid over the
+// boxes (OverlapGrid), so that a crowded field costs in proportion to its
+// colliders and their overlaps, not to the colliders that share a column. Only pairs with a
 // collider that can have moved are tested, the others carry over, so a scene
 // at rest costs the carrying over of its overlaps and nothing else. A trigger
 // of several pieces is tested by the convex hull around them before its pieces.
@@ -27,6 +31,11 @@ constexpr float kBoxMargin = b2_linearSlop;
 // The hull stands a slop further out than its pieces, so that rounding in the
 // distance test never lets the hull miss what a piece touches.
 constexpr float kHullRadius = b2_polygonRadius + b2_linearSlop;
+// Below this many colliders the sweep's own walk along x finds the pairs of
+// overlapping boxes for less than building the grid costs: the grid took 90k
+// instructions more a frame at 512 figures (a trigger and a solid each) and
+// 1.1M fewer at 2048.
+constexpr std::size_t kCollidersForGrid = 2048;
 // A hull has many corners: its test costs about as much as four tests of pieces.
 constexpr std::size_t kPiecePairsForHull = 4;
 
@@ -192,19 +201,41 @@ void PhysicsWorldImpl::findTriggerOverlaps() {
             triggerTouching_.push_back(key);
     }
 
-    // Every other pair has a collider that can have moved.
-    if (std::any_of(sweep_.begin(), sweep_.end(), [](const SweepEntry& e) { return e.seeks; }))
-        for (std::size_t i = 0; i < sweep_.size(); ++i) {
-            const SweepEntry& a = sweep_[i];
-            for (std::size_t j = i + 1;
-                 j < sweep_.size() && sweep_[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
-                const SweepEntry& b = sweep_[j];
-                if ((a.seeks || b.seeks) && b2TestOverlap(a.box, b.box))
-                    testPair(colliders_[a.slot], colliders_[b.slot]);
-            }
-        }
+    // Every other pair has a collider that can have moved; the one earlier in
+    // the sweep is the pair's first.
+    if (std::any_of(sweep_.begin(), sweep_.end(), [](const SweepEntry& e) { return e.seeks; })) {
+        if (sweep_.size() < kCollidersForGrid)
+            sweepPairs();
+        else
+            gridPairs();
+    }
     std::sort(triggerTouching_.begin(), triggerTouching_.end());
     for (ColliderRecord& r : colliders_) r.fresh = false;
+}
+
+void PhysicsWorldImpl::sweepPairs() {
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        const SweepEntry& a = sweep_[i];
+        for (std::size_t j = i + 1;
+             j < sweep_.size() && sweep_[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
+            const SweepEntry& b = sweep_[j];
+            if ((a.seeks || b.seeks) && b2TestOverlap(a.box, b.box))
+                testPair(colliders_[a.slot], colliders_[b.slot]);
+        }
+    }
+}
+
+void PhysicsWorldImpl::gridPairs() {
+    gridBoxes_.resize(sweep_.size());
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        const b2AABB& box = sweep_[i].box;
+        gridBoxes_[i] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+    }
+    grid_.forEachOverlap(gridBoxes_, [this](std::size_t i, std::size_t j) {
+        const SweepEntry& a = sweep_[i];
+        const SweepEntry& b = sweep_[j];
+        if (a.seeks || b.seeks) testPair(colliders_[a.slot], colliders_[b.slot]);
+    });
 }
 
 void PhysicsWorldImpl::testPair(ColliderRecord& a, ColliderRecord& b) {

@@ -19,6 +19,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Affine2.h"
+#include "engine/physics/OverlapGrid.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -259,6 +260,10 @@ private:
     b2AABB boxOf(const ColliderRecord& r) const;
     // Keeps the sweep's colliders in order of their boxes' left sides.
     void updateSweep();
+    // Test every pair of the sweep whose boxes overlap and one of which seeks
+    // partners: along the sweep, or through the grid.
+    void sweepPairs();
+    void gridPairs();
     // Tests a pair of which one collider seeks partners (see seeksPartners).
     void testPair(ColliderRecord& a, ColliderRecord& b);
     // Whether a trigger `a` overlaps `b` (a trigger or a solid) by Box2D's sensor
@@ -274,6 +279,8 @@ private:
         bool seeks;
     };
     std::vector<SweepEntry> sweep_;
+    std::vector<GridBox> gridBoxes_;  // the sweep's boxes, in its order
+    OverlapGrid grid_;
     std::vector<std::pair<const b2Shape*, const b2Shape*>> shapePairs_;
     std::uint64_t triggerPass_ = 0;
     std::vector<std::uint64_t> triggerTouching_, triggerPrevious_;

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <vector>
+
+#include "engine/platform/FileRead.h"
 
 namespace engine {
 namespace {
@@ -74,15 +75,23 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// The values of `key` in the file's `sections`, in file order.
+// Desktop entries and mimeapps.list files are a few KiB.
+constexpr std::size_t kMaxListBytes = 1024 * 1024;
+
+// The values of `key` in the file's `sections`, in file order; none when it is
+// not a regular file (a FIFO among the entries must not hold the toy).
 std::vector<std::string> valuesOf(const fs::path& file,
                                   std::initializer_list<std::string_view> sections,
                                   std::string_view key) {
     std::vector<std::string> out;
-    std::ifstream in(file);
+    std::string problem;
+    const std::optional<std::string> text = readRegularFile(file, kMaxListBytes, problem);
+    if (!text) return out;
     bool inSection = false;
-    for (std::string line; std::getline(in, line);) {
-        const std::string_view l = trimmed(line);
+    for (std::size_t start = 0; start < text->size();) {
+        const std::size_t end = std::min(text->find('\n', start), text->size());
+        const std::string_view l = trimmed(std::string_view(*text).substr(start, end - start));
+        start = end + 1;
         if (l.starts_with('[')) {
             inSection = std::find(sections.begin(), sections.end(), l) != sections.end();
             continue;
@@ -126,6 +135,8 @@ std::string urlScheme(std::string_view url) {
 
 std::optional<fs::path> findOnPath(std::string_view program, const Environment& environment) {
     for (const fs::path& folder : folders(variable(environment, "PATH", ""))) {
+        // A relative entry names a folder below wherever the toy was started.
+        if (!folder.is_absolute()) continue;
         const fs::path candidate = folder / program;
         std::error_code ec;
         if (fs::is_regular_file(candidate, ec) && access(candidate.c_str(), X_OK) == 0)

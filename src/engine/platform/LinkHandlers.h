@@ -23,7 +23,8 @@ std::string desktopLink(std::string_view url);
 // it has none.
 std::string urlScheme(std::string_view url);
 
-// The executable file `program` in the first folder of PATH that holds one.
+// The executable file `program` in the first folder of PATH that holds one,
+// by its absolute path; empty and relative entries are left out.
 std::optional<std::filesystem::path> findOnPath(std::string_view program,
                                                 const Environment& environment);
 

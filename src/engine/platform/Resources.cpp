@@ -1,12 +1,15 @@
 #include "engine/platform/Resources.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileRead.h"
 
 namespace engine {
 namespace {
+
+// The largest picture of the toy is a few MiB; far more is no resource of it.
+constexpr std::size_t kMaxResourceBytes = 256 * 1024 * 1024;
 
 std::filesystem::path& rootPath() {
     static std::filesystem::path root = Resources::defaultRoot();
@@ -32,9 +35,9 @@ std::filesystem::path Resources::defaultRoot() {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return "Resources";
     const std::filesystem::path dir = exe.parent_path();
-    // Next to the binary in the build tree; ../share/pebblejar when installed.
+    // Next to the binary in the build tree; in the data folder when installed.
     for (const auto& candidate : {dir / "Resources", dir.parent_path() / "Resources",
-                                  dir.parent_path() / "share" / "pebblejar" / "Resources"}) {
+                                  (dir / PJ_DATA_FROM_BINARY / "Resources").lexically_normal()}) {
         if (std::filesystem::is_directory(candidate, ec)) return candidate;
     }
     return dir / "Resources";
@@ -77,17 +80,11 @@ std::optional<std::vector<std::uint8_t>> Resources::loadBytes(std::string_view p
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    // Read at once at the size the folder gives; a folder, an unknown size or
-    // a read that ends short is no file's contents.
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::size_t>(in.gcount()) != bytes.size() || in.bad()) return std::nullopt;
-    return bytes;
+    // A FIFO or device put in place of a resource is refused, not waited on.
+    std::string problem;
+    const auto text = readRegularFile(file, kMaxResourceBytes, problem);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
 std::optional<std::string> Resources::loadText(std::string_view path) {

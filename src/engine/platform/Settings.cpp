@@ -16,11 +16,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileWrite.h"
+#include "engine/platform/JsonMembers.h"
 
 namespace engine {
 
+// Each member as its text: keys of other versions are written back exactly as read.
 struct Settings::Values {
-    nlohmann::json object = nlohmann::json::object();
+    std::vector<JsonMember> members;
+
+    const JsonMember* find(std::string_view name) const {
+        for (const JsonMember& m : members)
+            if (m.name == name) return &m;
+        return nullptr;
+    }
 };
 
 namespace {
@@ -107,6 +115,45 @@ std::string readBounded(int fd, std::string& text) {
     return {};
 }
 
+// What makes `text` no settings file, as the loader sees it; "" for none.
+// Nesting is checked while parsing: a value too deep is dropped before it is built.
+std::string problemOf(std::string_view text) {
+    if (text.size() > kMaxFileBytes)
+        return "it is larger than " + std::to_string(kMaxFileBytes / 1024) + " KiB";
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t limitNesting =
+        [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+            const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                               event == nlohmann::json::parse_event_t::array_start;
+            if (opens && depth >= kMaxNesting) tooDeep = true;
+            return !tooDeep;
+        };
+    const nlohmann::json parsed = nlohmann::json::parse(text, limitNesting, false);
+    if (tooDeep) return "it nests deeper than " + std::to_string(kMaxNesting) + " levels";
+    if (parsed.is_discarded() || !parsed.is_object()) return "it is not a JSON object";
+    return {};
+}
+
+// A write cut short by a kill leaves its temporary file; one older than this
+// is no write still going on in a toy beside this one.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(1);
+
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(file.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code entryError;
+        if (!it->path().filename().string().starts_with(prefix) ||
+            !it->is_regular_file(entryError) || it->is_symlink(entryError))
+            continue;
+        const auto written = it->last_write_time(entryError);
+        if (!entryError && now - written > kStaleTemporaryAge)
+            std::filesystem::remove(it->path(), entryError);
+    }
+}
+
 std::string utcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -154,6 +201,7 @@ Settings& Settings::open(std::filesystem::path directory) {
 
 void Settings::load() {
     const std::filesystem::path path = file();
+    removeStaleTemporaries(path);
     // Without O_NONBLOCK a FIFO under the name would stall the start until
     // something writes to it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -162,32 +210,14 @@ void Settings::load() {
         return;
     }
     std::string text;
-    const std::string problem = readBounded(fd, text);
+    std::string problem = readBounded(fd, text);
     ::close(fd);
+    if (problem.empty()) problem = problemOf(text);
     if (!problem.empty()) {
         setAside(problem);
         return;
     }
-    // Nesting is checked while parsing: a value too deep is dropped before it
-    // is built, and writing one back would recurse once per level.
-    bool tooDeep = false;
-    const nlohmann::json::parser_callback_t limitNesting =
-        [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-            const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                               event == nlohmann::json::parse_event_t::array_start;
-            if (opens && depth >= kMaxNesting) tooDeep = true;
-            return !tooDeep;
-        };
-    nlohmann::json parsed = nlohmann::json::parse(text, limitNesting, false);
-    if (tooDeep) {
-        setAside("it nests deeper than " + std::to_string(kMaxNesting) + " levels");
-        return;
-    }
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        setAside("it is not a JSON object");
-        return;
-    }
-    values_->object = std::move(parsed);
+    values_->members = jsonMembers(text);
 }
 
 void Settings::setAside(const std::string& reason) {
@@ -207,19 +237,21 @@ void Settings::setAside(const std::string& reason) {
 }
 
 bool Settings::hasKey(std::string_view key) const {
-    return values_->object.contains(key);
+    return values_->find(key) != nullptr;
 }
 
 std::int32_t Settings::getInt(std::string_view key, std::int32_t defaultValue) const {
-    const auto it = values_->object.find(key);
-    if (it == values_->object.end() || !it->is_number_integer()) return defaultValue;
-    if (it->is_number_unsigned()) {
-        const auto v = it->get<std::uint64_t>();
+    const JsonMember* member = values_->find(key);
+    if (!member) return defaultValue;
+    const nlohmann::json value = nlohmann::json::parse(member->value, nullptr, false);
+    if (!value.is_number_integer()) return defaultValue;
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
         return v <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
                    ? static_cast<std::int32_t>(v)
                    : defaultValue;
     }
-    const auto v = it->get<std::int64_t>();
+    const auto v = value.get<std::int64_t>();
     if (v < std::numeric_limits<std::int32_t>::min() ||
         v > std::numeric_limits<std::int32_t>::max())
         return defaultValue;
@@ -227,28 +259,50 @@ std::int32_t Settings::getInt(std::string_view key, std::int32_t defaultValue) c
 }
 
 std::string Settings::getString(std::string_view key, std::string_view defaultValue) const {
-    const auto it = values_->object.find(key);
-    if (it == values_->object.end() || !it->is_string()) return std::string(defaultValue);
-    return it->get<std::string>();
+    const JsonMember* member = values_->find(key);
+    if (!member) return std::string(defaultValue);
+    const nlohmann::json value = nlohmann::json::parse(member->value, nullptr, false);
+    return value.is_string() ? value.get<std::string>() : std::string(defaultValue);
 }
 
 void Settings::setInt(std::string_view key, std::int32_t value) {
-    values_->object[std::string(key)] = value;
-    save();
+    store(key, std::to_string(value));
 }
 
 void Settings::setString(std::string_view key, std::string_view value) {
-    values_->object[std::string(key)] = std::string(value);
+    // Invalid UTF-8 is written replaced rather than refused.
+    store(key, nlohmann::json(std::string(value))
+                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void Settings::store(std::string_view key, std::string valueText) {
+    for (JsonMember& m : values_->members)
+        if (m.name == key) {
+            // The same value again (the language at every start) leaves the file as it is.
+            if (m.value == valueText) return;
+            m.value = std::move(valueText);
+            save();
+            return;
+        }
+    values_->members.push_back(
+        {std::string(key), nlohmann::json(std::string(key)).dump(), std::move(valueText)});
     save();
 }
 
 bool Settings::save() {
+    std::string text = jsonObjectText(values_->members);
+    // The closing newline only where it fits: a file at the cap stays loadable.
+    if (text.size() < kMaxFileBytes) text += '\n';
+    // Whatever the next start would set aside is not written: the switches of
+    // the file on disk then hold at that start, and those in memory until this one ends.
+    if (const std::string problem = problemOf(text); !problem.empty()) {
+        Log::error("Settings not written to " + file().string() +
+                   ": the next start could not use them (" + problem + ")");
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(directory_, ec);
     std::string error;
-    // Invalid UTF-8 in a string is written replaced rather than refused.
-    const std::string text =
-        values_->object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (ec) {
         error = "cannot create the folder: " + ec.message();
     } else if (replaceFile(file(), text, error)) {

@@ -6,7 +6,12 @@
 // A write replaces the file atomically (a temporary file in the same folder,
 // fsync, rename over the old one, fsync of the folder): a crash or power cut at
 // any moment leaves either the old or the new settings, never a torn file.
-// Keys this program does not know are kept as they are.
+// Keys this program does not know are kept as they are, to the digit; the file
+// is written compact, and never so that the next start would set it aside
+// (then the change is logged and lives in memory only).
+//
+// A temporary file that a killed write left (older than a minute) is removed
+// when the store opens.
 //
 // A file that cannot be read or parsed, that is not a regular file, is larger
 // than 64 KiB or nests deeper than 64 levels is set aside, kept under the name
@@ -53,8 +58,8 @@ public:
     void setInt(std::string_view key, std::int32_t value);
     void setString(std::string_view key, std::string_view value);
 
-    // Writes the file now. False when it could not be written (logged); the
-    // values in memory stay as they are.
+    // Writes the file now. False when it could not be written or would be too
+    // large or deep to read back (logged); the values in memory stay as they are.
     bool save();
 
     const std::filesystem::path& directory() const { return directory_; }
@@ -63,6 +68,8 @@ public:
 private:
     struct Values;
     void load();
+    // Keeps `valueText` (JSON) under `key` and writes the file when it changed.
+    void store(std::string_view key, std::string valueText);
     void setAside(const std::string& reason);
 
     std::filesystem::path directory_;

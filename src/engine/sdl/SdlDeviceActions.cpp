@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Launch.h"
 #include "engine/platform/LinkHandlers.h"
 
 namespace engine {
@@ -42,7 +43,8 @@ void SdlDeviceActions::openURL(std::string_view url) {
     const std::string link = desktopLink(url);
     const std::string scheme = urlScheme(link);
     const Environment environment = processEnvironment();
-    if (!findOnPath("xdg-open", environment)) {
+    const std::optional<std::filesystem::path> xdgOpen = findOnPath("xdg-open", environment);
+    if (!xdgOpen) {
         Log::error("Could not open " + link +
                    ": xdg-open is not installed (Debian package xdg-utils)");
         return;
@@ -56,10 +58,12 @@ void SdlDeviceActions::openURL(std::string_view url) {
         return;
     }
     if (window_) window_->leaveFullscreen();
-    if (SDL_OpenURL(link.c_str()) != 0)
-        Log::error("Could not open " + link + ": " + SDL_GetError());
+    // By the path found above: a search of PATH at the start could take a
+    // program in the working folder for it (an empty entry names that folder).
+    if (std::string error; !launchDetached(*xdgOpen, {"xdg-open", link}, error))
+        Log::error("Could not open " + link + ": " + xdgOpen->string() + ": " + error);
     else
-        Log::debug("handed to xdg-open: " + link);
+        Log::debug("handed to " + xdgOpen->string() + ": " + link);
 }
 
 void SdlDeviceActions::vibrate() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/offscreen/SoftwareRasterizer.h"
+#include "engine/sdl/RendererProbe.h"
 
 namespace engine {
 namespace {
@@ -32,23 +33,53 @@ struct UploadedTexture {
     std::vector<SDL_Texture*> levels;
 };
 
+// What a quad drew last frame, to tell what changed.
+struct ShownQuad {
+    ScreenQuad quad;
+    std::uint64_t textureVersion = 0;
+    bool operator==(const ShownQuad& o) const {
+        const ScreenQuad &a = quad, &b = o.quad;
+        return a.corners == b.corners && a.uv == b.uv && a.color == b.color &&
+               a.texture == b.texture && a.texelsPerPixel == b.texelsPerPixel &&
+               textureVersion == o.textureVersion;
+    }
+};
+
+ShownQuad shown(const ScreenQuad& q) {
+    return {q, q.texture ? q.texture->version() : 0};
+}
+
+// The pixels a quad may touch, a pixel wider on every side.
+PixelRect cover(const ScreenQuad& q) {
+    float minX = q.corners[0].x, maxX = minX, minY = q.corners[0].y, maxY = minY;
+    for (const Vec2 c : q.corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    auto low = [](float v) { return static_cast<int>(std::floor(std::max(v, -1e6f))) - 1; };
+    auto high = [](float v) { return static_cast<int>(std::ceil(std::min(v, 1e6f))) + 1; };
+    return {low(minX), low(minY), high(maxX), high(maxY)};
+}
+
 }  // namespace
 
 struct SdlRenderBackend::Impl {
     SdlWindow* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    bool gpu = false;
+    SDL_Renderer* renderer = nullptr;  // none: frames go to the window's surface
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::unordered_map<const Texture*, UploadedTexture> uploads;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    // Software path: our rasteriser's image shown as one streaming texture.
+    // Surface path: our rasteriser, its threads kept for the window's life, and
+    // what the window shows now.
     std::unique_ptr<SoftwareRasterizer> image;
-    SDL_Texture* frame = nullptr;
+    std::vector<ShownQuad> shownQuads;
+    const SDL_Surface* shownSurface = nullptr;
+    Color shownBackground;
+    bool redrawWholeNext = true;
 
     ~Impl() {
         for (auto& [_, u] : uploads) release(u);
-        if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
     }
 
@@ -147,77 +178,137 @@ struct SdlRenderBackend::Impl {
         SDL_RenderPresent(renderer);
     }
 
-    void renderSoftware(Color background, std::span<const ScreenQuad> quads) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        if (!image || image->width() != w || image->height() != h) {
-            // One rasteriser (and its threads) for the window's life; a new size
-            // only resizes its picture.
-            if (image)
-                image->resize(w, h);
-            else
-                image = std::make_unique<SoftwareRasterizer>(w, h);
-            if (frame) SDL_DestroyTexture(frame);
-            frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                      w, h);
+    // Our rasteriser's picture, converted into the window's own surface: no GL
+    // context, no copy of a texture but our own levels. Only the part of the
+    // picture where this frame's quads differ from the last one's is drawn,
+    // converted and shown.
+    void renderSurface(Color background, std::span<const ScreenQuad> quads) {
+        // After a resize SDL makes a new surface of the new size.
+        SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow());
+        if (!surface) return;
+        if (!image)
+            image = std::make_unique<SoftwareRasterizer>(surface->w, surface->h);
+        else if (image->width() != surface->w || image->height() != surface->h)
+            image->resize(surface->w, surface->h);
+        const PixelRect whole{0, 0, surface->w, surface->h};
+        const bool redrawWhole =
+            redrawWholeNext || surface != shownSurface || !(background == shownBackground);
+        PixelRect area = redrawWhole ? whole : changedArea(quads, whole);
+        redrawWholeNext = false;
+        shownSurface = surface;
+        shownBackground = background;
+        remember(quads);
+        if (area.empty()) return;
+        image->draw(background, quads, area);
+        const std::size_t width = static_cast<std::size_t>(image->width());
+        const std::uint32_t* from = image->pixels().data() +
+                                    static_cast<std::size_t>(area.y0) * width +
+                                    static_cast<std::size_t>(area.x0);
+        auto* to = static_cast<std::uint8_t*>(surface->pixels) +
+                   static_cast<std::ptrdiff_t>(area.y0) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(area.x0) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(area.x1 - area.x0, area.y1 - area.y0, SDL_PIXELFORMAT_RGBA32, from,
+                          static_cast<int>(width * 4), surface->format->format, to, surface->pitch);
+        const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+        SDL_UpdateWindowSurfaceRects(sdlWindow(), &rect, 1);
+    }
+
+    // The box around every quad that differs from the one drawn in its place
+    // last frame (both are drawn again), within `whole`; empty when none does.
+    PixelRect changedArea(std::span<const ScreenQuad> quads, PixelRect whole) const {
+        PixelRect area;
+        auto add = [&area](PixelRect r) {
+            area = area.empty() ? r
+                                : PixelRect{std::min(area.x0, r.x0), std::min(area.y0, r.y0),
+                                            std::max(area.x1, r.x1), std::max(area.y1, r.y1)};
+        };
+        for (std::size_t i = 0; i < std::max(quads.size(), shownQuads.size()); ++i) {
+            const bool isNew = i < quads.size(), wasShown = i < shownQuads.size();
+            if (isNew && wasShown && shown(quads[i]) == shownQuads[i]) continue;
+            if (wasShown) add(cover(shownQuads[i].quad));
+            if (isNew) add(cover(quads[i]));
         }
-        image->draw(background, quads);
-        if (frame) {
-            SDL_UpdateTexture(frame, nullptr, image->pixels().data(), image->width() * 4);
-            SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+        return {std::max(area.x0, whole.x0), std::max(area.y0, whole.y0),
+                std::min(area.x1, whole.x1), std::min(area.y1, whole.y1)};
+    }
+
+    void remember(std::span<const ScreenQuad> quads) {
+        shownQuads.clear();
+        for (const ScreenQuad& q : quads) shownQuads.push_back(shown(q));
+    }
+
+    SDL_Window* sdlWindow() const { return static_cast<SDL_Window*>(window->nativeHandle()); }
+
+    // SDL's first GPU renderer, when it has premultiplied blending; none otherwise.
+    bool openGpuRenderer(bool vsync) {
+        renderer = SDL_CreateRenderer(
+            sdlWindow(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!renderer) return false;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        const SDL_BlendMode pm = premultipliedBlend();
+        if ((info.flags & SDL_RENDERER_ACCELERATED) &&
+            SDL_SetRenderDrawBlendMode(renderer, pm) == 0) {
+            blend = pm;
+            return true;
         }
-        SDL_RenderPresent(renderer);
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        return false;
     }
 };
 
-SdlRenderBackend::SdlRenderBackend(SdlWindow& window, bool vsync)
+SdlRenderBackend::SdlRenderBackend(SdlWindow& window, bool vsync, RendererProbe* probe)
     : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     impl_->window = &window;
-    auto* w = static_cast<SDL_Window*>(window.nativeHandle());
-    impl_->renderer = SDL_CreateRenderer(
-        w, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl_->renderer) throw std::runtime_error(std::string("SDL renderer: ") + SDL_GetError());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(impl_->renderer, &info);
-    // The GPU path needs premultiplied blending; SDL's software renderer has none.
-    const SDL_BlendMode pm = premultipliedBlend();
-    impl_->gpu = (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
-                 SDL_SetRenderDrawBlendMode(impl_->renderer, pm) == 0;
-    if (impl_->gpu) impl_->blend = pm;
+    const bool softwareGl = probe && probe->softwareRasterizer();
+    if (!softwareGl && impl_->openGpuRenderer(vsync)) return;
+    // The window's surface itself, not one made of a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(impl_->sdlWindow()))
+        throw std::runtime_error(std::string("SDL window surface: ") + SDL_GetError());
 }
 
 SdlRenderBackend::~SdlRenderBackend() = default;
 
 int SdlRenderBackend::width() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    if (impl_->renderer)
+        SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(impl_->sdlWindow(), &w, &h);
     return w;
 }
 
 int SdlRenderBackend::height() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    if (impl_->renderer)
+        SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(impl_->sdlWindow(), &w, &h);
     return h;
 }
 
 void SdlRenderBackend::render(Color background, std::span<const ScreenQuad> quads) {
-    if (impl_->gpu)
+    if (impl_->renderer)
         impl_->renderGpu(background, quads);
     else
-        impl_->renderSoftware(background, quads);
+        impl_->renderSurface(background, quads);
 }
 
 bool SdlRenderBackend::takeRedrawRequest() {
-    return impl_->window->takeExposed();
+    if (!impl_->window->takeExposed()) return false;
+    impl_->redrawWholeNext = true;
+    return true;
 }
 
 bool SdlRenderBackend::accelerated() const {
-    return impl_->gpu;
+    return impl_->renderer != nullptr;
 }
 
 std::string SdlRenderBackend::rendererName() const {
+    if (!impl_->renderer) return kWindowSurface;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl_->renderer, &info);
     return info.name ? info.name : "";

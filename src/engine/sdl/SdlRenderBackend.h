@@ -3,10 +3,16 @@
 // SDL_RenderGeometry as tinted textured triangles: premultiplied-alpha
 // blending, linear filtering, and each texture's pre-scaled levels uploaded on
 // first use, so figures stay smooth at any size; a texture that can be decoded
-// again lets go of its own pixels and levels then. When SDL offers only its
-// software renderer (which samples nearest-neighbour and has no premultiplied
-// blending), frames are drawn by our own rasteriser and shown as one image.
-// Presenting waits for vertical sync when asked.
+// again lets go of its own pixels and levels then. Presenting waits for
+// vertical sync when asked.
+//
+// When the GL renderer is a software rasteriser (RendererProbe), or SDL offers
+// no GPU renderer with premultiplied blending, no renderer is made: frames are
+// drawn by our own rasteriser (on its threads) and copied into the window's
+// own surface (SDL_GetWindowSurface, without framebuffer acceleration), so the
+// process holds no GL driver and one copy of each texture's levels. There only
+// the box around the quads that differ from the last frame's is drawn,
+// converted and shown; a window uncovered or resized is drawn whole.
 
 #include <memory>
 #include <string>
@@ -16,11 +22,18 @@
 
 namespace engine {
 
+class RendererProbe;
+
 class SdlRenderBackend : public RenderBackend {
 public:
-    // Draws into `window`, which must outlive the backend. Throws
-    // std::runtime_error with SDL's message when no renderer can be made.
-    SdlRenderBackend(SdlWindow& window, bool vsync);
+    // The name rendererName() gives the surface path.
+    static constexpr const char* kWindowSurface = "window surface";
+
+    // Draws into `window`, which must outlive the backend. `probe`: what GL
+    // renderer this display gives; none: a GPU renderer whenever SDL offers
+    // one. Throws std::runtime_error with SDL's message when the window has no
+    // surface either.
+    SdlRenderBackend(SdlWindow& window, bool vsync, RendererProbe* probe = nullptr);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -34,7 +47,7 @@ public:
 
     // True when frames go through SDL's GPU renderer.
     bool accelerated() const;
-    // The name of SDL's renderer ("opengl", "software" …).
+    // The name of SDL's renderer ("opengl" …), or kWindowSurface.
     std::string rendererName() const;
 
 private:

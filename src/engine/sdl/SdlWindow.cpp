@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -156,7 +158,36 @@ void SdlWindow::Impl::releaseAll(InputFrame& next) {
     }
 }
 
+namespace {
+
+// The window's picture from an image resource; a line on stderr when it cannot be read.
+void setWindowIcon(SDL_Window* window, const std::string& resource) {
+    if (resource.empty()) return;
+    const auto bytes = Resources::loadBytes(resource);
+    Texture picture(1, 1);
+    if (!bytes || !picture.loadImage(*bytes)) {
+        Log::error("Could not load the window icon " + resource);
+        return;
+    }
+    // SDL only reads the pixels, but asks for them unconst.
+    std::vector<std::uint8_t> rgba = picture.pixels();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), picture.width(), picture.height(), 32,
+                                           picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
 SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Impl>()) {
+    // Read when the video subsystem starts: this SDL takes the class from the
+    // environment, newer ones from the hint of the same name.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings.windowClass.c_str(), 1);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.windowClass.c_str(), 1);
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", settings.windowClass.c_str());
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", settings.windowClass.c_str());
     // A touch is read as a touch only, not also as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -198,6 +229,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Im
         releaseSdl();
         throw std::runtime_error(error);
     }
+    setWindowIcon(impl_->window, settings.icon);
     impl_->fullscreen = settings.fullscreen;
     if (settings.fullscreen) {
         // SDL holds the grab only while the window has the focus and takes it again on return.

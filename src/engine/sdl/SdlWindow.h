@@ -15,6 +15,12 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Pebble Jar";
+    // The class the desktop matches the window to its launcher by (the
+    // launcher's StartupWMClass, the Wayland app id).
+    std::string windowClass = "com.lumowick.pebblejar";
+    // The resource of the picture the desktop shows for the window (taskbar,
+    // switcher); none keeps the desktop's own.
+    std::string icon = "Images/icon";
     bool fullscreen = true;
     int width = 1280;  // windowed size
     int height = 720;

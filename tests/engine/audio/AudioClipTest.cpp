@@ -51,6 +51,30 @@ TEST(AudioClip, DecodesOggVorbisToItsExactLength) {
     }
 }
 
+// The loop a looping track repeats, marked in its comments as the generator writes it.
+TEST(AudioClip, ReadsTheLoopOfAnOggStreamFromItsComments) {
+    struct Case {
+        std::vector<std::string> comments;
+        AudioClip::Loop loop;
+    };
+    const Case cases[] = {
+        {{"LOOPSTART=2205", "LOOPLENGTH=7795"}, {2205, 10000}},
+        {{"TITLE=tone", "LOOPLENGTH=7795", "LOOPSTART=2205"}, {2205, 10000}},
+        {{}, {0, 10000}},
+        {{"LOOPSTART=2205"}, {0, 10000}},
+        {{"LOOPSTART=22x", "LOOPLENGTH=7795"}, {0, 10000}},
+        {{"LOOPSTART=2205", "LOOPLENGTH=90000"}, {0, 10000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.comments));
+        std::string error;
+        const auto clip = AudioClip::decode(oggBytes(22050, 1, 10000, c.comments), "tone", error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_EQ(clip->loop().start, c.loop.start);
+        EXPECT_EQ(clip->loop().end, c.loop.end);
+    }
+}
+
 TEST(AudioClip, RefusesDamagedOrForeignData) {
     const WavLayout mono{.frames = 100};
     auto noData = wavBytes(mono);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -64,18 +69,61 @@ TEST(RecordingAudioBackend, TheSameRunWritesTheSameBytes) {
     EXPECT_NE(bytesOf(dir / "a.wav"), bytesOf(dir / "c.wav"));
 }
 
-TEST(RecordingAudioBackend, AFileThatCannotBeWrittenIsReported) {
+TEST(RecordingAudioBackend, AFileThatCannotBeWrittenIsReportedWithItsReason) {
     std::string error;
     EXPECT_FALSE(RecordingAudioBackend::create("/no-such-folder/run.wav", error));
-    EXPECT_EQ(error, "cannot write /no-such-folder/run.wav");
+    EXPECT_EQ(error, "cannot write /no-such-folder/run.wav: No such file or directory");
+    EXPECT_FALSE(RecordingAudioBackend::create("/dev/full", error));
+    EXPECT_EQ(error, "cannot write /dev/full: No space left on device");
 
-    // A full disk: the failure shows when the recording is finished, and stays.
-    auto full = RecordingAudioBackend::create("/dev/full", error);
-    if (!full) GTEST_SKIP() << "no /dev/full here";
-    for (int i = 0; i < 120; ++i) full->advance(kFrame);
-    EXPECT_FALSE(full->finish(error));
-    EXPECT_EQ(error, "cannot write /dev/full");
-    error.clear();
-    EXPECT_FALSE(full->finish(error));
-    EXPECT_EQ(error, "cannot write /dev/full");
+    // A pipe would hold the run until something reads it.
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(RecordingAudioBackend::create(dir / "pipe", error));
+    EXPECT_EQ(error,
+              "cannot write " + (dir / "pipe").string() + ": it is a pipe that nothing reads");
+}
+
+// A run that fails or never finishes leaves the last good recording as it was.
+TEST(RecordingAudioBackend, OnlyAWholeRecordingReplacesTheOldOne) {
+    TempDir dir;
+    const auto file = dir / "run.wav";
+    const auto others = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path() != file) names.push_back(e.path().filename().string());
+        return names;
+    };
+    std::ofstream(file) << "the last good recording";
+    const std::vector<std::uint8_t> old = bytesOf(file);
+    std::string error;
+    {
+        auto unfinished = RecordingAudioBackend::create(file, error);
+        ASSERT_TRUE(unfinished) << error;
+        for (int i = 0; i < 30; ++i) unfinished->advance(kFrame);
+    }
+    EXPECT_EQ(bytesOf(file), old);
+    EXPECT_TRUE(others().empty());
+
+    // Past a file-size limit, as on a full disk.
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    auto cut = RecordingAudioBackend::create(file, error);
+    for (int i = 0; cut && i < 60; ++i) cut->advance(kFrame);
+    const bool finished = cut && cut->finish(error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, ignored);
+    ASSERT_TRUE(cut);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(error, "cannot write " + file.string() + ": File too large");
+    EXPECT_EQ(bytesOf(file), old);
+    EXPECT_TRUE(others().empty());
+
+    recordRun(file, 10);
+    EXPECT_NE(bytesOf(file), old);
+    EXPECT_TRUE(others().empty());
 }

@@ -86,7 +86,8 @@ std::vector<std::uint8_t> wavBytes(const WavLayout& l) {
     return out;
 }
 
-std::vector<std::uint8_t> oggBytes(int rate, int channels, std::size_t frames) {
+std::vector<std::uint8_t> oggBytes(int rate, int channels, std::size_t frames,
+                                   const std::vector<std::string>& comments) {
     std::vector<std::uint8_t> out;
     const auto append = [&](const ogg_page& page) {
         out.insert(out.end(), page.header, page.header + page.header_len);
@@ -97,6 +98,7 @@ std::vector<std::uint8_t> oggBytes(int rate, int channels, std::size_t frames) {
     vorbis_encode_init_vbr(&info, channels, rate, 0.3f);
     vorbis_comment comment;
     vorbis_comment_init(&comment);
+    for (const std::string& c : comments) vorbis_comment_add(&comment, c.c_str());
     vorbis_dsp_state dsp;
     vorbis_analysis_init(&dsp, &info);
     vorbis_block block;

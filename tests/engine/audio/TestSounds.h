@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 struct WavLayout {
@@ -20,6 +21,8 @@ std::vector<std::uint8_t> wavBytes(const WavLayout& layout);
 // The 16-bit value sample k of wavBytes() decodes to.
 std::int16_t expectedSample(const WavLayout& layout, std::size_t k);
 
-std::vector<std::uint8_t> oggBytes(int rate, int channels, std::size_t frames);
+// A 440 Hz tone; `comments` ("KEY=value") go into the stream's comment header.
+std::vector<std::uint8_t> oggBytes(int rate, int channels, std::size_t frames,
+                                   const std::vector<std::string>& comments = {});
 
 void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);

@@ -73,6 +73,30 @@ TEST(LinkHandlers, OnlyAnExecutableOnThePathCounts) {
     EXPECT_EQ(findOnPath("xdg-open", desktop.environment()), real);
     desktop.set("PATH", "");
     EXPECT_FALSE(findOnPath("xdg-open", desktop.environment()));
+    // Empty and relative entries name the working folder: never taken.
+    const fs::path before = fs::current_path();
+    fs::current_path(desktop.dir());
+    desktop.set("PATH", ":usr/bin:.");
+    const auto found = findOnPath("xdg-open", desktop.environment());
+    desktop.write("xdg-open", "#!/bin/sh\n", true);
+    const auto inWorkingFolder = findOnPath("xdg-open", desktop.environment());
+    fs::current_path(before);
+    EXPECT_FALSE(found);
+    EXPECT_FALSE(inWorkingFolder);
+}
+
+// A FIFO among the desktop entries or in place of mimeapps.list would hold a
+// plain open for ever: it is skipped.
+TEST(LinkHandlers, EntriesThatAreNotFilesAreSkippedWithoutWaiting) {
+    Desktop desktop;
+    fs::create_directories(desktop.dir() / "home/.config");
+    fs::create_directories(desktop.dir() / "home/.local/share/applications");
+    ASSERT_EQ(::mkfifo((desktop.dir() / "home/.config/mimeapps.list").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((desktop.dir() / "home/.local/share/applications/a.desktop").c_str(), 0600),
+              0);
+    const fs::path centre = desktop.entry("usr/share/applications", "org.gnome.Software.desktop",
+                                          "x-scheme-handler/appstream;");
+    EXPECT_EQ(findLinkHandler("appstream", desktop.environment()), centre);
 }
 
 TEST(LinkHandlers, TheHandlerIsTheEntryThatClaimsTheSchemeTheUsersChoiceFirst) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -174,6 +175,75 @@ TEST_F(SettingsTest, AnOversizedOrTooDeeplyNestedFileIsSetAside) {
         EXPECT_NE(Log::lines()[0].text.find(c.reason), std::string::npos) << Log::lines()[0].text;
         EXPECT_EQ(readFile(brokenCopies(d.path())[0]), c.content);
     }
+}
+
+// A start stores the language: whatever file loaded must load again after it,
+// the switches in it still off and other versions' keys unchanged to the digit.
+TEST_F(SettingsTest, AFileThatLoadsIsWrittenBackSoThatItLoadsAgain) {
+    std::string numbers;
+    for (int i = 0; i < 20000; ++i) numbers += (i ? "," : "") + std::to_string(i % 10);
+    const std::string foreign = R"("huge": 123456789012345678901234567890, "precise": )"
+                                R"(0.1000000000000000055511151231257827, "tiny": 1E-7, "nested": )"
+                                R"({"s": "a, b] }", "k\"ey": [1, -0, 2.50]})";
+    const std::string pretty = "{\n  \"isPlayMusic\": 0,\n  \"isPlaySfx\": 0,\n  " + foreign +
+                               ",\n  \"list\": [" + numbers + "]\n}\n";
+    const std::string exactCap = [&] {
+        // The language is replaced by one as long: the file stays at the cap.
+        std::string t = R"({"currentLanguage":"ru","isPlayMusic":0,"isPlaySfx":0,"pad":")";
+        t += std::string(64 * 1024 - t.size() - 2, 'x') + "\"}";
+        return t;
+    }();
+    for (const std::string& content : {pretty, exactCap}) {
+        SCOPED_TRACE(std::to_string(content.size()) + " bytes");
+        TempDir d;
+        writeFile(d / "settings.json", content);
+        Log::clear();
+        Settings(d.path()).setString("currentLanguage", "en");
+        const std::string written = readFile(d / "settings.json");
+        EXPECT_LE(written.size(), content.size());
+        Settings again(d.path());
+        EXPECT_TRUE(brokenCopies(d.path()).empty());
+        EXPECT_TRUE(Log::lines().empty());
+        EXPECT_EQ(again.getInt("isPlayMusic", 1), 0);
+        EXPECT_EQ(again.getInt("isPlaySfx", 1), 0);
+        EXPECT_EQ(again.getString("currentLanguage", ""), "en");
+        if (content == pretty) {
+            EXPECT_NE(written.find(R"("huge":123456789012345678901234567890,"precise":)"
+                                   R"(0.1000000000000000055511151231257827,"tiny":1E-7,"nested":)"
+                                   R"({"s":"a, b] }","k\"ey":[1,-0,2.50]})"),
+                      std::string::npos)
+                << written.substr(0, 300);
+        }
+    }
+}
+
+// What the next start would set aside is not written: the file keeps its
+// switches and the new value holds in memory.
+TEST_F(SettingsTest, AChangeTheLoaderWouldRefuseIsNotWritten) {
+    const std::string content = R"({"isPlayMusic":0,"pad":")" + std::string(60000, 'x') + "\"}";
+    writeFile(dir / "settings.json", content);
+    Settings s(dir.path());
+    s.setString("currentLanguage", std::string(6000, 'r'));
+    EXPECT_EQ(readFile(dir / "settings.json"), content);
+    EXPECT_EQ(s.getString("currentLanguage", "").size(), 6000u);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].text.find("larger than 64 KiB"), std::string::npos);
+    EXPECT_FALSE(s.save());
+    EXPECT_EQ(Settings(dir.path()).getInt("isPlayMusic", 1), 0);
+}
+
+TEST_F(SettingsTest, TemporaryFilesOfKilledWritesAreRemovedAfterAMinute) {
+    writeFile(dir / "settings.json.tmp-old", "{");
+    writeFile(dir / "settings.json.tmp-new", "{");
+    writeFile(dir / "other.tmp-old", "{");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+    std::filesystem::last_write_time(dir / "settings.json.tmp-old", old);
+    std::filesystem::last_write_time(dir / "other.tmp-old", old);
+    Settings s(dir.path());
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json.tmp-old"));
+    // A write going on in a toy beside this one.
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.json.tmp-new"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "other.tmp-old"));
 }
 
 TEST_F(SettingsTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {

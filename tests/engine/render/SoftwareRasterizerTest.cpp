@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/render/offscreen/SoftwareRasterizer.h"
 
@@ -153,4 +155,23 @@ TEST(SoftwareRasterizer, AnyNumberOfBandsGivesTheSameImage) {
     one.draw({0.2f, 0.3f, 0.4f, 1}, quads);
     five.draw({0.2f, 0.3f, 0.4f, 1}, quads);
     EXPECT_EQ(one.pixels(), five.pixels());
+
+    // A draw within a clip gives the whole draw's pixels inside it and leaves
+    // the others as they were (here: another background).
+    for (const PixelRect clip : {PixelRect{13, 27, 71, 190}, PixelRect{-5, 100, 40, 400},
+                                 PixelRect{99, 0, 100, 300}, PixelRect{50, 50, 50, 80}}) {
+        SCOPED_TRACE(std::to_string(clip.x0) + "," + std::to_string(clip.y0));
+        SoftwareRasterizer part(100, 300, 3);
+        part.draw({0.9f, 0.1f, 0.1f, 1}, {});
+        const std::vector<std::uint32_t> before = part.pixels();
+        part.draw({0.2f, 0.3f, 0.4f, 1}, quads, clip);
+        int differences = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const auto i = static_cast<std::size_t>(y * 100 + x);
+                const bool inside = x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1;
+                differences += part.pixels()[i] != (inside ? one.pixels()[i] : before[i]);
+            }
+        EXPECT_EQ(differences, 0);
+    }
 }

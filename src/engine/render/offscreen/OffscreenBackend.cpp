@@ -1,12 +1,7 @@
 #include "engine/render/offscreen/OffscreenBackend.h"
 
-#include <fcntl.h>
 #include <stb/stb_image_write.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -15,37 +10,13 @@
 namespace engine {
 namespace {
 
-// A regular file (or none yet) is replaced only by a whole new picture: it is
-// written beside the old one and renamed over it, so that a failed write
-// leaves the last good picture and no part of the new one. Anything else (a
-// device, a pipe) is written in place. Every write and the close are checked:
-// a full disk or a file-size limit must not pass for a saved picture.
+// A failed write leaves the last good picture and no part of the new one.
+// Every write and the close are checked: a full disk or a file-size limit must
+// not pass for a saved picture.
 void writeWholeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
                     std::string& error) {
-    struct stat info {};
-    const bool inPlace = ::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
-    if (inPlace) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0) {
-            error = std::strerror(errno);
-            return;
-        }
-        if (!writeAll(fd, bytes.data(), bytes.size())) error = std::strerror(errno);
-        if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
-        return;
-    }
-    std::string temporary = file.string() + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return;
-    }
-    if (::fchmod(fd, 0644) != 0) error = std::strerror(errno);
-    if (error.empty() && !writeAll(fd, bytes.data(), bytes.size())) error = std::strerror(errno);
-    if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
-    if (error.empty() && ::rename(temporary.c_str(), file.c_str()) != 0)
-        error = std::strerror(errno);
-    if (!error.empty()) ::unlink(temporary.c_str());
+    const auto out = OutputFile::create(file, error);
+    if (out && out->write(bytes.data(), bytes.size(), error)) out->commit(error);
 }
 
 }  // namespace

@@ -60,35 +60,82 @@ Tint premultipliedTint(Color c) {
 }
 
 // One row of a textured quad. Texel coordinates (fx, fy) are 16.16 fixed point
-// with texel centres at whole numbers; blocks of clear texels are skipped.
-template <bool kNearest, bool kPlainTexels>
+// with texel centres at whole numbers; blocks of clear texels are skipped. A
+// row that keeps its texel row (kLevelRow: no step in y, as on every quad
+// upright on the screen) finds its rows and their weight once.
+template <bool kNearest, bool kPlainTexels, bool kLevelRow>
 void texturedSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int32_t fy,
                   std::int32_t stepX, std::int32_t stepY, const TextureLevel& l, Tint tint) {
     const int maxX = l.width - 1, maxY = l.height - 1;
     const std::uint32_t* texels = l.pixels.data();
     const auto stride = static_cast<std::size_t>(l.width);
+    auto rowsAt = [&](std::int32_t y, int& cy, const std::uint32_t*& row0,
+                      const std::uint32_t*& row1, std::uint32_t& ay) {
+        const int y0 = kNearest ? (y + 0x8000) >> 16 : y >> 16;
+        cy = std::clamp(y0, 0, maxY);
+        row0 = texels + static_cast<std::size_t>(cy) * stride;
+        row1 = texels + static_cast<std::size_t>(std::clamp(y0 + 1, 0, maxY)) * stride;
+        ay = static_cast<std::uint32_t>(y >> 8) & 255;
+    };
+    int cy = 0;
+    const std::uint32_t *row0 = nullptr, *row1 = nullptr;
+    std::uint32_t ay = 0;
+    if (kLevelRow) rowsAt(fy, cy, row0, row1, ay);
     for (int i = i0; i < i1; ++i, fx += stepX, fy += stepY) {
+        if (!kLevelRow) rowsAt(fy, cy, row0, row1, ay);
         const int x0 = kNearest ? (fx + 0x8000) >> 16 : fx >> 16;
-        const int y0 = kNearest ? (fy + 0x8000) >> 16 : fy >> 16;
-        const int cx = std::clamp(x0, 0, maxX), cy = std::clamp(y0, 0, maxY);
+        const int cx = std::clamp(x0, 0, maxX);
         if (l.clearAround(cx, cy)) continue;
-        const std::uint32_t* row0 = texels + static_cast<std::size_t>(cy) * stride;
         std::uint32_t texel;
         if (kNearest) {
             texel = row0[cx];
         } else {
-            const int cx1 = std::clamp(x0 + 1, 0, maxX), cy1 = std::clamp(y0 + 1, 0, maxY);
-            const std::uint32_t* row1 = texels + static_cast<std::size_t>(cy1) * stride;
+            const int cx1 = std::clamp(x0 + 1, 0, maxX);
             const std::uint32_t p00 = row0[cx], p10 = row0[cx1], p01 = row1[cx], p11 = row1[cx1];
             if ((p00 | p10 | p01 | p11) == 0) continue;
             const std::uint32_t ax = static_cast<std::uint32_t>(fx >> 8) & 255;
-            const std::uint32_t ay = static_cast<std::uint32_t>(fy >> 8) & 255;
             texel = lerpPacked(lerpPacked(p00, p10, ax), lerpPacked(p01, p11, ax), ay);
         }
         if (texel == 0) continue;
         if (!kPlainTexels) texel = tint.apply(texel);
         dst[i] = over(texel, dst[i]);
     }
+}
+
+// A bilinear row that falls on whole texels, one texel a pixel (a picture
+// drawn at its own size): the weights are all 0, so each pixel is its texel,
+// as texturedSpan would find it.
+template <bool kPlainTexels>
+void wholeTexelSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int32_t fy,
+                    const TextureLevel& l, Tint tint) {
+    const int maxX = l.width - 1;
+    const int cy = std::clamp(fy >> 16, 0, l.height - 1);
+    const std::uint32_t* row = l.pixels.data() + static_cast<std::size_t>(cy) * l.width;
+    for (int i = i0; i < i1; ++i, fx += 0x10000) {
+        const int cx = std::clamp(fx >> 16, 0, maxX);
+        if (l.clearAround(cx, cy)) continue;
+        std::uint32_t texel = row[cx];
+        if (texel == 0) continue;
+        if (!kPlainTexels) texel = tint.apply(texel);
+        dst[i] = over(texel, dst[i]);
+    }
+}
+
+// The span drawn by the texturedSpan that suits the quad's sampling.
+template <bool kNearest>
+void sampledSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int32_t fy,
+                 std::int32_t stepX, std::int32_t stepY, const TextureLevel& l, Tint tint,
+                 bool plainTexels) {
+    if (!kNearest && stepY == 0 && stepX == 0x10000 && (fx & 0xFF00) == 0 && (fy & 0xFF00) == 0)
+        plainTexels ? wholeTexelSpan<true>(dst, i0, i1, fx, fy, l, tint)
+                    : wholeTexelSpan<false>(dst, i0, i1, fx, fy, l, tint);
+    else if (stepY == 0)
+        plainTexels ? texturedSpan<kNearest, true, true>(dst, i0, i1, fx, fy, stepX, 0, l, tint)
+                    : texturedSpan<kNearest, false, true>(dst, i0, i1, fx, fy, stepX, 0, l, tint);
+    else
+        plainTexels
+            ? texturedSpan<kNearest, true, false>(dst, i0, i1, fx, fy, stepX, stepY, l, tint)
+            : texturedSpan<kNearest, false, false>(dst, i0, i1, fx, fy, stepX, stepY, l, tint);
 }
 
 std::int32_t fixed(float v) {
@@ -109,13 +156,21 @@ void SoftwareRasterizer::resize(int width, int height) {
 }
 
 void SoftwareRasterizer::clear(Color background) {
-    clearRows(background, 0, height_);
+    clearRows(background, 0, height_, 0, width_);
 }
 
-void SoftwareRasterizer::clearRows(Color background, int first, int last) {
-    const auto begin = pixels_.begin() + static_cast<std::ptrdiff_t>(first) * width_;
-    const auto end = pixels_.begin() + static_cast<std::ptrdiff_t>(last) * width_;
-    std::fill(begin, end, premultipliedTint(background).solid());
+void SoftwareRasterizer::clearRows(Color background, int first, int last, int x0, int x1) {
+    const std::uint32_t solid = premultipliedTint(background).solid();
+    if (x0 == 0 && x1 == width_) {
+        const auto begin = pixels_.begin() + static_cast<std::ptrdiff_t>(first) * width_;
+        const auto end = pixels_.begin() + static_cast<std::ptrdiff_t>(last) * width_;
+        std::fill(begin, end, solid);
+        return;
+    }
+    for (int y = first; y < last; ++y) {
+        const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::fill(row + x0, row + x1, solid);
+    }
 }
 
 int SoftwareRasterizer::bandCount() const {
@@ -125,6 +180,13 @@ int SoftwareRasterizer::bandCount() const {
 }
 
 void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quads) {
+    draw(background, quads, {0, 0, width_, height_});
+}
+
+void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quads, PixelRect clip) {
+    clip = {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, width_),
+            std::min(clip.y1, height_)};
+    if (clip.empty()) return;
     // Levels are made on first use: make them here, before the bands read them side by side.
     for (const ScreenQuad& q : quads)
         if (q.texture && q.texture->alive()) q.texture->levels();
@@ -132,10 +194,12 @@ void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quad
     // picture does not leave the other bands idle.
     const int bands = bandCount();
     auto drawBand = [&](int band) {
-        for (int first = band * kStripeRows; first < height_; first += bands * kStripeRows) {
-            const int last = std::min(height_, first + kStripeRows);
-            clearRows(background, first, last);
-            for (const ScreenQuad& q : quads) drawQuadRows(q, first, last);
+        for (int top = band * kStripeRows; top < height_; top += bands * kStripeRows) {
+            const int first = std::max(top, clip.y0);
+            const int last = std::min({height_, top + kStripeRows, clip.y1});
+            if (first >= last) continue;
+            clearRows(background, first, last, clip.x0, clip.x1);
+            for (const ScreenQuad& q : quads) drawQuadRows(q, first, last, clip.x0, clip.x1);
         }
     };
     if (bands == 1) {
@@ -148,10 +212,11 @@ void SoftwareRasterizer::draw(Color background, std::span<const ScreenQuad> quad
 }
 
 void SoftwareRasterizer::drawQuad(const ScreenQuad& q) {
-    drawQuadRows(q, 0, height_);
+    drawQuadRows(q, 0, height_, 0, width_);
 }
 
-void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int lastRow) {
+void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int lastRow, int x0,
+                                      int x1) {
     const Vec2 p0 = q.corners[0];
     // Most stripes of the picture miss most quads: leave before setting one up.
     float minY = p0.y, maxY = p0.y;
@@ -204,8 +269,11 @@ void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int las
             }
         }
         if (!crossed) continue;
-        const int i0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int i1 = std::min(width_, static_cast<int>(std::ceil(xr - 0.5f)));
+        // The span's start as a whole picture's row has it, then moved into the
+        // clip by whole steps, so that a clipped pixel is the one a whole draw gives.
+        const int start = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
+        const int i0 = std::max(start, x0);
+        const int i1 = std::min(x1, static_cast<int>(std::ceil(xr - 0.5f)));
         if (i0 >= i1) continue;
         std::uint32_t* dst =
             pixels_.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(width_);
@@ -214,17 +282,18 @@ void SoftwareRasterizer::drawQuadRows(const ScreenQuad& q, int firstRow, int las
             for (int i = i0; i < i1; ++i) dst[i] = over(solid, dst[i]);
             continue;
         }
-        const float xc = static_cast<float>(i0) + 0.5f;
-        const std::int32_t fx = fixed(X0 + (xc - p0.x) * dXdx + (yc - p0.y) * dXdy);
-        const std::int32_t fy = fixed(Y0 + (xc - p0.x) * dYdx + (yc - p0.y) * dYdy);
+        const float xc = static_cast<float>(start) + 0.5f;
+        const auto skipped = static_cast<std::int32_t>(i0 - start);
+        const std::int32_t fx = fixed(X0 + (xc - p0.x) * dXdx + (yc - p0.y) * dXdy) +
+                                static_cast<std::int32_t>(static_cast<std::uint32_t>(stepX) *
+                                                          static_cast<std::uint32_t>(skipped));
+        const std::int32_t fy = fixed(Y0 + (xc - p0.x) * dYdx + (yc - p0.y) * dYdy) +
+                                static_cast<std::int32_t>(static_cast<std::uint32_t>(stepY) *
+                                                          static_cast<std::uint32_t>(skipped));
         if (nearest)
-            plainTexels
-                ? texturedSpan<true, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
-                : texturedSpan<true, false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint);
+            sampledSpan<true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint, plainTexels);
         else
-            plainTexels
-                ? texturedSpan<false, true>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint)
-                : texturedSpan<false, false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint);
+            sampledSpan<false>(dst, i0, i1, fx, fy, stepX, stepY, *level, tint, plainTexels);
     }
 }
 

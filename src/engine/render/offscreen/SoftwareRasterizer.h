@@ -23,6 +23,12 @@ namespace engine {
 // A premultiplied pixel word as straight-alpha bytes.
 Color32 straightAlpha(std::uint32_t premultiplied);
 
+// Pixels [x0, x1) x [y0, y1), rows top to bottom.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
 class SoftwareRasterizer {
 public:
     // bands: rows are split into this many bands (0: one per core, at most 8).
@@ -36,6 +42,9 @@ public:
     void drawQuad(const ScreenQuad& quad);
     // clear, then every quad in order.
     void draw(Color background, std::span<const ScreenQuad> quads);
+    // The same within `clip` only (clipped to the picture); the pixels outside
+    // keep what they had. Each pixel inside is the one a whole draw gives.
+    void draw(Color background, std::span<const ScreenQuad> quads, PixelRect clip);
 
     // Premultiplied RGBA, one word per pixel (bytes r, g, b, a), rows top to bottom.
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
@@ -48,8 +57,9 @@ private:
     static constexpr int kStripeRows = 16;
 
     int bandCount() const;
-    void clearRows(Color background, int first, int last);
-    void drawQuadRows(const ScreenQuad& quad, int firstRow, int lastRow);
+    void clearRows(Color background, int first, int last, int x0, int x1);
+    // The quad's pixels in rows [firstRow, lastRow) and columns [x0, x1).
+    void drawQuadRows(const ScreenQuad& quad, int firstRow, int lastRow, int x0, int x1);
 
     int width_, height_;
     int bands_;
