@@ -21,9 +21,10 @@ constexpr double kFirstCutoffHz = 6000;
 constexpr double kLowestCutoffHz = 2500;
 constexpr double kCutoffStep = 0.9;
 // Speech peaks far above its loudness; a gentle compressor evens the syllables
-// out so that a line at the effects' loudness keeps room under full scale.
+// out so that a line at the effects' loudness keeps room under full scale. At
+// 3:1 a speech recogniser made out fewer of the English names than at 2:1.
 constexpr double kCompressBelowPeakDb = 12;
-constexpr double kCompressRatio = 3;
+constexpr double kCompressRatio = 2;
 constexpr double kAttackSeconds = 0.002;
 constexpr double kReleaseSeconds = 0.06;
 // The highest peak a line may keep (−2 dBFS, as the effects), and how the
