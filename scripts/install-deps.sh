@@ -14,7 +14,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data festival festvox-us-slt-hts
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb libx11-dev libxtst-dev xdotool
+  xvfb libx11-dev libxtst-dev xdotool openbox
   appstream appstream-util desktop-file-utils help2man man-db
   dpkg-dev debhelper lintian
   valgrind x11-utils

@@ -43,7 +43,7 @@ struct BackgroundScene {
 
 bool haveResources(benchmark::State& state) {
     Resources::setRoot(PJ_RESOURCES_DIR);
-    if (std::filesystem::exists(std::filesystem::path(PJ_RESOURCES_DIR) / "Images/menu_bg_1.png"))
+    if (std::filesystem::exists(std::filesystem::path(PJ_RESOURCES_DIR) / "Images/menu_bg_1.jpg"))
         return true;
     state.SkipWithError("no menu background under " PJ_RESOURCES_DIR);
     return false;

@@ -115,7 +115,8 @@ constexpr OptionSpec kOptions[] = {
     {"--monkey", "", setFlag<&Options::monkey>,
      "soak (with --headless): random taps, drags, fingers, keys, tilts,\n"
      "resizes and pauses, the play rules checked every frame;\n"
-     "exits with 3 when one breaks or the play modes stop changing"},
+     "exits with 3 when one breaks or the play modes stop changing;\n"
+     "with --start menu, a toddler's taps at the menu instead"},
     {"--script", "FILE", setFileName<&Options::script>,
      "play the input in FILE (with --headless), one event a line:\n"
      "  FRAME down|move|up X Y [FINGER]   press, drag to, lift\n"
@@ -153,9 +154,9 @@ constexpr Conflict kConflicts[] = {
     {[](const Options& o) { return o.monkey && (o.autoplay || o.gallery || o.faces); },
      "--monkey plays alone: leave out --autoplay, --gallery and --faces"},
     {[](const Options& o) {
-         return o.start == AppScene::Menu && (o.autoplay || o.monkey || o.gallery || o.faces);
+         return o.start == AppScene::Menu && (o.autoplay || o.gallery || o.faces);
      },
-     "--start menu shows the menu: leave out --autoplay, --monkey, --gallery and --faces"},
+     "--start menu shows the menu: leave out --autoplay, --gallery and --faces"},
     {[](const Options& o) { return (o.script || o.device) && !o.headless; },
      "--script and --device are for headless runs: add --headless"},
     {[](const Options& o) { return o.script && (o.autoplay || o.monkey); },

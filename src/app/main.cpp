@@ -13,6 +13,7 @@
 #include "app/ExitGesture.h"
 #include "app/InputScript.h"
 #include "app/InstanceLock.h"
+#include "app/MenuMonkey.h"
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
@@ -33,6 +34,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/offscreen/Screenshot.h"
+#include "engine/sdl/DisplaySession.h"
 #include "engine/sdl/MixerAudioBackend.h"
 #include "engine/sdl/RendererProbe.h"
 #include "engine/sdl/SdlDeviceActions.h"
@@ -42,6 +44,7 @@
 #include "scenes/Gallery.h"
 #include "scenes/PlayInvariants.h"
 #include "scenes/PlayScene.h"
+#include "shell/KeyboardHold.h"
 
 namespace {
 
@@ -76,8 +79,9 @@ void printFailure(const std::string& line) {
 // With autoplay the toy plays itself and the play rules are checked every frame;
 // the monkey checks them itself.
 // `game`: the play scene's controller for the autoplay and the monkey, which
-// play it alone; `flow`: the app's scenes, whose hold in the menu ends the run.
-Summary runHeadless(engine::Scene& scene, PlayController* game, const AppFlow* flow,
+// play it alone; `flow`: the app's scenes, whose hold in the menu ends the run
+// and where the monkey plays at the menu.
+Summary runHeadless(engine::Scene& scene, PlayController* game, AppFlow* flow,
                     const Options& options, std::uint64_t seed, InputScript* script) {
     scene.addService<engine::Graphics>(
         scene, std::make_unique<engine::NullBackend>(options.width, options.height));
@@ -94,9 +98,15 @@ Summary runHeadless(engine::Scene& scene, PlayController* game, const AppFlow* f
         monkey = &scene.createObject("Monkey").addComponent<Monkey>(*game, MonkeyDef{.seed = seed},
                                                                     printFailure);
     }
-    const long frames = options.frames.value_or(autoplay ? kAutoplayFrameLimit
-                                                : monkey ? kMonkeyFrames
-                                                         : 600);
+    MenuMonkey* menuMonkey = nullptr;
+    if (options.monkey && flow) {
+        engine::GameObject& hands = scene.createObject("MenuMonkey");
+        scene.keepAcrossLoads(hands);
+        menuMonkey = &hands.addComponent<MenuMonkey>(*flow, seed);
+    }
+    const long frames = options.frames.value_or(autoplay               ? kAutoplayFrameLimit
+                                                : monkey || menuMonkey ? kMonkeyFrames
+                                                                       : 600);
     for (; s.frames < frames && !(autoplay && autoplay->done()) && !(flow && flow->quitRequested());
          ++s.frames) {
         if (QuitSignals::received()) {
@@ -108,6 +118,7 @@ Summary runHeadless(engine::Scene& scene, PlayController* game, const AppFlow* f
             break;
         scene.frame(kHeadlessFrameTime);
         if (monkey) monkey->checkFrame();
+        if (menuMonkey) menuMonkey->checkFrame();
         if (!autoplay) continue;
         for (const std::string& rule : checkPlayInvariants(*game))
             if (++s.brokenRules <= 10)
@@ -121,6 +132,7 @@ Summary runHeadless(engine::Scene& scene, PlayController* game, const AppFlow* f
         s.monkey = monkey->summary();
         s.monkeyFailed = monkey->failed();
     }
+    if (menuMonkey) s.monkey = menuMonkey->summary();
     return s;
 }
 
@@ -140,6 +152,7 @@ Summary runWindow(engine::Scene& scene, engine::Input& input,
                   engine::RendererProbe& renderer) {
     engine::SdlWindow window(settings);
     deviceActions.setWindow(&window);
+    scene.addService<KeyboardHold>().desktopMayTakeKeys = window.desktopMayTakeKeys();
     input.setSource(&window);
     // The play scene reads touches on a touch screen, the mouse elsewhere.
     input.setDevice(window.hasTouchScreen() ? engine::DeviceType::Handheld
@@ -163,6 +176,9 @@ Summary runWindow(engine::Scene& scene, engine::Input& input,
             s.interrupted = true;
             break;
         }
+        // Full screen left for a program the toy opened is back before play.
+        if (flow && (flow->switching() || flow->shown() == AppScene::Play))
+            window.returnToFullscreen();
         // The parents' screens want the pointer that full screen hides from the child.
         const bool menu = flow && flow->shown() == AppScene::Menu;
         if (menu != pointerShown) {
@@ -304,7 +320,9 @@ struct Shown {
 
 std::optional<Shown> buildShown(engine::Scene& scene, const Options& options) {
     const bool galleries = options.faces || options.gallery;
-    const bool playsAlone = options.headless && (options.autoplay || options.monkey);
+    const bool playsAlone =
+        options.headless &&
+        (options.autoplay || (options.monkey && startScene(options) == AppScene::Play));
     std::string artError;
     Shown shown;
     shown.game = playsAlone ? buildPlayScene(scene) : nullptr;
@@ -408,6 +426,13 @@ int main(int argc, char** argv) {
     }
     // Before the script is read: a quit signal ends a read that waits on a pipe.
     QuitSignals::install();
+    // Before the lock: a toy with nowhere to show itself must not keep a visible one out.
+    if (!options->headless && !engine::displayNamed(engine::processEnvironment())) {
+        std::fprintf(stderr,
+                     "pebblejar: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "unset); use --headless for runs without a screen\n");
+        return kCannotRun;
+    }
     std::optional<InputScript> script;
     int scriptExit = kFaultyInput;
     if (options->script && !(script = readScript(*options, scriptExit))) return scriptExit;

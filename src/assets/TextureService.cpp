@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -84,6 +86,17 @@ std::string undecodable(const std::filesystem::path& file, const std::vector<std
                 : " does not decode as an image (" + std::to_string(bytes.size()) + " bytes)");
 }
 
+// What is wrong with an image file: an atlas image (of an `expected` size) must
+// be a whole PNG; another picture is held to that only when it is a PNG (the
+// menu backgrounds are JPEG).
+std::string imageFault(std::span<const std::uint8_t> encoded, std::optional<PixelSize> expected) {
+    constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const bool png =
+        encoded.size() >= sizeof kPngSignature &&
+        std::equal(std::begin(kPngSignature), std::end(kPngSignature), encoded.begin());
+    return png || expected ? pngImageFault(encoded, expected) : std::string();
+}
+
 // The size an image variant must have: twice the plain size for the "@2x" one.
 std::optional<PixelSize> doubledFor(const std::string& path, std::optional<PixelSize> plainSize) {
     if (plainSize && path.ends_with(kDoubleSizeSuffix))
@@ -110,7 +123,7 @@ std::shared_ptr<Texture> TextureService::tryLoadTexture(const std::string& atlas
         fault = undecodable(*file, *bytes);
         return nullptr;
     }
-    if (const std::string wrong = pngImageFault(*bytes, expected); !wrong.empty()) {
+    if (const std::string wrong = imageFault(*bytes, expected); !wrong.empty()) {
         fault = "the file " + file->string() + " " + wrong;
         return nullptr;
     }
@@ -130,7 +143,7 @@ bool TextureService::checkStructure(const std::string& atlasName, std::optional<
         fault = undecodable(*file, *bytes);
         return false;
     }
-    if (const std::string wrong = pngImageFault(*bytes, expected); !wrong.empty()) {
+    if (const std::string wrong = imageFault(*bytes, expected); !wrong.empty()) {
         fault = "the file " + file->string() + " " + wrong;
         return false;
     }

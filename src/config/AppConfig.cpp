@@ -70,8 +70,8 @@ std::string AppConfig::appId() {
     return kAppId;
 }
 
-void AppConfig::rateApp() {
-    engine::DeviceActions::current().openURL(kStoreLink + appId());
+bool AppConfig::rateApp() {
+    return engine::DeviceActions::current().openURL(kStoreLink + appId());
 }
 
 void AppConfig::otherApp() {}

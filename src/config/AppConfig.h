@@ -37,8 +37,9 @@ public:
     AppLanguage languageEnum();
 
     static std::string appId();
-    // Opens "market://details?id=" + appId() through the device's open-URL.
-    void rateApp();
+    // Opens "market://details?id=" + appId() through the device's open-URL;
+    // false when the device has nothing that opens it.
+    bool rateApp();
     void otherApp();
 
     // Store under `key` and flush at once.

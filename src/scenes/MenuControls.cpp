@@ -7,9 +7,13 @@
 #include "config/AppConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/ui/UiRect.h"
 #include "scenes/MenuParts.h"
 #include "scenes/MenuScene.h"
 #include "scenes/VoicesRow.h"
+#include "shell/BriefNote.h"
+#include "shell/KeyboardNote.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 #include "shell/MenuSwitch.h"
@@ -19,7 +23,7 @@ using engine::GameObject;
 
 namespace {
 
-constexpr engine::Color kSwitchOff{0.74f, 0.72f, 0.8f};
+constexpr float kRateNoteSeconds = 6;
 
 GameObject* childNamed(GameObject& parent, std::string_view name) {
     for (const engine::Transform* child : parent.transform().children())
@@ -39,8 +43,8 @@ void wireSwitch(MenuButton& row, std::function<bool()> read, std::function<void(
     auto& look = row.gameObject().addComponent<MenuSwitch>(
         MenuSwitchDef{.track = track ? track->getComponent<engine::UiImage>() : nullptr,
                       .knob = knob ? knob->getComponent<engine::UiRect>() : nullptr,
-                      .onColor = menu_colors::kGrass,
-                      .offColor = kSwitchOff,
+                      .onColor = menu_colors::kLeaf,
+                      .offColor = menu_colors::kStone,
                       .read = std::move(read),
                       .write = std::move(write)});
     row.addClickHandler([switchRef = engine::Ref<MenuSwitch>(&look)] {
@@ -82,18 +86,53 @@ ParentalLock* wireMenuControls(const MenuScene& menu, MenuControlsDef def) {
         *menu.soundsSwitch, [config] { return config->isPlaySfx(); },
         [config](bool on) { config->setPlaySfx(on); });
 
-    auto& lock = menu.lockScreen->addComponent<ParentalLock>(
-        ParentalLockDef{.navigation = menu.navigation, .question = menu.question});
+    const engine::SystemLanguage language = engine::deviceLanguage(engine::processEnvironment());
+    ParentalLockDef gate{
+        .navigation = menu.navigation,
+        .guarded = menu.parentsScreen,
+        .question = menu.question,
+        .entry = menu.entry,
+        .note = menu.lockNote,
+        .questionText = {{"What is {0} plus {1}?", engine::SystemLanguage::English},
+                         {"Сколько будет {0} плюс {1}?", engine::SystemLanguage::Russian}},
+        .noteText = {{"Not right. A new question comes in a moment.",
+                      engine::SystemLanguage::English},
+                     {"Неверно. Скоро будет новый вопрос.", engine::SystemLanguage::Russian}},
+        .language = language};
+    for (std::size_t digit = 0; digit < menu.keys.size(); ++digit)
+        gate.keys[digit] = menu.keys[digit]->gameObject().getComponent<engine::UiRect>();
+    auto& lock = menu.lockScreen->addComponent<ParentalLock>(std::move(gate));
     const engine::Ref<ParentalLock> lockRef(&lock);
-    menu.rate->addClickHandler([lockRef] {
-        if (lockRef) lockRef->open(LockedAction::Rate);
+    menu.parents->addClickHandler([lockRef] {
+        if (lockRef) lockRef->open();
     });
-    for (std::size_t i = 0; i < menu.answers.size(); ++i)
-        menu.answers[i]->addClickHandler([lockRef, value = static_cast<int>(i) + 1] {
-            if (lockRef) lockRef->answer(value);
+    for (std::size_t digit = 0; digit < menu.keys.size(); ++digit)
+        menu.keys[digit]->addClickHandler([lockRef, digit = static_cast<int>(digit)] {
+            if (lockRef) lockRef->press(digit);
         });
+    menu.ok->addClickHandler([lockRef] {
+        if (lockRef) lockRef->confirm();
+    });
     menu.lockBack->addClickHandler([lockRef] {
         if (lockRef) lockRef->close();
+    });
+
+    menu.keyboardNote->gameObject().addComponent<KeyboardNote>(KeyboardNoteDef{
+        .text = menu.keyboardNote,
+        .translations = {{"On this Wayland desktop the desktop decides whether Super, Alt+Tab and "
+                          "Alt+F4 reach the toy: stay near while a child plays",
+                          engine::SystemLanguage::English},
+                         {"На этом рабочем столе Wayland клавиши Super, Alt+Tab и Alt+F4 могут "
+                          "уйти рабочему столу: будьте рядом, пока ребёнок играет",
+                          engine::SystemLanguage::Russian}}});
+    auto& rateNote = menu.rateNote->gameObject().addComponent<BriefNote>(
+        BriefNoteDef{.text = menu.rateNote, .seconds = kRateNoteSeconds, .language = language});
+    menu.rate->addClickHandler([config, note = engine::Ref<BriefNote>(&rateNote)] {
+        if (config->rateApp() || !note) return;
+        note->say({{"Nothing on this computer opens the app's page (no software centre)",
+                    engine::SystemLanguage::English},
+                   {"На этом компьютере нечем открыть страницу приложения (нет центра приложений)",
+                    engine::SystemLanguage::Russian}});
     });
 
     playMenuMusic(audio);

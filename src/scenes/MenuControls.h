@@ -1,13 +1,16 @@
 #pragma once
 // What the menu's controls do, given to a menu that buildMenuScene made:
 //   Play                 what the app gives as `play` (it goes to the play scene)
+//   Parents              opens the parental lock, which guards the parents' screen
+//   the keys, OK, Back   answer the lock, or leave it unanswered
 //   Music, Voices,       turn their stored setting over at once, the switch
 //   Sound effects        showing it; music off fades the music out and on
 //                        starts the menu's music again; voices and sound
 //                        effects off refuse new requests; the Voices row
 //                        shows only in a language with voice lines
-//   Rate the app         opens the parental lock for rating the app
-//   the answers, Back    answer the lock, or close it unanswered
+//   Rate the app         opens the app's page; when nothing on the device
+//                        opens it, the line under the button says so for a
+//                        few seconds
 // and the menu's music starts (the switch allowing).
 
 #include <functional>

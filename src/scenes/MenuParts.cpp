@@ -12,6 +12,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::UiRectDef;
 using namespace menu_colors;
+using namespace menu_layout;
 
 MenuParts::MenuParts(engine::Scene& scene, MenuArt art)
     : scene_(scene),
@@ -38,14 +39,10 @@ engine::UiImage& MenuParts::rounded(GameObject& o, Color color, float corner) {
 }
 
 engine::UiImage& MenuParts::icon(GameObject& parent, const std::shared_ptr<engine::Sprite>& sprite,
-                                 const UiRectDef& rect) {
-    auto& image = element(parent, "Icon", rect).addComponent<engine::UiImage>(sprite, kWhite);
+                                 const UiRectDef& rect, Color color) {
+    auto& image = element(parent, "Icon", rect).addComponent<engine::UiImage>(sprite, color);
     image.setRaycastTarget(false);
     return image;
-}
-
-void MenuParts::bubble(GameObject& parent, const UiRectDef& rect, Color color) {
-    disc(element(parent, "Bubble", rect), color).setRaycastTarget(false);
 }
 
 engine::UiText& MenuParts::caption(GameObject& parent, std::string name, const UiRectDef& rect,
@@ -58,6 +55,16 @@ engine::UiText& MenuParts::caption(GameObject& parent, std::string name, const U
         LocalizedTextDef{.translations = {{words.english, engine::SystemLanguage::English},
                                           {words.russian, engine::SystemLanguage::Russian}},
                          .text = &text});
+    return text;
+}
+
+engine::UiText& MenuParts::note(GameObject& parent, std::string name, const UiRectDef& rect,
+                                const CaptionStyle& style) {
+    auto& text =
+        element(parent, std::move(name), rect)
+            .addComponent<engine::UiText>(engine::UiTextDef{
+                .fontSize = style.size, .alignment = style.alignment, .color = style.color});
+    text.setRaycastTarget(false);
     return text;
 }
 
@@ -81,15 +88,11 @@ MenuButton& MenuParts::breathingButton(GameObject& o) {
     return button(o, breathingMotion_);
 }
 
-MenuButton& MenuParts::backButton(GameObject& screen, Color color) {
-    GameObject& back = element(screen, "Back",
-                               {.anchorMin = {0, 1},
-                                .anchorMax = {0, 1},
-                                .pivot = {0, 1},
-                                .position = {40, -40},
-                                .size = {130, 130}});
-    disc(back, color);
-    icon(back, art_.back, {.size = {84, 84}});
+MenuButton& MenuParts::backButton(GameObject& screen) {
+    GameObject& back =
+        element(screen, "Back", {.position = kBackPlace, .size = {kBackSide, kBackSide}});
+    disc(back, kWhite);
+    icon(back, art_.back, {.size = {80, 80}}, kInk);
     return tapButton(back);
 }
 

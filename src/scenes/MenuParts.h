@@ -17,24 +17,35 @@
 #include "engine/ui/UiText.h"
 #include "shell/MenuButton.h"
 
-// The menu's palette.
+// The menu's palette. The parents' and the lock's screens are dark, their
+// controls white with ink captions, so that every caption stands out at
+// 4.5:1 or more and every control at 3:1 or more against what lies behind it.
 namespace menu_colors {
 
 inline constexpr engine::Color kSky{0.52f, 0.82f, 1.0f};
-inline constexpr engine::Color kLavender{0.78f, 0.72f, 1.0f};
-inline constexpr engine::Color kMint{0.6f, 0.9f, 0.76f};
+inline constexpr engine::Color kNight{0.27f, 0.2f, 0.5f};   // the parents' backdrop
+inline constexpr engine::Color kDeepSea{0.0f, 0.3f, 0.3f};  // the lock's backdrop
 inline constexpr engine::Color kSun{1.0f, 0.8f, 0.2f};
 inline constexpr engine::Color kOrange{1.0f, 0.55f, 0.18f};
-inline constexpr engine::Color kPink{1.0f, 0.44f, 0.62f};
-inline constexpr engine::Color kGrass{0.42f, 0.8f, 0.42f};
-inline constexpr engine::Color kPurple{0.56f, 0.42f, 0.92f};
-inline constexpr engine::Color kTeal{0.16f, 0.66f, 0.62f};
-inline constexpr engine::Color kBlue{0.3f, 0.58f, 0.98f};
+inline constexpr engine::Color kLeaf{0.13f, 0.5f, 0.2f};   // a switch that is on
+inline constexpr engine::Color kStone{0.42f, 0.4f, 0.5f};  // a switch that is off
 inline constexpr engine::Color kInk{0.24f, 0.2f, 0.38f};
 inline constexpr engine::Color kWhite = engine::Color::white();
-inline constexpr engine::Color kRow{0.94f, 0.92f, 1.0f};
 
 }  // namespace menu_colors
+
+// Every screen is laid out in this square of canvas units, centred, which
+// fits any screen; only what is pinned to a corner or an edge reaches further
+// out. The Back button stands in its top left corner.
+namespace menu_layout {
+
+inline constexpr engine::Vec2 kSquare{900, 900};
+inline constexpr float kBackSide = 120;
+inline constexpr float kBackInset = 20;
+inline constexpr engine::Vec2 kBackPlace{-kSquare.x / 2 + kBackInset + kBackSide / 2,
+                                         kSquare.y / 2 - kBackInset - kBackSide / 2};
+
+}  // namespace menu_layout
 
 // A caption's English and Russian texts.
 struct CaptionWords {
@@ -65,15 +76,16 @@ public:
     engine::UiImage& disc(engine::GameObject& o, engine::Color color);
     // The rounded image on `o`, tinted, its corners `corner` canvas units round.
     engine::UiImage& rounded(engine::GameObject& o, engine::Color color, float corner);
-    // A white icon under `parent` that lets presses through to it.
+    // An icon under `parent`, tinted, that lets presses through to it.
     engine::UiImage& icon(engine::GameObject& parent, const std::shared_ptr<engine::Sprite>& sprite,
-                          const engine::UiRectDef& rect);
-    // A bubble in the background that lets presses through.
-    void bubble(engine::GameObject& parent, const engine::UiRectDef& rect, engine::Color color);
+                          const engine::UiRectDef& rect, engine::Color color = menu_colors::kWhite);
     // A caption that takes its text from the device language before its first frame.
     engine::UiText& caption(engine::GameObject& parent, std::string name,
                             const engine::UiRectDef& rect, CaptionWords words,
                             const CaptionStyle& style = {});
+    // A text the code fills in (a note, the lock's question), empty until then.
+    engine::UiText& note(engine::GameObject& parent, std::string name,
+                         const engine::UiRectDef& rect, const CaptionStyle& style);
 
     // Makes `o` (which draws something that takes the pointer) a button with
     // an intro that pops up, squashes while pressed and springs back; a
@@ -81,8 +93,9 @@ public:
     MenuButton& tapButton(engine::GameObject& o);
     MenuButton& rowButton(engine::GameObject& o);
     MenuButton& breathingButton(engine::GameObject& o);
-    // A round Back button in the screen's top left corner.
-    MenuButton& backButton(engine::GameObject& screen, engine::Color color);
+    // A round white Back button in the top left corner of the layout square,
+    // which every screen shape shows whole, so that nothing else covers it.
+    MenuButton& backButton(engine::GameObject& screen);
 
     // A screen over the whole canvas with its own backdrop, or none for a
     // screen with pictures in the world behind it; the one shown first is

@@ -26,15 +26,17 @@ using namespace menu_colors;
 
 namespace {
 
-// Every screen is laid out in this square of canvas units, centred; only
-// what is pinned to a corner or an edge reaches further out.
-constexpr Vec2 kLayoutSquare{900, 900};
 // The world behind the UI, in the play scene's units.
 constexpr float kViewHalfHeight = 384;
+// A caption's rectangle centred at `at` in the layout square.
+UiRectDef centred(Vec2 at, Vec2 size) {
+    return {.position = at, .size = size};
+}
 
 // The main screen's controls, and the place of its title picture: the
 // screen above the Play button, in from the edges, and clear of Play by what
-// its intro's overshoot and its breathing stay within.
+// its intro's overshoot and its breathing stay within. Both controls are
+// ringed in ink, which stands out from the light pictures behind them.
 GameObject& buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
     const UiRectDef playRect{.position = {0, -50}, .size = {390, 390}};
     constexpr float kTitleInset = 30, kTitleClearance = 40;
@@ -48,9 +50,10 @@ GameObject& buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
                        .size = {-2 * kTitleInset, -(kTitleInset + playTop + kTitleClearance)}});
 
     GameObject& play = parts.element(screen, "Play", playRect);
-    parts.disc(play, kOrange);
-    parts.disc(parts.element(play, "Face", {.size = {326, 326}}), kSun).setRaycastTarget(false);
-    parts.icon(play, parts.art().play, {.position = {13, 0}, .size = {186, 186}});
+    parts.disc(play, kInk);
+    parts.disc(parts.element(play, "Ring", {.size = {366, 366}}), kOrange).setRaycastTarget(false);
+    parts.disc(parts.element(play, "Face", {.size = {310, 310}}), kSun).setRaycastTarget(false);
+    parts.icon(play, parts.art().play, {.position = {13, 0}, .size = {180, 180}});
     out.play = &parts.breathingButton(play);
 
     GameObject& parents = parts.element(screen, "Parents",
@@ -59,31 +62,20 @@ GameObject& buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
                                          .pivot = {1, 0},
                                          .position = {-40, 40},
                                          .size = {290, 100}});
-    parts.rounded(parents, kWhite, 50);
-    parts.caption(parents, "Caption", UiRectDef::stretch(), {"Parents", "Родителям"}, {.size = 40});
+    parts.rounded(parents, kInk, 50);
+    parts.caption(parents, "Caption", UiRectDef::stretch(), {"Parents", "Родителям"},
+                  {.size = 40, .color = kWhite});
     out.parents = &parts.tapButton(parents);
     return title;
 }
 
-void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
-    parts.bubble(
-        screen,
-        {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .position = {-60, -80}, .size = {360, 360}},
-        {1, 1, 1, 0.3f});
-    parts.bubble(
-        screen,
-        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {40, 60}, .size = {300, 300}},
-        {kPink.r, kPink.g, kPink.b, 0.3f});
-    out.parentsBack = &parts.backButton(screen, kPurple);
+// Beside the Back button, on the top line of the layout square.
+constexpr UiRectDef kBesideBack{.position = {80, menu_layout::kBackPlace.y}, .size = {740, 90}};
 
-    GameObject& panel = parts.element(screen, "Panel", {.size = {800, 700}});
-    parts.rounded(panel, kWhite, 60);
-    const UiRectDef top{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}};
-    UiRectDef title = top;
-    title.position = {0, -40};
-    title.size = {720, 90};
-    parts.caption(panel, "Title", title, {"For parents", "Для родителей"},
-                  {.size = 60, .color = kPurple});
+void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
+    out.parentsBack = &parts.backButton(screen);
+    parts.caption(screen, "Title", kBesideBack, {"For parents", "Для родителей"},
+                  {.size = 56, .color = kWhite});
 
     struct Row {
         const char* name;
@@ -93,122 +85,97 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
     const Row rows[] = {{"Music", {"Music", "Музыка"}, &out.musicSwitch},
                         {"Voices", {"Voices", "Голоса"}, &out.voicesSwitch},
                         {"Sounds", {"Sound effects", "Звуковые эффекты"}, &out.soundsSwitch}};
-    float y = -150;
+    float y = 225;
     for (const Row& r : rows) {
-        UiRectDef at = top;
-        at.position = {0, y};
-        at.size = {720, 100};
-        y -= 120;
-        GameObject& row = parts.element(panel, r.name, at);
-        parts.rounded(row, kRow, 50);
+        GameObject& row = parts.element(screen, r.name, centred({0, y}, {760, 96}));
+        y -= 112;
+        parts.rounded(row, kWhite, 48);
         parts.caption(row, "Label",
                       {.anchorMin = {0, 0.5f},
                        .anchorMax = {0, 0.5f},
                        .pivot = {0, 0.5f},
                        .position = {40, 0},
-                       .size = {490, 90}},
+                       .size = {520, 90}},
                       r.label, {.size = 40, .alignment = engine::TextAlignment::Left});
         GameObject& track = parts.element(row, "Switch",
                                           {.anchorMin = {1, 0.5f},
                                            .anchorMax = {1, 0.5f},
                                            .pivot = {1, 0.5f},
-                                           .position = {-30, 0},
-                                           .size = {150, 80}});
-        parts.rounded(track, kGrass, 40).setRaycastTarget(false);
+                                           .position = {-24, 0},
+                                           .size = {150, 76}});
+        parts.rounded(track, kLeaf, 38).setRaycastTarget(false);
         parts
             .disc(parts.element(track, "Knob",
                                 {.anchorMin = {1, 0.5f},
                                  .anchorMax = {1, 0.5f},
                                  .pivot = {1, 0.5f},
                                  .position = {-8, 0},
-                                 .size = {64, 64}}),
+                                 .size = {60, 60}}),
                   kWhite)
             .setRaycastTarget(false);
         *r.button = &parts.rowButton(row);
     }
 
-    GameObject& rate = parts.element(panel, "Rate",
-                                     {.anchorMin = {0.5f, 0},
-                                      .anchorMax = {0.5f, 0},
-                                      .pivot = {0.5f, 0},
-                                      .position = {0, 40},
-                                      .size = {600, 110}});
-    parts.rounded(rate, kPink, 55);
+    GameObject& rate = parts.element(screen, "Rate", centred({0, -120}, {560, 100}));
+    parts.rounded(rate, kWhite, 50);
     parts.caption(rate, "Caption", UiRectDef::stretch(), {"Rate the app", "Оценить приложение"},
-                  {.size = 42, .color = kWhite});
+                  {.size = 42});
     out.rate = &parts.tapButton(rate);
+    // Says so when nothing on this computer opens the app's page; empty until then.
+    out.rateNote = &parts.note(screen, "RateNote", centred({0, -200}, {880, 44}),
+                               {.size = 26, .color = kWhite});
 
-    // How a grown-up leaves, in one line under the panel.
-    parts.caption(panel, "Leave",
-                  {.anchorMin = {0.5f, 0},
-                   .anchorMax = {0.5f, 0},
-                   .pivot = {0.5f, 1},
-                   .position = {0, -16},
-                   .size = {880, 44}},
+    parts.caption(screen, "Leave", centred({0, -275}, {880, 70}),
                   {"Hold Ctrl+Q or both top corners 3 s: play goes to the menu, the menu quits",
                    "Держите Ctrl+Q или оба верхних угла 3 с: из игры — в меню, из меню — выход"},
-                  {.size = 20});
-    // What the toy is: its name, version and licence, under that line.
-    parts.caption(panel, "About",
-                  {.anchorMin = {0.5f, 0},
-                   .anchorMax = {0.5f, 0},
-                   .pivot = {0.5f, 1},
-                   .position = {0, -62},
-                   .size = {880, 36}},
+                  {.size = 20, .color = kWhite});
+    // What the session lets the toy hold; the app fills it in.
+    out.keyboardNote = &parts.note(screen, "Keyboard", centred({0, -370}, {880, 80}),
+                                   {.size = 24, .color = kWhite});
+    // What the toy is: its name, version and licence, at the foot of the screen.
+    parts.caption(screen, "About", centred({0, -430}, {880, 36}),
                   {"Pebble Jar " PJ_VERSION " · free software under the GNU GPL 3 or later",
                    "Pebble Jar " PJ_VERSION " · свободная программа, лицензия GNU GPL 3 или новее"},
-                  {.size = 18});
+                  {.size = 18, .color = kWhite});
 }
 
 void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
-    parts.bubble(
-        screen,
-        {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .position = {100, -260}, .size = {320, 320}},
-        {1, 1, 1, 0.3f});
-    parts.bubble(
-        screen,
-        {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .position = {-40, 80}, .size = {360, 360}},
-        {kSun.r, kSun.g, kSun.b, 0.35f});
-    out.lockBack = &parts.backButton(screen, kTeal);
+    out.lockBack = &parts.backButton(screen);
+    parts.caption(
+        screen, "Hint", kBesideBack,
+        {"For grown-ups: type the answer, then OK", "Взрослым: введите ответ и нажмите OK"},
+        {.size = 28, .color = kWhite});
+    // The question stands here in words once the lock asks one.
+    out.question = &parts.note(screen, "Question", centred({0, 225}, {880, 150}),
+                               {.size = 50, .color = kWhite});
 
-    GameObject& panel = parts.element(screen, "Panel", {.size = {800, 820}});
-    parts.rounded(panel, kWhite, 60);
-    const UiRectDef top{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}};
-    UiRectDef hint = top;
-    hint.position = {0, -40};
-    hint.size = {720, 70};
-    parts.caption(panel, "Hint", hint,
-                  {"For grown-ups: tap the answer", "Для взрослых: выберите ответ"}, {.size = 38});
-    // The question stands here until the lock puts up a sum.
-    UiRectDef question = top;
-    question.position = {0, -120};
-    question.size = {720, 120};
-    GameObject& q = parts.element(panel, "Question", question);
-    out.question = &q.addComponent<engine::UiText>(
-        engine::UiTextDef{.text = "?+?=", .fontSize = 96, .color = kTeal});
-    out.question->setRaycastTarget(false);
+    GameObject& entry = parts.element(screen, "Entry", centred({-90, 80}, {240, 100}));
+    parts.rounded(entry, kWhite, 30).setRaycastTarget(false);
+    out.entry = &parts.note(entry, "Digits", UiRectDef::stretch(), {.size = 64});
+    GameObject& ok = parts.element(screen, "OK", centred({130, 80}, {160, 100}));
+    parts.rounded(ok, kWhite, 50);
+    parts.caption(ok, "Caption", UiRectDef::stretch(), {"OK", "OK"}, {.size = 48});
+    out.ok = &parts.tapButton(ok);
 
-    GameObject& grid = parts.element(panel, "Answers",
-                                     {.anchorMin = {0.5f, 0},
-                                      .anchorMax = {0.5f, 0},
-                                      .pivot = {0.5f, 0},
-                                      .position = {0, 40},
-                                      .size = {480, 480}});
-    const Color colors[] = {kSun, kOrange, kPink, kPurple, kBlue, kTeal, kGrass};
-    constexpr float kStep = 170;  // 140-unit buttons, 30 apart
-    for (int i = 0; i < 9; ++i) {
-        const std::string digit = std::to_string(i + 1);
-        const Vec2 at{static_cast<float>(i % 3 - 1) * kStep, static_cast<float>(1 - i / 3) * kStep};
-        GameObject& answer =
-            parts.element(grid, "Answer" + digit, {.position = at, .size = {140, 140}});
-        parts.disc(answer, colors[i % 7]);
-        GameObject& label = parts.element(answer, "Caption", UiRectDef::stretch());
+    // Two rows of five; the lock shuffles which digit stands where.
+    GameObject& keys = parts.element(screen, "Keys", centred({0, -135}, {740, 290}));
+    constexpr float kStep = 150, kKeySide = 130;
+    for (int digit = 0; digit < 10; ++digit) {
+        const Vec2 at{static_cast<float>(digit % 5 - 2) * kStep,
+                      digit < 5 ? kStep / 2 : -kStep / 2};
+        GameObject& key =
+            parts.element(keys, "Key" + std::to_string(digit), centred(at, {kKeySide, kKeySide}));
+        parts.disc(key, kWhite);
+        GameObject& label = parts.element(key, "Caption", UiRectDef::stretch());
         label
             .addComponent<engine::UiText>(
-                engine::UiTextDef{.text = digit, .fontSize = 72, .color = kWhite})
+                engine::UiTextDef{.text = std::to_string(digit), .fontSize = 70, .color = kInk})
             .setRaycastTarget(false);
-        out.answers[static_cast<std::size_t>(i)] = &parts.tapButton(answer);
+        out.keys[static_cast<std::size_t>(digit)] = &parts.tapButton(key);
     }
+
+    out.lockNote =
+        &parts.note(screen, "Note", centred({0, -345}, {880, 70}), {.size = 30, .color = kWhite});
 }
 
 // The menu's shapes; none when one is missing (each has said so in an error line).
@@ -244,12 +211,12 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
 
     MenuParts parts(scene, std::move(*art));
     GameObject& root = scene.createObject("Menu");
-    root.addComponent<engine::Canvas>(engine::CanvasDef{.referenceSize = kLayoutSquare});
+    root.addComponent<engine::Canvas>(engine::CanvasDef{.referenceSize = menu_layout::kSquare});
     MenuScene out;
     // The main screen's backdrop is its pictures, in the world behind it.
     out.mainScreen = &parts.screen(root, "Main", 0, std::nullopt, true);
-    out.parentsScreen = &parts.screen(root, "Parents", 1, kLavender, false);
-    out.lockScreen = &parts.screen(root, "Lock", 2, kMint, false);
+    out.parentsScreen = &parts.screen(root, "Parents", 1, kNight, false);
+    out.lockScreen = &parts.screen(root, "Lock", 2, kDeepSea, false);
     GameObject& titleArea = buildMain(parts, *out.mainScreen, out);
     buildParents(parts, *out.parentsScreen, out);
     buildLock(parts, *out.lockScreen, out);
@@ -263,10 +230,6 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
     out.navigation = &root.addComponent<MenuNavigation>(
         MenuNavigationDef{.showParameter = kScreenShownParameter, .initialScreen = out.mainScreen});
     const engine::Ref<MenuNavigation> navigation(out.navigation);
-    const engine::Ref<GameObject> parents(out.parentsScreen);
-    out.parents->addClickHandler([navigation, parents] {
-        if (navigation) navigation->goToMenu(parents.get());
-    });
     out.parentsBack->addClickHandler([navigation] {
         if (navigation) navigation->goBack();
     });

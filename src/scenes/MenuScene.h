@@ -1,18 +1,20 @@
 #pragma once
 // Assembles the menu scene: the UI with its rounded font, a camera, and the
 // three screens under one root canvas ("Menu") laid out against a 900 x 900
-// square that fits any screen, from 600 x 900 portrait to 3840 x 2160:
+// square that fits any screen, from 1:2 portrait to 10:1:
 //   Main     the toy's lettered title over a background picture (world planes
 //            behind the UI that fit the screen and hide with it), a big
 //            breathing Play button (it holds its breath while the menu
 //            rests, MenuRest.h), a small Parents button
-//   Parents  switches for music, voices and sound effects, "Rate the app",
-//            Back, and a line on how a grown-up leaves
-//   Lock     the question, answer buttons 1 to 9, Back
+//   Lock     the gate in front of the parents' screen: a one-line hint, a sum
+//            in words, the digits typed so far with OK beside them, ten digit
+//            keys, a note for the pause after a wrong answer, Back
+//   Parents  switches for music, voices and sound effects, "Rate the app"
+//            with a note under it, Back, and lines on how a grown-up leaves,
+//            on what the session lets the toy hold, and on what the toy is
 // Every caption has an English and a Russian text, chosen by the device
-// language; the title follows the app's language. Parents opens the parents'
-// screen and its Back goes back; Play, the switches, "Rate the app", the
-// answers and the lock's Back get their actions from wireMenuControls
+// language; the title follows the app's language. Back on the parents' screen
+// goes back; the other controls get their actions from wireMenuControls
 // (MenuControls.h) through the buttons returned here.
 
 #include <array>
@@ -44,9 +46,14 @@ struct MenuScene {
     MenuButton* soundsSwitch = nullptr;
     MenuButton* rate = nullptr;
     MenuButton* parentsBack = nullptr;
+    engine::UiText* rateNote = nullptr;      // under "Rate the app"
+    engine::UiText* keyboardNote = nullptr;  // what the session lets the toy hold
     MenuButton* lockBack = nullptr;
-    std::array<MenuButton*, 9> answers{};  // the buttons for 1 to 9
+    std::array<MenuButton*, 10> keys{};  // the digit keys, by digit
+    MenuButton* ok = nullptr;
     engine::UiText* question = nullptr;
+    engine::UiText* entry = nullptr;
+    engine::UiText* lockNote = nullptr;
 };
 
 // Builds the menu into `scene`, which must have its Input; its art is loaded

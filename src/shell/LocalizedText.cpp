@@ -5,10 +5,12 @@ LocalizedText::LocalizedText(LocalizedTextDef def)
       translations_(std::move(def.translations)),
       text_(def.text) {}
 
-std::string LocalizedText::textFor(engine::SystemLanguage language) const {
+std::string translationFor(const std::vector<Translation>& translations,
+                           engine::SystemLanguage language,
+                           engine::SystemLanguage defaultLanguage) {
     std::string chosen;
-    for (const Translation& t : translations_) {
-        if (t.language == defaultLanguage_) chosen = t.text;
+    for (const Translation& t : translations) {
+        if (t.language == defaultLanguage) chosen = t.text;
         if (t.language == language) {
             chosen = t.text;
             break;
@@ -19,6 +21,10 @@ std::string LocalizedText::textFor(engine::SystemLanguage language) const {
          at = chosen.find("\\n", at + 1))
         chosen.replace(at, 2, "\n");
     return chosen;
+}
+
+std::string LocalizedText::textFor(engine::SystemLanguage language) const {
+    return translationFor(translations_, language, defaultLanguage_);
 }
 
 void LocalizedText::start() {

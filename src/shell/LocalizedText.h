@@ -13,6 +13,12 @@
 #include "engine/ui/UiText.h"
 #include "shell/Translation.h"
 
+// The first translation in `language`; without one, the last in
+// `defaultLanguage`; without either, "". Backslash-n becomes a line break.
+std::string translationFor(
+    const std::vector<Translation>& translations, engine::SystemLanguage language,
+    engine::SystemLanguage defaultLanguage = engine::SystemLanguage::English);
+
 struct LocalizedTextDef {
     // Whose text serves a device language that has none.
     engine::SystemLanguage defaultLanguage = engine::SystemLanguage::English;
@@ -27,8 +33,7 @@ public:
     engine::SystemLanguage defaultLanguage() const { return defaultLanguage_; }
     const std::vector<Translation>& translations() const { return translations_; }
 
-    // The first translation in `language`; without one, the last in the
-    // default language; without either, "". Backslash-n becomes a line break.
+    // translationFor() of its translations, with its default language.
     std::string textFor(engine::SystemLanguage language) const;
 
     // Sets the UI text from the device language the environment reports.

@@ -230,12 +230,12 @@ TEST(BrokenArt, TheMenuStartsWithoutAPictureThatDoesNotLoadSayingSoOnce) {
           {"Images/menu_title-ru.png", Damage::Removed, nullptr, nullptr, nullptr}},
          "Could not load the menu title Images/menu_title"},
         // Each in both sizes: a broken plain picture gives way to its double.
-        {{{"Images/menu_bg_1.png", Damage::Empty, nullptr, nullptr, nullptr},
-          {"Images/menu_bg_1@2x.png", Damage::Removed, nullptr, nullptr, nullptr},
-          {"Images/menu_bg_2.png", Damage::Empty, nullptr, nullptr, nullptr},
-          {"Images/menu_bg_2@2x.png", Damage::CutShort, nullptr, nullptr, nullptr},
-          {"Images/menu_bg_3.png", Damage::CutShort, nullptr, nullptr, nullptr},
-          {"Images/menu_bg_3@2x.png", Damage::Empty, nullptr, nullptr, nullptr}},
+        {{{"Images/menu_bg_1.jpg", Damage::Empty, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_1@2x.jpg", Damage::Removed, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_2.jpg", Damage::Empty, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_2@2x.jpg", Damage::CutShort, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_3.jpg", Damage::CutShort, nullptr, nullptr, nullptr},
+          {"Images/menu_bg_3@2x.jpg", Damage::Empty, nullptr, nullptr, nullptr}},
          "Could not load the menu background Images/menu_bg_"},
     };
     for (const Case& c : cases) {

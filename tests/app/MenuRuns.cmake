@@ -1,8 +1,11 @@
 # The menu run headless by pebblejar itself. -DPEBBLEJAR=<binary> -DWORK=<scratch folder>
 #   -DCHECK=languages: a German device shows the English captions (the picture
 #     is byte-identical to the English one), a Russian device the Russian ones.
-#   -DCHECK=script: a script that taps Parents and then Back logs the screen in
-#     front each time it changes.
+#   -DCHECK=script: a script that taps Parents (the gate comes) and then Back
+#     logs the screen in front each time it changes.
+#   -DCHECK=monkey: a minute of a toddler's taps at the menu passes the gate
+#     never, changes no setting, opens no link, does not quit, and reaches
+#     play within ten seconds of the start.
 file(MAKE_DIRECTORY ${WORK})
 set(args --headless --start menu --seed 1 --frames 60)
 # Only LANG speaks: the variables read before it are cleared.
@@ -24,7 +27,7 @@ if(CHECK STREQUAL "languages")
     message(FATAL_ERROR "a Russian device sees the English menu")
   endif()
 elseif(CHECK STREQUAL "script")
-  file(WRITE ${WORK}/script.txt "# Parents, then Back once the parents' screen is up\n20 tap @Menu/Main/Parents\n50 tap @Menu/Parents/Back\n")
+  file(WRITE ${WORK}/script.txt "# Parents, then Back once the gate is up\n20 tap @Menu/Main/Parents\n50 tap @Menu/Lock/Back\n")
   execute_process(COMMAND ${env} LANG=en_US.UTF-8 ${PEBBLEJAR} ${args} --frames 90 --verbose
                           --script ${WORK}/script.txt
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
@@ -32,9 +35,22 @@ elseif(CHECK STREQUAL "script")
     message(FATAL_ERROR "exited with ${rc}:\n${err}")
   endif()
   string(REGEX MATCHALL "menu: front [A-Za-z]+" fronts "${err}")
-  if(NOT fronts STREQUAL "menu: front Parents;menu: front Main")
+  if(NOT fronts STREQUAL "menu: front Lock;menu: front Main")
     message(FATAL_ERROR "the screens in front were \"${fronts}\":\n${err}")
   endif()
+elseif(CHECK STREQUAL "monkey")
+  execute_process(COMMAND ${env} LANG=en_US.UTF-8 ${PEBBLEJAR} --headless --monkey --start menu
+                          --seed 3 --frames 3600
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "exited with ${rc}:\n${out}\n${err}")
+  endif()
+  if(NOT out MATCHES "gate opened [1-9][0-9]* times, [^;]*passed 0 times; 0 setting changes, 0 links opened, 0 quits; play first reached after ([0-9.]+) s")
+    message(FATAL_ERROR "the toddler got past the gate, or never to it, or not to play:\n${out}")
+  endif()
+  if(CMAKE_MATCH_1 GREATER 10)
+    message(FATAL_ERROR "play came only after ${CMAKE_MATCH_1} s:\n${out}")
+  endif()
 else()
-  message(FATAL_ERROR "CHECK must be languages or script")
+  message(FATAL_ERROR "CHECK must be languages, script or monkey")
 endif()

@@ -116,6 +116,7 @@ TEST(Options, AWindowStartsInTheMenuAHeadlessRunInPlayAndStartChoosesEither) {
         {{"--headless"}, AppScene::Play},
         {{"--headless", "--start", "menu", "--script", "t"}, AppScene::Menu},
         {{"--headless", "--start", "play"}, AppScene::Play},
+        {{"--headless", "--monkey", "--start", "menu"}, AppScene::Menu},
     };
     for (const Start& s : starts) {
         const auto o = parse(s.args, error);
@@ -127,13 +128,11 @@ TEST(Options, AWindowStartsInTheMenuAHeadlessRunInPlayAndStartChoosesEither) {
         std::vector<std::string> args;
         const char* error;
     };
-    const char* alone =
-        "--start menu shows the menu: leave out --autoplay, --monkey, --gallery and --faces";
+    const char* alone = "--start menu shows the menu: leave out --autoplay, --gallery and --faces";
     const std::vector<Case> cases = {
         {{"--start", "games"}, "--start wants play or menu"},
         {{"--start"}, "--start needs a value"},
         {{"--headless", "--start", "menu", "--autoplay"}, alone},
-        {{"--headless", "--monkey", "--start", "menu"}, alone},
         {{"--start", "menu", "--gallery"}, alone},
         {{"--faces", "--start", "menu"}, alone},
     };

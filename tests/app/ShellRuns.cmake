@@ -1,8 +1,8 @@
 # The app's menu and play scene run headless by pebblejar with scripted taps.
 # -DPEBBLEJAR=<binary> -DWORK=<scratch folder>
-#   -DCHECK=rate: Parents, then "Rate the app" asks the lock's question (logged
-#     with --verbose); a wrong answer opens nothing, the right one opens the
-#     store page exactly once.
+#   -DCHECK=rate: Parents asks the gate's question (logged with --verbose); a
+#     wrong answer leaves the parents' screen shut, the right one opens it,
+#     and "Rate the app" there opens the store page exactly once.
 #   -DCHECK=switches: music off is stored at once in the data folder, and a
 #     second run with that folder shows the parents' screen otherwise than a
 #     run with fresh settings.
@@ -13,8 +13,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(env ${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES LANG=en_US.UTF-8)
 set(args --headless --start menu --seed 1)
-set(to_parents "20 tap @Menu/Main/Parents\n")
-set(to_lock "${to_parents}60 tap @Menu/Parents/Panel/Rate\n")
+set(to_lock "20 tap @Menu/Main/Parents\n")
 
 # Runs pebblejar with the script `text` (and further arguments); sets rc, out and err.
 function(run name text)
@@ -37,34 +36,39 @@ function(count_matches regex text var)
   set(${var} ${n} PARENT_SCOPE)
 endfunction()
 
+# The gate's question for this seed, from a run that only opens it; the same
+# seed and taps ask the same question again.
+run(question "${to_lock}" --frames 40 --verbose --data-dir ${WORK}/question)
+if(NOT err MATCHES "lock: question ([2-9])\\+([2-9])=")
+  message(FATAL_ERROR "no question was logged:\n${err}")
+endif()
+math(EXPR right "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2}")
+string(SUBSTRING ${right} 0 1 tens)
+string(SUBSTRING ${right} 1 1 ones)
+set(to_parents "${to_lock}60 tap @Menu/Lock/Keys/Key${tens}\n70 tap @Menu/Lock/Keys/Key${ones}\n80 tap @Menu/Lock/OK\n")
+
 if(CHECK STREQUAL "rate")
-  run(question "${to_lock}" --frames 100 --verbose --data-dir ${WORK}/question)
-  if(NOT err MATCHES "lock: question ([1-8])\\+([1-8])=")
-    message(FATAL_ERROR "no question was logged:\n${err}")
+  # The second digit one off.
+  math(EXPR off "(${ones} + 1) % 10")
+  run(wrong "${to_lock}60 tap @Menu/Lock/Keys/Key${tens}\n70 tap @Menu/Lock/Keys/Key${off}\n80 tap @Menu/Lock/OK\n110 tap @Menu/Lock/Back\n"
+      --frames 160 --verbose --data-dir ${WORK}/wrong)
+  if(err MATCHES "menu: front Parents")
+    message(FATAL_ERROR "the wrong answer ${tens}${off} to ${right} opened the parents' screen:\n${err}")
   endif()
-  math(EXPR right "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2}")
-  math(EXPR wrong "${right} % 9 + 1")
-  # The same seed and taps ask the same question again.
-  run(wrong "${to_lock}100 tap @Menu/Lock/Panel/Answers/Answer${wrong}\n" --frames 160
-      --data-dir ${WORK}/wrong)
-  count_matches("pebblejar: opened" "${out}" opened)
-  if(NOT opened EQUAL 0)
-    message(FATAL_ERROR "the wrong answer ${wrong} to ${right} opened something:\n${out}")
-  endif()
-  run(right "${to_lock}100 tap @Menu/Lock/Panel/Answers/Answer${right}\n140 tap @Menu/Parents/Panel/Rate\n"
-      --frames 200 --data-dir ${WORK}/right)
+  run(right "${to_parents}110 tap @Menu/Parents/Rate\n150 tap @Menu/Parents/Rate\n"
+      --frames 200 --verbose --data-dir ${WORK}/right)
   count_matches("pebblejar: opened [^\n]*" "${out}" opened)
-  if(NOT opened EQUAL 1 OR NOT out MATCHES "pebblejar: opened market://details\\?id=com\\.lumowick\\.pebblejar\n")
-    message(FATAL_ERROR "the right answer ${right} did not open the store page once:\n${out}")
+  if(NOT opened EQUAL 2 OR NOT out MATCHES "pebblejar: opened market://details\\?id=com\\.lumowick\\.pebblejar\n")
+    message(FATAL_ERROR "each tap on Rate did not open the store page once:\n${out}")
   endif()
 elseif(CHECK STREQUAL "switches")
-  run(off "${to_parents}60 tap @Menu/Parents/Panel/Music\n" --frames 70 --data-dir ${WORK}/stored)
+  run(off "${to_parents}110 tap @Menu/Parents/Music\n" --frames 120 --data-dir ${WORK}/stored)
   file(READ ${WORK}/stored/settings.json stored)
   if(NOT stored MATCHES "\"isPlayMusic\": *0")
     message(FATAL_ERROR "music off was not stored:\n${stored}")
   endif()
-  run(stored "${to_parents}" --frames 80 --data-dir ${WORK}/stored --screenshot ${WORK}/stored.png)
-  run(fresh "${to_parents}" --frames 80 --data-dir ${WORK}/fresh --screenshot ${WORK}/fresh.png)
+  run(stored "${to_parents}" --frames 130 --data-dir ${WORK}/stored --screenshot ${WORK}/stored.png)
+  run(fresh "${to_parents}" --frames 130 --data-dir ${WORK}/fresh --screenshot ${WORK}/fresh.png)
   file(SHA256 ${WORK}/stored.png stored_shot)
   file(SHA256 ${WORK}/fresh.png fresh_shot)
   if(stored_shot STREQUAL fresh_shot)

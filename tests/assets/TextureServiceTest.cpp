@@ -413,6 +413,19 @@ TEST_F(TextureServiceTest, APictureIsLoadedInTheSmallestSizeThatCoversTheScreen)
     EXPECT_EQ(textures.loadPicture("Images/menu_bg")->width(), 384);
 }
 
+// The menu's backgrounds are JPEG; the atlases' pictures must be whole PNGs.
+TEST_F(TextureServiceTest, APictureMayBeAJpegButAnAtlasImageMustBeAPng) {
+    res.write("Images/menu_bg.jpg", fixture::solidJpeg(192, 108, {200, 100, 50, 255}));
+    const auto picture = textures.loadPicture("Images/menu_bg");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 192);
+
+    res.write("Images/Atlas/figures.jpg", fixture::solidJpeg(64, 40, {1, 2, 3, 255}));
+    EXPECT_FALSE(textures.preloadImage("figures", PixelSize{64, 40}));
+    EXPECT_FALSE(textures.checkImage("figures", PixelSize{64, 40}));
+    EXPECT_TRUE(Log::contains("figures.jpg is not a PNG image", Log::Level::Error));
+}
+
 TEST_F(TextureServiceTest, CheckingAnImageDecodesNothingAndSaysWhatIsBrokenAsALoadWould) {
     image("Images/Atlas/figures", 64, 40);
     EXPECT_TRUE(textures.checkImage("figures"));

@@ -2,15 +2,22 @@
 // and key events, as a family meets it: the main menu with its music; Play
 // fades into the field, a click on the figure changes it and sounds the change
 // clip, Escape and a burst of keys leave the toy playing; the adult hold brings
-// back the menu, where the parents' screen switches the music off (the sound
-// goes quiet and the switch is stored) and "Rate the app" asks the lock's sum:
-// a wrong answer opens nothing, the right one asks the desktop once for the
-// app's page in the software centre; the hold in the menu quits. Then full
-// screen with --start play on the same display, which has no window manager
-// (as in a kiosk session): the picture fills the screen, and SIGTERM ends it.
+// back the menu, where Parents asks the gate's sum: a wrong answer leaves the
+// parents' screen shut, the right one opens it; there the music switches off
+// (the sound goes quiet and the switch is stored) and "Rate the app" asks the
+// desktop once for the app's page in the software centre; the hold in the
+// menu quits. Then full screen with --start play on the same display, which
+// has no window manager (as in a kiosk session): the picture fills the
+// screen, and SIGTERM ends it; with WAYLAND_DISPLAY set beside DISPLAY it takes
+// the display for Xwayland's and sends the root window the client message
+// that asks the compositor to honour its keyboard grab. Last, under a window
+// manager (openbox), full screen from the menu: the gate, Rate (the window
+// leaves full screen for the page), Back and Play, and the window fills the
+// screen again and Alt+F4 does nothing.
 //
 // test_e2e_window <pebblejar> <change clip> <folder for screenshots on failure>
-// Exits 0 on success, 1 on failure, 77 (skipped) without Xvfb.
+// Exits 0 on success, 1 on failure, 77 (skipped) without Xvfb; the part under
+// a window manager is skipped, with a line saying so, without openbox.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -86,14 +93,17 @@ struct MenuPoint {
     float x, y;
 };
 constexpr MenuPoint kPlay{0, -50};
-constexpr MenuPoint kParents{415, -360};  // pinned 40 units from the bottom right corner
-constexpr MenuPoint kMusicSwitch{0, 150};
-constexpr MenuPoint kRate{0, -255};
-// The answer `n` (1 to 9) in its grid of three rows.
-MenuPoint answerAt(int n) {
-    return {static_cast<float>((n - 1) % 3 - 1) * 170,
-            -130 + static_cast<float>(1 - (n - 1) / 3) * 170};
+constexpr MenuPoint kParents{415, -360};  // pinned 40 units from the bottom right corner (4:3)
+constexpr MenuPoint kMusicSwitch{0, 225};
+constexpr MenuPoint kRate{0, -120};
+constexpr MenuPoint kBack{-370, 370};
+constexpr MenuPoint kOk{130, 80};
+// The gate's key place `n` (0 to 9): two rows of five, as built.
+MenuPoint keyPlace(int n) {
+    return {static_cast<float>(n % 5 - 2) * 150, -135 + (n < 5 ? 75.0f : -75.0f)};
 }
+// The gate rests this long after a first wrong answer.
+constexpr auto kGatePause = 3500ms;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -230,9 +240,14 @@ public:
                 "the window shows no 256x256 icon of its own");
         step("the window carries the launcher's class and the app's icon");
         waitForLog("scene: menu", 1);
-        std::this_thread::sleep_for(kScreenSettles);
-        require(colourDistance(shoot(window, "menu").corners()[0], Rgb{}) > kBlack,
-                "the menu is still black");
+        // Under load the first frame may come seconds after the scene is built.
+        waitForLog("first frame drawn", 1);
+        // The cover fades from black; on a loaded machine that takes longer than it should.
+        for (const auto deadline = Clock::now() + kStepDeadline;
+             colourDistance(shoot(window, "menu").corners()[0], Rgb{}) <= kBlack;) {
+            require(Clock::now() < deadline, "the menu is still black");
+            std::this_thread::sleep_for(kShotInterval);
+        }
         checkSounding("the menu");
         step("the window is up on the main menu, its music playing");
 
@@ -268,27 +283,30 @@ public:
         step("the adult hold brought back the menu");
 
         clickMenu(window, kParents);
+        const Gate first = readGate(1);
+        typeOnGate(window, first, first.answer == 18 ? 17 : first.answer + 1);
+        std::this_thread::sleep_for(kGatePause);
+        require(logCount("menu: front Parents") == 0, "a wrong answer opened the parents' screen");
+        step("a wrong answer to the gate's sum left the parents' screen shut");
+
+        const Gate second = readGate(2);
+        typeOnGate(window, second, second.answer);
         waitForLog("menu: front Parents", 1);
         std::this_thread::sleep_for(kScreenSettles);
+        step("the right answer opened the parents' screen");
+
         checkSounding("the parents' screen");
         clickMenu(window, kMusicSwitch);
         waitForFile(temp_ / "windowed-settings/settings.json", "\"isPlayMusic\":0");
         checkQuiet();
         step("music off: stored, and the sound went quiet");
 
-        const int right = askTheLock(window, 1);
-        clickMenu(window, answerAt(right % 9 + 1));
-        waitForLog("menu: front Parents", 2);
-        std::this_thread::sleep_for(kScreenSettles);
-        require(!std::filesystem::exists(opened_), "a wrong answer opened " + readText(opened_));
-        step("a wrong answer to the lock's sum opened nothing");
-
-        clickMenu(window, answerAt(askTheLock(window, 2)));
+        clickMenu(window, kRate);
         waitForFile(opened_, kAppPage);
         std::this_thread::sleep_for(kScreenSettles);
         require(readText(opened_) == std::string(kAppPage) + "\n",
                 "the desktop was asked to open: " + readText(opened_));
-        step("the right answer asked the desktop once for the app's page");
+        step("Rate the app asked the desktop once for the app's page");
 
         holdToLeave(window);
         const auto status = app_->waitForExit(Clock::now() + kStepDeadline);
@@ -297,17 +315,26 @@ public:
                 "the app " + ChildProcess::describe(*status) + " after the hold in the menu");
         step("the hold in the menu quit with 0");
 
-        // Nothing but the toy resizes a window here: it must cover the screen itself.
-        startApp(display, "fullscreen", {"--start", "play"});
-        waitForWindow();
+        // Nothing but the toy resizes a window here: it must cover the screen itself. A
+        // Wayland display named beside the X one makes the toy take it for Xwayland's.
+        startApp(display, "fullscreen", {"--start", "play"}, {"WAYLAND_DISPLAY=wayland-test"});
+        const X11Session::WindowId fullscreen = waitForWindow();
         checkCoversScreen();
         step("full screen covers the " + sizeText(kScreenWidth, kScreenHeight) + " screen");
+        const auto asked =
+            session_->rootMessage("_XWAYLAND_MAY_GRAB_KEYBOARD", Clock::now() + kStepDeadline);
+        require(asked && asked->first == 1, "no _XWAYLAND_MAY_GRAB_KEYBOARD came to the root");
+        require(asked->window == fullscreen || session_->windowOf(app_->pid()) == asked->window,
+                "_XWAYLAND_MAY_GRAB_KEYBOARD came for another window");
+        step("taken for Xwayland, it asked the compositor to honour its keyboard grab");
         const Screenshot screen =
             waitForSettledField(session_->root(), "fullscreen", kScreenWidth, kScreenHeight);
         checkFigureInMiddle(screen, checkField(screen, "full screen"), "full screen");
         step("the full-screen picture fills the screen, its figure in the middle");
         endWithSigterm();
         step("SIGTERM ended it with 0");
+
+        underWindowManager(display);
     }
 
     void reportFailure(const std::string& why) {
@@ -329,7 +356,8 @@ private:
 
     // `name` tells this run's log, sound recording and settings apart.
     void startApp(const std::string& display, const std::string& name,
-                  const std::vector<std::string>& options) {
+                  const std::vector<std::string>& options,
+                  const std::vector<std::string>& environment = {}) {
         // SDL, X11 and D-Bus keep allocations until exit that we do not own;
         // LeakSanitizer would report them on every run, so leak checks are off
         // for this app run only. Every other sanitizer check stays on.
@@ -341,18 +369,22 @@ private:
         std::vector<std::string> argv = {appPath_.string(), "--seed", "1", "--data-dir",
                                          (temp_ / (name + "-settings")).string()};
         argv.insert(argv.end(), options.begin(), options.end());
-        app_.emplace(ChildProcess::Launch{
-            .argv = argv,
-            // The user's own folders and session stay untouched: settings, GL's
-            // shader cache, and the screen saver SDL would hold off over D-Bus.
-            .environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
-                            "SDL_VIDEO_ALLOW_SCREENSAVER=1", "SDL_DISKAUDIOFILE=" + sound_.string(),
-                            "XDG_CONFIG_HOME=" + (temp_ / "config").string(),
-                            "XDG_DATA_HOME=" + (temp_ / "data").string(),
-                            "XDG_CACHE_HOME=" + (temp_ / "cache").string(),
-                            "PATH=" + (temp_ / "bin").string() + ":" + systemPath(),
-                            "ASAN_OPTIONS=" + asanOptions},
-            .output = appLog_});
+        // The user's own folders and session stay untouched: settings, GL's
+        // shader cache, and the screen saver SDL would hold off over D-Bus.
+        std::vector<std::string> variables = {
+            "DISPLAY=" + display,
+            "SDL_VIDEODRIVER=x11",
+            "SDL_AUDIODRIVER=disk",
+            "SDL_VIDEO_ALLOW_SCREENSAVER=1",
+            "SDL_DISKAUDIOFILE=" + sound_.string(),
+            "XDG_CONFIG_HOME=" + (temp_ / "config").string(),
+            "XDG_DATA_HOME=" + (temp_ / "data").string(),
+            "XDG_CACHE_HOME=" + (temp_ / "cache").string(),
+            "PATH=" + (temp_ / "bin").string() + ":" + systemPath(),
+            "ASAN_OPTIONS=" + asanOptions};
+        variables.insert(variables.end(), environment.begin(), environment.end());
+        app_.emplace(
+            ChildProcess::Launch{.argv = argv, .environment = variables, .output = appLog_});
     }
 
     // A software centre of the test's own: an xdg-open on the app's PATH that
@@ -376,12 +408,126 @@ private:
         return path && *path ? path : "/usr/bin:/bin";
     }
 
-    // Clicks the menu control resting at `at`.
+    // Clicks the menu control resting at `at`, in the app's window at its present size.
     void clickMenu(X11Session::WindowId window, MenuPoint at) {
         requireAppRunning("before a click on the menu");
-        const float scale = static_cast<float>(std::min(kWindowWidth, kWindowHeight)) / 900;
-        session_->click(window, static_cast<int>(kWindowWidth / 2.0f + at.x * scale),
-                        static_cast<int>(kWindowHeight / 2.0f - at.y * scale));
+        // Looked up anew: SDL may map its window again as it enters full screen.
+        if (const auto current = session_->windowOf(app_->pid())) window = *current;
+        const auto size = session_->geometry(window);
+        require(size.has_value(), "the window went away before a click on the menu");
+        const float w = static_cast<float>(size->width), h = static_cast<float>(size->height);
+        const float scale = std::min(w, h) / 900;
+        session_->click(window, static_cast<int>(w / 2 + at.x * scale),
+                        static_cast<int>(h / 2 - at.y * scale));
+    }
+
+    struct Gate {
+        int answer = 0;
+        std::string keys;  // the digit at each key place
+    };
+    // The `nth` question the gate asked, with its keys, read from the log.
+    Gate readGate(int nth) {
+        waitForLog("lock: keys", nth);
+        waitForLog("menu: front Lock", 1);
+        std::this_thread::sleep_for(kScreenSettles);
+        const std::string log = readText(appLog_);
+        std::size_t question = std::string::npos, keys = std::string::npos;
+        for (int i = 0; i < nth; ++i) {
+            question = log.find("lock: question ", question + 1);
+            keys = log.find("lock: keys ", keys + 1);
+        }
+        Gate gate;
+        int a = 0, b = 0;
+        char order[11] = {};
+        require(std::sscanf(log.c_str() + question, "lock: question %d+%d=", &a, &b) == 2 &&
+                    std::sscanf(log.c_str() + keys, "lock: keys %10s", order) == 1,
+                "the gate's question cannot be read: " + log.substr(question, 60));
+        gate.answer = a + b;
+        gate.keys = order;
+        std::printf("   the gate asks %d+%d=, its keys stand %s\n", a, b, order);
+        return gate;
+    }
+
+    // Types `number`'s two digits on the gate's keys and presses OK.
+    void typeOnGate(X11Session::WindowId window, const Gate& gate, int number) {
+        for (const char digit : std::to_string(number)) {
+            const auto place = gate.keys.find(digit);
+            require(place != std::string::npos, std::string("no key for ") + digit);
+            clickMenu(window, keyPlace(static_cast<int>(place)));
+            std::this_thread::sleep_for(kShotInterval);
+        }
+        clickMenu(window, kOk);
+    }
+
+    // Full screen under openbox: the gate, Rate (full screen left for the
+    // page), Back, Play; the window fills the screen again and holds the keys.
+    void underWindowManager(const std::string& display) {
+        const auto openbox = findProgram("openbox");
+        if (!openbox) {
+            std::puts("SKIP the part under a window manager: openbox is not installed");
+            return;
+        }
+        windowManager_.emplace(ChildProcess::Launch{
+            .argv = {openbox->string()},
+            .environment = {"DISPLAY=" + display, "XDG_CONFIG_HOME=" + (temp_ / "config").string(),
+                            "HOME=" + temp_.path().string()},
+            .output = temp_ / "openbox.log"});
+        std::this_thread::sleep_for(kScreenSettles);
+        require(windowManager_->running(),
+                "openbox did not start:\n" + readText(temp_ / "openbox.log"));
+        step("openbox manages the display");
+
+        startApp(display, "managed", {"--verbose"});
+        X11Session::WindowId window = waitForWindow();
+        waitForLog("first frame drawn", 1);
+        checkCoversScreen();
+        std::this_thread::sleep_for(kScreenSettles);
+        std::filesystem::remove(opened_);
+        clickMenu(window, kParents);
+        const Gate gate = readGate(1);
+        typeOnGate(window, gate, gate.answer);
+        waitForLog("menu: front Parents", 1);
+        std::this_thread::sleep_for(kScreenSettles);
+        clickMenu(window, kRate);
+        waitForFile(opened_, kAppPage);
+        waitForLeftFullscreen();
+        step("Rate handed the page to the desktop and left full screen for it");
+
+        window = *session_->windowOf(app_->pid());
+        std::this_thread::sleep_for(kScreenSettles);
+        clickMenu(window, kBack);
+        waitForLog("menu: front Main", 2);
+        std::this_thread::sleep_for(kScreenSettles);
+        clickMenu(window, kPlay);
+        waitForLog("scene: play", 1);
+        checkCoversScreen();
+        step("Back and Play: the window fills the screen again");
+
+        window = *session_->windowOf(app_->pid());
+        require(session_->setKey(window, "Alt_L", true) && session_->setKey(window, "F4", true),
+                "no key code for Alt_L or F4");
+        session_->setKey(window, "F4", false);
+        session_->setKey(window, "Alt_L", false);
+        checkStillRunning(window);
+        checkCoversScreen();
+        step("Alt+F4 did nothing: the toy plays on, full screen");
+        endWithSigterm();
+    }
+
+    // The window no longer lies at 0,0 at the screen's size.
+    void waitForLeftFullscreen() {
+        const X11Session::Geometry screen = session_->screen();
+        const auto deadline = Clock::now() + kStepDeadline;
+        for (;;) {
+            requireAppRunning("while it left full screen");
+            const auto window = session_->windowOf(app_->pid());
+            const auto at = window ? session_->geometry(*window) : std::nullopt;
+            if (at && (at->x != 0 || at->y != 0 || at->width != screen.width ||
+                       at->height != screen.height))
+                return;
+            require(Clock::now() < deadline, "the window stayed full screen for the page");
+            std::this_thread::sleep_for(kShotInterval);
+        }
     }
 
     // Ctrl and Q held together for longer than the hold lasts, then let go.
@@ -391,23 +537,6 @@ private:
         std::this_thread::sleep_for(kHold);
         session_->setKey(window, "q", false);
         session_->setKey(window, "Control_L", false);
-    }
-
-    // Opens the lock through "Rate the app" for the `nth` time and returns the
-    // answer to the sum it asks.
-    int askTheLock(X11Session::WindowId window, int nth) {
-        clickMenu(window, kRate);
-        waitForLog("lock: question", nth);
-        waitForLog("menu: front Lock", nth);
-        std::this_thread::sleep_for(kScreenSettles);
-        const std::string log = readText(appLog_);
-        std::size_t at = std::string::npos;
-        for (int i = 0; i < nth; ++i) at = log.find("lock: question ", at + 1);
-        int a = 0, b = 0;
-        require(std::sscanf(log.c_str() + at, "lock: question %d+%d=", &a, &b) == 2,
-                "the lock's question cannot be read: " + log.substr(at, 40));
-        std::printf("   the lock asks %d+%d=\n", a, b);
-        return a + b;
     }
 
     int logCount(const std::string& fragment) {
@@ -643,6 +772,7 @@ private:
     const Clock::time_point started_ = Clock::now();
     // Destroyed in reverse: the app goes before the display server.
     std::optional<ChildProcess> server_;
+    std::optional<ChildProcess> windowManager_;
     std::unique_ptr<X11Session> session_;
     std::optional<ChildProcess> app_;
     std::map<std::string, Screenshot> shots_;

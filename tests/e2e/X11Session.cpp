@@ -32,6 +32,21 @@ struct X11Session::Impl {
     Display* display = nullptr;
     Atom wmPid = None, wmProtocols = None, wmPing = None;
     long nextPing = 1;
+    // Every client message the root window was sent, as read.
+    std::vector<XClientMessageEvent> rootMessages;
+
+    // Reads the events that have come, keeping what was sent to the root.
+    template <class Seen>
+    bool drain(Seen seen) {
+        while (XPending(display)) {
+            XEvent e;
+            XNextEvent(display, &e);
+            if (e.type != ClientMessage) continue;
+            if (e.xclient.message_type != wmProtocols) rootMessages.push_back(e.xclient);
+            if (seen(e.xclient)) return true;
+        }
+        return false;
+    }
 
     std::optional<unsigned long> ownerPid(Window w) const {
         Atom type = None;
@@ -81,19 +96,27 @@ X11Session::~X11Session() {
 }
 
 std::optional<X11Session::WindowId> X11Session::windowOf(pid_t pid) {
+    return windowOf(pid, DefaultRootWindow(impl_->display), 2);
+}
+
+// A window manager puts each top-level window into a frame of its own: the
+// search looks `depth` levels down.
+std::optional<X11Session::WindowId> X11Session::windowOf(pid_t pid, WindowId under, int depth) {
     Display* d = impl_->display;
     Window root = None, parent = None;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
-        return std::nullopt;
+    if (depth == 0 || !XQueryTree(d, under, &root, &parent, &children, &count)) return std::nullopt;
     std::optional<WindowId> found;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(d, children[i], &attributes) ||
             attributes.map_state != IsViewable)
             continue;
-        if (impl_->ownerPid(children[i]) == static_cast<unsigned long>(pid)) found = children[i];
+        if (impl_->ownerPid(children[i]) == static_cast<unsigned long>(pid))
+            found = children[i];
+        else
+            found = windowOf(pid, children[i], depth - 1);
     }
     if (children) XFree(children);
     return found;
@@ -209,15 +232,27 @@ bool X11Session::ping(WindowId window, Deadline deadline) {
     XSendEvent(d, window, False, NoEventMask, &ping);
     XFlush(d);
     while (std::chrono::steady_clock::now() < deadline) {
-        while (XPending(d)) {
-            XEvent e;
-            XNextEvent(d, &e);
-            if (e.type == ClientMessage && e.xclient.message_type == impl_->wmProtocols &&
-                e.xclient.data.l[0] == static_cast<long>(impl_->wmPing) &&
-                e.xclient.data.l[1] == token)
-                return true;
-        }
+        if (impl_->drain([&](const XClientMessageEvent& m) {
+                return m.message_type == impl_->wmProtocols &&
+                       m.data.l[0] == static_cast<long>(impl_->wmPing) && m.data.l[1] == token;
+            }))
+            return true;
         std::this_thread::sleep_for(kPollInterval);
     }
     return false;
+}
+
+std::optional<X11Session::RootMessage> X11Session::rootMessage(const std::string& type,
+                                                               Deadline deadline) {
+    const Atom atom = XInternAtom(impl_->display, type.c_str(), False);
+    auto find = [&]() -> std::optional<RootMessage> {
+        for (const XClientMessageEvent& m : impl_->rootMessages)
+            if (m.message_type == atom) return RootMessage{m.window, m.data.l[0]};
+        return std::nullopt;
+    };
+    while (!find() && std::chrono::steady_clock::now() < deadline) {
+        impl_->drain([&](const XClientMessageEvent& m) { return m.message_type == atom; });
+        if (!find()) std::this_thread::sleep_for(kPollInterval);
+    }
+    return find();
 }

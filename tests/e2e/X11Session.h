@@ -48,11 +48,21 @@ public:
     // Gives the window the keyboard and presses (down) or releases one key.
     bool setKey(WindowId window, const std::string& keyName, bool down);
 
+    struct RootMessage {
+        WindowId window = 0;  // the window it speaks for
+        long first = 0;       // its first datum
+    };
+    // The first client message of `type` (an atom's name) that a client sent
+    // to the root window, as a window manager hears it; nothing by the deadline.
+    std::optional<RootMessage> rootMessage(const std::string& type, Deadline deadline);
+
     // A window-manager ping, answered from the app's event loop once it has
     // read every event sent before it: true when the answer came by the deadline.
     bool ping(WindowId window, Deadline deadline);
 
 private:
+    std::optional<WindowId> windowOf(pid_t pid, WindowId under, int depth);
+
     struct Impl;
     explicit X11Session(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

@@ -1,10 +1,12 @@
 # Installs the built pebblejar and pebblejar-data packages with dpkg into a
 # scratch root of their own (an empty dpkg database), runs the installed toy
-# from there, then purges both: nothing but dpkg's own database may be left.
+# from there (--help, --version, a few headless frames), then purges both:
+# nothing but dpkg's own database may be left.
 # Run: cmake -DDEB_DIR=<folder of the .deb files> -DVERSION=<version> -DWORK_DIR=<scratch> -P CheckDebianPackages.cmake
 cmake_minimum_required(VERSION 3.25)
 
 find_program(DPKG dpkg REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
 # The runs below start from a folder of their own.
 cmake_path(ABSOLUTE_PATH DEB_DIR)
 cmake_path(ABSOLUTE_PATH WORK_DIR)
@@ -34,10 +36,18 @@ endfunction()
 
 run("dpkg --install" ${dpkg} --install ${data} ${binary})
 
+# The metainfo, launcher and icons as installed, checked together: the
+# launcher it names is there, and its icon.
+run("appstreamcli validate-tree" ${APPSTREAMCLI} validate-tree --pedantic --no-net ${root})
+
 set(app ${root}/usr/games/pebblejar)
 run("the installed pebblejar --help" ${app} --help)
 if(NOT out MATCHES "^Usage: pebblejar")
   message(FATAL_ERROR "the installed pebblejar --help printed:\n${out}")
+endif()
+run("the installed pebblejar --version" ${app} --version)
+if(NOT out STREQUAL "pebblejar ${VERSION}\n")
+  message(FATAL_ERROR "the installed pebblejar --version printed '${out}', not 'pebblejar ${VERSION}'")
 endif()
 # Play and the menu (its shapes and font) from the installed data alone.
 foreach(start play menu)

@@ -48,7 +48,7 @@ TEST(MenuControls, TheSwitchesTakeEffectAtOnceAndAreStored) {
     AudioController& audio = AudioController::of(menu.scene);
     menu.frames(40);
     EXPECT_EQ(musicPlaying(menu.scene), 1) << "the menu plays its music";
-    menu.tap(*m.parents);
+    menu.passGate();
     for (MenuButton* row : {m.musicSwitch, m.voicesSwitch, m.soundsSwitch})
         EXPECT_TRUE(knobAtRight(menu, *row)) << row->gameObject().name();
 
@@ -83,7 +83,7 @@ TEST(MenuControls, TheVoicesRowShowsOnlyInALanguageWithVoiceLines) {
     AppConfig& config = menu.scene.service<AppConfig>();
     config.setCurrentLanguage("ru");
     menu.frames(40);
-    menu.tap(*m.parents);
+    menu.passGate();
     EXPECT_TRUE(m.voicesSwitch->gameObject().activeSelf());
     config.setCurrentLanguage("xx");
     menu.frames(1);
@@ -99,45 +99,72 @@ TEST(MenuControls, ANewRunShowsTheSwitchesAsStoredAndPlaysNoMusicWhenItIsOff) {
     {
         Menu first(1280, 720, folder.path());
         first.frames(40);
-        first.tap(*first.built.parents);
+        first.passGate();
         first.tap(*first.built.musicSwitch);
         first.tap(*first.built.soundsSwitch);
     }
     Menu again(1280, 720, folder.path());
     again.frames(40);
     EXPECT_EQ(musicListed(again.scene), 0);
-    again.tap(*again.built.parents);
+    again.passGate();
     EXPECT_FALSE(knobAtRight(again, *again.built.musicSwitch));
     EXPECT_TRUE(knobAtRight(again, *again.built.voicesSwitch));
     EXPECT_FALSE(knobAtRight(again, *again.built.soundsSwitch));
 }
 
-TEST(MenuControls, RateTheAppAsksTheLockAndOnlyTheRightAnswerOpensTheStorePage) {
+TEST(MenuControls, ParentsAsksTheGateAndRateTheAppThenOpensTheStorePageAtOnce) {
     Menu menu(1280, 720);
     MenuScene& m = menu.built;
     auto& opened = DeviceActions::install(std::make_unique<RecordingDeviceActions>());
     menu.frames(40);
     menu.tap(*m.parents);
-    menu.tap(*m.rate);
     ASSERT_EQ(menu.front(), m.lockScreen);
-    const int sum = menu.lock->firstAddend() + menu.lock->secondAddend();
-    EXPECT_EQ(m.question->text(), std::to_string(menu.lock->firstAddend()) + "+" +
-                                      std::to_string(menu.lock->secondAddend()) + "=");
-    menu.tap(*m.answers[static_cast<std::size_t>(sum == 9 ? 0 : sum)]);  // one more, or 1
-    EXPECT_TRUE(opened.openedURLs().empty());
-    EXPECT_EQ(menu.front(), m.parentsScreen);
+    const int asked = menu.lock->answer();
+    // The digits the wrong way round; 11 reads the same both ways, so 12 stands in.
+    const int reversed = asked % 10 * 10 + asked / 10;
+    const int wrong = reversed != asked ? reversed : asked + 1;
+    menu.tap(menu.key(wrong / 10));
+    menu.tap(menu.key(wrong % 10));
+    menu.tap(*m.ok);
+    EXPECT_EQ(menu.front(), m.lockScreen) << "a wrong answer, " << wrong;
+    EXPECT_GT(menu.lock->pauseLeft(), 0);
+    menu.tap(*m.lockBack);
+    EXPECT_EQ(menu.front(), m.mainScreen);
+    menu.frames(60 * 3);
 
+    menu.passGate();
+    EXPECT_TRUE(opened.openedURLs().empty());
     menu.tap(*m.rate);
-    ASSERT_EQ(menu.front(), m.lockScreen);
-    const int right = menu.lock->firstAddend() + menu.lock->secondAddend();
-    menu.tap(*m.answers[static_cast<std::size_t>(right - 1)]);
     EXPECT_EQ(opened.openedURLs(),
               (std::vector<std::string>{"market://details?id=com.lumowick.pebblejar"}));
     EXPECT_EQ(menu.front(), m.parentsScreen);
+    EXPECT_EQ(m.rateNote->text(), "");
+    menu.tap(*m.parentsBack);
+    EXPECT_EQ(menu.front(), m.mainScreen);
+}
 
+namespace {
+
+// A device with nothing that opens links.
+class NothingOpens : public DeviceActions {
+public:
+    bool openURL(std::string_view) override { return false; }
+    void vibrate() override {}
+};
+
+}  // namespace
+
+TEST(MenuControls, RateTheAppWithNothingToOpenItSaysSoUnderTheButtonForAFewSeconds) {
+    Menu menu(1280, 720);
+    MenuScene& m = menu.built;
+    DeviceActions::install(std::make_unique<NothingOpens>());
+    menu.frames(40);
+    menu.passGate();
     menu.tap(*m.rate);
-    menu.tap(*m.lockBack);
+    EXPECT_NE(m.rateNote->text().find("Nothing on this computer opens"), std::string::npos)
+        << m.rateNote->text();
     EXPECT_EQ(menu.front(), m.parentsScreen);
-    EXPECT_EQ(menu.lock->action(), LockedAction::None);
-    EXPECT_EQ(opened.openedURLs().size(), 1u);
+    menu.frames(60 * 6);
+    EXPECT_EQ(m.rateNote->text(), "");
+    DeviceActions::install(std::make_unique<RecordingDeviceActions>());
 }

@@ -23,6 +23,7 @@
 #include "scenes/MenuScene.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
+#include "shell/ParentalLock.h"
 #include "support/TempDir.h"
 
 namespace menu_scene_test {
@@ -68,7 +69,28 @@ public:
         }
         frames(40);
     }
+    // Parents, then the answer typed on the gate's keys: the parents' screen comes to the front.
+    void passGate() {
+        tap(*built.parents);
+        ASSERT_EQ(front(), built.lockScreen);
+        tap(key(lock->answer() / 10));
+        tap(key(lock->answer() % 10));
+        tap(*built.ok);
+        ASSERT_EQ(front(), built.parentsScreen);
+    }
+    const MenuButton& key(int digit) const { return *built.keys[static_cast<std::size_t>(digit)]; }
     GameObject* front() const { return built.navigation->front(); }
+    // A press at the button's middle, and at points halfway to its edges,
+    // reaches the button: nothing covers it there.
+    bool reaches(const MenuButton& button) const {
+        const auto rect = rectOf(button.gameObject());
+        if (!rect) return false;
+        const Vec2 c = rect->center(), half = rect->size() * 0.25f;
+        for (const Vec2 at : {c, c + Vec2{half.x, 0}, c - Vec2{half.x, 0}, c + Vec2{0, half.y},
+                              c - Vec2{0, half.y}})
+            if (ui_->handlerAt(at) != &button.gameObject()) return false;
+        return true;
+    }
     const Graphics& graphics() const { return *graphics_; }
     // The frame as it is now, drawn offscreen.
     const OffscreenBackend& draw() {

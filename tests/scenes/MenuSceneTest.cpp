@@ -82,9 +82,67 @@ TEST(MenuScene, EveryButtonLiesInsideTheScreenAndTheTitleClearOfThem) {
         EXPECT_NEAR(background->size().x / background->size().y, 3840.0f / 2160, 1e-3f);
         expectInside(*menu.built.mainScreen, title);
         menu.tap(*menu.built.parents);
-        expectInside(*menu.built.parentsScreen, std::nullopt);
-        menu.tap(*menu.built.rate);
         expectInside(*menu.built.lockScreen, std::nullopt);
+        menu.tap(*menu.built.lockBack);
+        menu.passGate();
+        expectInside(*menu.built.parentsScreen, std::nullopt);
+    }
+}
+
+// From 1:1 to 10:1 and to 1:2 portrait, every control of every screen lies on
+// the screen, clear of every other, and a tap on it reaches it.
+TEST(MenuScene, EveryControlOfEveryScreenCanBeTappedAtEveryShape) {
+    const std::pair<int, int> shapes[] = {{900, 900},  {1280, 1024}, {1024, 768},
+                                          {1280, 720}, {2560, 1080}, {3840, 1080},
+                                          {3000, 300}, {720, 1280},  {600, 1200}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Menu menu(width, height);
+        ASSERT_TRUE(menu.built.navigation);
+        MenuScene& m = menu.built;
+        menu.frames(40);
+        // Taps each control of the screen in front that `keep` keeps on it, counting clicks.
+        auto tapEach = [&](GameObject& screen, auto keep) {
+            ASSERT_EQ(menu.front(), &screen);
+            const auto buttons = screen.getComponentsInChildren<MenuButton>();
+            std::vector<Bounds2D> rects;
+            for (MenuButton* b : buttons) {
+                SCOPED_TRACE(screen.name() + "/" + b->gameObject().name());
+                const auto r = menu.rectOf(b->gameObject());
+                ASSERT_TRUE(r);
+                EXPECT_TRUE(r->min.x >= 0 && r->min.y >= 0 &&
+                            r->max.x <= static_cast<float>(width) &&
+                            r->max.y <= static_cast<float>(height))
+                    << "off the screen";
+                for (const Bounds2D& other : rects) EXPECT_FALSE(overlap(*r, other)) << "overlaps";
+                rects.push_back(*r);
+                EXPECT_TRUE(menu.reaches(*b)) << "covered";
+            }
+            for (MenuButton* b : buttons) {
+                if (!keep(b)) continue;
+                SCOPED_TRACE(screen.name() + "/" + b->gameObject().name());
+                int clicks = 0;
+                const int id = b->addClickHandler([&clicks] { ++clicks; });
+                menu.tap(*b);
+                b->removeClickHandler(id);
+                EXPECT_EQ(clicks, 1) << "the tap did not reach it";
+            }
+        };
+        tapEach(*m.mainScreen, [&](MenuButton* b) { return b == m.play; });
+        EXPECT_EQ(menu.plays, 1);
+        menu.tap(*m.parents);
+        EXPECT_EQ(menu.front(), m.lockScreen);
+        // The keys but the first two: the third digit is a wrong answer, and the keys rest.
+        int keysTapped = 0;
+        tapEach(*m.lockScreen,
+                [&](MenuButton* b) { return b != m.lockBack && (b == m.ok || keysTapped++ < 2); });
+        menu.tap(*m.lockBack);
+        EXPECT_EQ(menu.front(), m.mainScreen);
+        menu.frames(60 * 4);
+        menu.passGate();
+        tapEach(*m.parentsScreen, [&](MenuButton* b) { return b != m.parentsBack; });
+        menu.tap(*m.parentsBack);
+        EXPECT_EQ(menu.front(), m.mainScreen);
     }
 }
 
@@ -100,14 +158,14 @@ TEST(MenuScene, TheButtonsLeadFromScreenToScreenAndHiddenScreensStepAside) {
     EXPECT_EQ(worldQuads(menu), 2u) << "the background and the title";
 
     menu.tap(*m.parents);
-    EXPECT_EQ(menu.front(), m.parentsScreen);
+    EXPECT_EQ(menu.front(), m.lockScreen);
     EXPECT_FALSE(m.mainScreen->activeSelf()) << "the main screen is hidden away";
     EXPECT_EQ(worldQuads(menu), 0u) << "its pictures with it";
-    menu.tap(*m.rate);
-    EXPECT_EQ(menu.front(), m.lockScreen);
     EXPECT_TRUE(m.question->isActiveAndEnabled());
     menu.tap(*m.lockBack);
-    EXPECT_EQ(menu.front(), m.parentsScreen);
+    EXPECT_EQ(menu.front(), m.mainScreen);
+    EXPECT_FALSE(m.lockScreen->activeSelf());
+    menu.passGate();
     EXPECT_FALSE(m.lockScreen->activeSelf());
     menu.tap(*m.parentsBack);
     EXPECT_EQ(menu.front(), m.mainScreen);
@@ -163,7 +221,7 @@ TEST(MenuScene, TheParentsScreenSaysInOneLineHowAGrownUpLeavesAndWhatTheToyIs) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Menu menu(width, height);
         menu.frames(40);
-        menu.tap(*menu.built.parents);
+        menu.passGate();
         for (const Line& line : lines) {
             SCOPED_TRACE(line.name);
             GameObject* caption = nullptr;

@@ -42,6 +42,21 @@ inline std::vector<std::uint8_t> solidPng(int width, int height, engine::Color32
     return encodePng(width, height, [c](int, int) { return c; });
 }
 
+// A JPEG of width x height in one colour (its alpha is dropped).
+inline std::vector<std::uint8_t> solidJpeg(int width, int height, engine::Color32 c) {
+    std::vector<std::uint8_t> rgb;
+    for (int i = 0; i < width * height; ++i) rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    std::vector<std::uint8_t> out;
+    stbi_write_jpg_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* bytes = static_cast<std::vector<std::uint8_t>*>(ctx);
+            bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data),
+                          static_cast<std::uint8_t*>(data) + size);
+        },
+        &out, width, height, 3, rgb.data(), 90);
+    return out;
+}
+
 // A fresh resource root for one test; the previous root comes back afterwards.
 class TempResources {
 public:

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <cmath>
 #include <filesystem>
@@ -300,53 +301,63 @@ TEST(SingleImages, EmptyIsOpaqueWhite) {
             ASSERT_EQ(empty.pixel(x, y), 0xffffffffu) << x << "," << y;
 }
 
-TEST(MenuPictures, TitlesAreTransparentAroundTheNameAndBackgroundsFillTheScreen) {
-    struct Case {
-        std::string name;
-        int width, height;
-        bool opaque;
-        bool doubled;  // with an "@2x" of twice the size, which the plain one is halved from
-    };
-    for (const Case& c :
-         {Case{"menu_title-en", 2400, 1000, false, false},
-          Case{"menu_title-ru", 2400, 1000, false, false},
-          Case{"menu_bg_1", 1920, 1080, true, true}, Case{"menu_bg_2", 1920, 1080, true, true},
-          Case{"menu_bg_3", 1920, 1080, true, true}}) {
-        SCOPED_TRACE(c.name);
-        const Png png(kResources / "Images" / (c.name + ".png"));
+TEST(MenuPictures, TitlesAreTransparentAroundTheName) {
+    for (const char* name : {"menu_title-en", "menu_title-ru"}) {
+        SCOPED_TRACE(name);
+        const Png png(kResources / "Images" / (std::string(name) + ".png"));
         ASSERT_TRUE(png.ok());
-        EXPECT_EQ(png.width(), c.width);
-        EXPECT_EQ(png.height(), c.height);
-        const auto doublePath = kResources / "Images" / (c.name + "@2x.png");
-        EXPECT_EQ(std::filesystem::exists(doublePath), c.doubled);
-        if (c.doubled) {
-            const Png twice(doublePath);
-            ASSERT_TRUE(twice.ok());
-            EXPECT_EQ(twice.width(), 2 * c.width);
-            EXPECT_EQ(twice.height(), 2 * c.height);
-            // The same picture: a pixel of the plain one is near the mean of its four.
-            for (const auto& [x, y] : {std::pair{100, 100}, {960, 540}, {1800, 1000}}) {
-                const std::uint32_t p = png.pixel(x, y);
-                for (const int shift : {0, 8, 16}) {
-                    int sum = 0;
-                    for (const int dy : {0, 1})
-                        for (const int dx : {0, 1})
-                            sum += static_cast<int>((twice.pixel(2 * x + dx, 2 * y + dy) >> shift) &
-                                                    255);
-                    EXPECT_NEAR(static_cast<int>((p >> shift) & 255), sum / 4, 24) << x << "," << y;
-                }
-            }
-        }
+        EXPECT_EQ(png.width(), 2400);
+        EXPECT_EQ(png.height(), 1000);
+        // Only plain paths are loaded for these: no "@2x".
+        EXPECT_FALSE(
+            std::filesystem::exists(kResources / "Images" / (std::string(name) + "@2x.png")));
         long opaque = 0;
         for (int y = 0; y < png.height(); y += 8)
             for (int x = 0; x < png.width(); x += 8) opaque += png.alpha(x, y) == 255;
         const long samples = static_cast<long>((png.width() / 8) * (png.height() / 8));
-        if (c.opaque) {
-            EXPECT_EQ(opaque, samples);
-        } else {
-            EXPECT_EQ(png.alpha(0, 0), 0);
-            EXPECT_EQ(png.alpha(png.width() - 1, png.height() - 1), 0);
-            EXPECT_GT(opaque, samples / 8) << "the name is lettered large";
-        }
+        EXPECT_EQ(png.alpha(0, 0), 0);
+        EXPECT_EQ(png.alpha(png.width() - 1, png.height() - 1), 0);
+        EXPECT_GT(opaque, samples / 8) << "the name is lettered large";
+    }
+}
+
+// Opaque by nature: JPEG, at the size of a 4K screen, and the only file of
+// their name (a PNG would be found first).
+// A decoded JPEG's RGB pixels; empty when it does not decode.
+struct Jpeg {
+    explicit Jpeg(const std::filesystem::path& file) {
+        unsigned char* decoded = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
+        if (!decoded) return;
+        pixels.assign(decoded, decoded + static_cast<std::size_t>(width) * height * 3);
+        stbi_image_free(decoded);
+    }
+    int channel(int x, int y, int c) const {
+        return pixels[(static_cast<std::size_t>(y) * width + x) * 3 + c];
+    }
+    int width = 0, height = 0, channels = 0;
+    std::vector<unsigned char> pixels;
+};
+
+TEST(MenuPictures, BackgroundsComeAt1080pAndTwiceThatAsJpeg) {
+    for (const char* name : {"menu_bg_1", "menu_bg_2", "menu_bg_3"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path base = kResources / "Images" / name;
+        const Jpeg plain(base.string() + ".jpg"), twice(base.string() + "@2x.jpg");
+        ASSERT_FALSE(plain.pixels.empty()) << stbi_failure_reason();
+        ASSERT_FALSE(twice.pixels.empty()) << stbi_failure_reason();
+        EXPECT_EQ(plain.width, 1920);
+        EXPECT_EQ(plain.height, 1080);
+        EXPECT_EQ(plain.channels, 3);
+        EXPECT_EQ(twice.width, 3840);
+        EXPECT_EQ(twice.height, 2160);
+        EXPECT_FALSE(std::filesystem::exists(base.string() + ".png"));
+        // The same picture: a pixel of the plain one is near the mean of its four.
+        for (const auto& [x, y] : {std::pair{100, 100}, {960, 540}, {1800, 1000}})
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (const int dy : {0, 1})
+                    for (const int dx : {0, 1}) sum += twice.channel(2 * x + dx, 2 * y + dy, c);
+                EXPECT_NEAR(plain.channel(x, y, c), sum / 4, 24) << x << "," << y;
+            }
     }
 }

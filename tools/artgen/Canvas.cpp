@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <cairo-svg.h>
+#include <stb/stb_image_write.h>
 
 #include <cmath>
 #include <cstdint>
@@ -51,6 +52,31 @@ Surface renderSquare(const Image& image, int side) {
     drawScaled(image, surface.get(), static_cast<double>(side) / image.width,
                static_cast<double>(side) / image.height);
     return surface;
+}
+
+void writeJpeg(cairo_surface_t* surface, const std::filesystem::path& file, int quality) {
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    // Opaque pixels are the same premultiplied or not: native-order ARGB to RGB.
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    unsigned char* out = rgb.data();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            if (row[x] >> 24 != 0xff)
+                throw std::runtime_error(file.string() + ": a JPEG cannot hold the clear pixel " +
+                                         std::to_string(x) + "," + std::to_string(y));
+            *out++ = static_cast<unsigned char>(row[x] >> 16);
+            *out++ = static_cast<unsigned char>(row[x] >> 8);
+            *out++ = static_cast<unsigned char>(row[x]);
+        }
+    }
+    std::filesystem::create_directories(file.parent_path());
+    if (!stbi_write_jpg(file.c_str(), width, height, 3, rgb.data(), quality))
+        throw std::runtime_error("writing " + file.string());
 }
 
 void writeSvg(const Image& image, const std::filesystem::path& file) {

@@ -32,6 +32,9 @@ Context createContext(cairo_surface_t* surface);
 Surface render(const Image& image, int scale);
 // `image` drawn to fill a transparent square of `side` pixels.
 Surface renderSquare(const Image& image, int side);
+// Writes an opaque `surface` as JPEG at `quality` (1 … 100), creating the
+// folders; throws on failure or when a pixel is not opaque.
+void writeJpeg(cairo_surface_t* surface, const std::filesystem::path& file, int quality);
 // Writes `image` at its plain size as SVG through cairo's vector surface,
 // creating the folders; throws on failure.
 void writeSvg(const Image& image, const std::filesystem::path& file);

@@ -20,6 +20,8 @@ namespace {
 // Five figure cells to a row: one figure per row.
 constexpr int kFigureAtlasWidth = 5 * (artgen::kFigureCell + 2 * artgen::kAtlasPadding);
 constexpr int kFaceAtlasWidth = 512;
+// No banding in the soft gradients, no rings around the bubbles.
+constexpr int kBackgroundJpegQuality = 90;
 
 void generate(const std::filesystem::path& resources) {
     using namespace artgen;
@@ -33,8 +35,15 @@ void generate(const std::filesystem::path& resources) {
         const Image title = titleImage(language);
         writeImage(title, resources / "Images" / title.name, false);
     }
-    for (const Image& background : backgroundImages())
-        writeImage(background, resources / "Images" / background.name, true);
+    // The backgrounds are opaque, soft and large: as JPEG a third of their PNG size.
+    for (const Image& background : backgroundImages()) {
+        const std::string path = (resources / "Images" / background.name).string();
+        // PNGs of an earlier build would be found before the JPEGs.
+        std::filesystem::remove(path + ".png");
+        std::filesystem::remove(path + "@2x.png");
+        writeJpeg(render(background, 1).get(), path + ".jpg", kBackgroundJpegQuality);
+        writeJpeg(render(background, 2).get(), path + "@2x.jpg", kBackgroundJpegQuality);
+    }
     for (const Image& shape : menuShapeImages())
         writeImage(shape, resources / "Images" / "Menu" / shape.name, false);
 }

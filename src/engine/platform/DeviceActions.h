@@ -17,8 +17,8 @@ class DeviceActions {
 public:
     virtual ~DeviceActions() = default;
 
-    // Hands `url` to the system; whether anything handles it is up to the system.
-    virtual void openURL(std::string_view url) = 0;
+    // Hands `url` to the system; false when the system has nothing that opens it.
+    virtual bool openURL(std::string_view url) = 0;
     // A short buzz; nothing where the device cannot vibrate.
     virtual void vibrate() = 0;
 
@@ -44,9 +44,10 @@ public:
     // `onOpen` hears of each URL as it is recorded (a headless run prints it).
     explicit RecordingDeviceActions(OpenListener onOpen) : onOpen_(std::move(onOpen)) {}
 
-    void openURL(std::string_view url) override {
+    bool openURL(std::string_view url) override {
         openedURLs_.emplace_back(url);
         if (onOpen_) onOpen_(openedURLs_.back());
+        return true;
     }
     void vibrate() override { ++vibrations_; }
 

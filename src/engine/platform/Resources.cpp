@@ -17,7 +17,8 @@ std::filesystem::path& rootPath() {
 }
 
 const std::vector<std::string>& usualExtensions() {
-    static const std::vector<std::string> exts{"", "png", "json", "wav", "ogg", "bytes", "txt"};
+    static const std::vector<std::string> exts{"",    "png", "jpg",   "json",
+                                               "wav", "ogg", "bytes", "txt"};
     return exts;
 }
 

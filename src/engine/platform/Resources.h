@@ -16,7 +16,9 @@ class Resources {
 public:
     static void setRoot(std::filesystem::path root);
     static const std::filesystem::path& root();
-    // The folder next to the running executable (or the build tree) that holds Resources/.
+    // The Resources/ folder beside the running executable or one above it (the
+    // build tree), else the installed one: in the data folder the build names
+    // by its path from the binary's folder.
     static std::filesystem::path defaultRoot();
 
     // The file for `path` with the first extension of `extensions` that exists

@@ -39,7 +39,7 @@ SdlDeviceActions::~SdlDeviceActions() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-void SdlDeviceActions::openURL(std::string_view url) {
+bool SdlDeviceActions::openURL(std::string_view url) {
     const std::string link = desktopLink(url);
     const std::string scheme = urlScheme(link);
     const Environment environment = processEnvironment();
@@ -47,7 +47,7 @@ void SdlDeviceActions::openURL(std::string_view url) {
     if (!xdgOpen) {
         Log::error("Could not open " + link +
                    ": xdg-open is not installed (Debian package xdg-utils)");
-        return;
+        return false;
     }
     if (!findLinkHandler(scheme, environment)) {
         Log::error("Could not open " + link + ": no program on this desktop opens " + scheme +
@@ -55,15 +55,18 @@ void SdlDeviceActions::openURL(std::string_view url) {
                    (scheme == "appstream"
                         ? " (a software centre such as GNOME Software or KDE Discover does)"
                         : ""));
-        return;
+        return false;
     }
     if (window_) window_->leaveFullscreen();
     // By the path found above: a search of PATH at the start could take a
     // program in the working folder for it (an empty entry names that folder).
-    if (std::string error; !launchDetached(*xdgOpen, {"xdg-open", link}, error))
+    if (std::string error; !launchDetached(*xdgOpen, {"xdg-open", link}, error)) {
         Log::error("Could not open " + link + ": " + xdgOpen->string() + ": " + error);
-    else
-        Log::debug("handed to " + xdgOpen->string() + ": " + link);
+        if (window_) window_->returnToFullscreen();
+        return false;
+    }
+    Log::debug("handed to " + xdgOpen->string() + ": " + link);
+    return true;
 }
 
 void SdlDeviceActions::vibrate() {

@@ -23,7 +23,7 @@ public:
     SdlDeviceActions(const SdlDeviceActions&) = delete;
     SdlDeviceActions& operator=(const SdlDeviceActions&) = delete;
 
-    void openURL(std::string_view url) override;
+    bool openURL(std::string_view url) override;
     void vibrate() override;
     bool canVibrate() const;
     // The window to take out of full screen before a URL opens; none: no window.

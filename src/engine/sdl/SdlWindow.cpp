@@ -15,6 +15,8 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/DisplaySession.h"
+#include "engine/sdl/XwaylandImpl.h"
 
 namespace engine {
 namespace {
@@ -74,6 +76,11 @@ Key keyFromSdl(SDL_Keycode k) {
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     bool fullscreen = false;
+    // Full screen was left for a program the toy opened; it comes back.
+    bool returnPending = false;
+    bool focusLostSinceLeaving = false;
+    bool pointerShown = false;
+    DisplaySession session = DisplaySession::Other;
     SDL_Sensor* accelerometer = nullptr;
     bool quit = false;
     bool exposed = false;
@@ -231,12 +238,10 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : impl_(std::make_unique<Im
     }
     setWindowIcon(impl_->window, settings.icon);
     impl_->fullscreen = settings.fullscreen;
-    if (settings.fullscreen) {
-        // SDL holds the grab only while the window has the focus and takes it again on return.
-        SDL_SetWindowKeyboardGrab(impl_->window, SDL_TRUE);
-        SDL_SetWindowMouseGrab(impl_->window, SDL_TRUE);
-        SDL_ShowCursor(SDL_DISABLE);
-    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    impl_->session =
+        displaySession(driver ? driver : "", processEnvironment(), onXwaylandServer(impl_->window));
+    if (settings.fullscreen) holdInput();
     // On a touch screen the play reads touches; a mouse beside it then acts as one more finger.
     if (hasTouchScreen()) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     int w = 0, h = 0;
@@ -284,12 +289,40 @@ bool SdlWindow::fullscreen() const {
 }
 
 void SdlWindow::setPointerShown(bool shown) {
+    impl_->pointerShown = shown;
     if (impl_->fullscreen) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool SdlWindow::desktopMayTakeKeys() const {
+    return engine::desktopMayTakeKeys(impl_->session);
+}
+
+void SdlWindow::holdInput() {
+    // On Xwayland the compositor honours the grab only when asked to first.
+    if (impl_->session == DisplaySession::Xwayland) askXwaylandToHonourGrab(impl_->window);
+    // SDL holds the grab only while the window has the focus and takes it again on return.
+    SDL_SetWindowKeyboardGrab(impl_->window, SDL_TRUE);
+    SDL_SetWindowMouseGrab(impl_->window, SDL_TRUE);
+    SDL_ShowCursor(impl_->pointerShown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlWindow::returnToFullscreen() {
+    if (!impl_->returnPending) return;
+    impl_->returnPending = false;
+    if (SDL_SetWindowFullscreen(impl_->window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::error(std::string("Could not return to full screen: ") + SDL_GetError());
+        return;
+    }
+    impl_->fullscreen = true;
+    holdInput();
+    Log::debug("window: full screen again");
 }
 
 void SdlWindow::leaveFullscreen() {
     if (!impl_->fullscreen) return;
     impl_->fullscreen = false;
+    impl_->returnPending = true;
+    impl_->focusLostSinceLeaving = false;
     SDL_SetWindowKeyboardGrab(impl_->window, SDL_FALSE);
     SDL_SetWindowMouseGrab(impl_->window, SDL_FALSE);
     if (SDL_SetWindowFullscreen(impl_->window, 0) != 0)
@@ -378,6 +411,12 @@ void SdlWindow::poll(InputFrame& next) {
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     // Releases made elsewhere never reach the window.
                     impl_->releaseAll(next);
+                    impl_->focusLostSinceLeaving = impl_->returnPending;
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED &&
+                           impl_->focusLostSinceLeaving) {
+                    // Back from the program it opened: the screen is the child's again.
+                    impl_->focusLostSinceLeaving = false;
+                    returnToFullscreen();
                 }
                 break;
             case SDL_MOUSEMOTION:

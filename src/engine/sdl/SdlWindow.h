@@ -63,12 +63,21 @@ public:
     void setPointerShown(bool shown);
     // Becomes a window of the display's size that lets the keyboard and mouse go
     // and shows the pointer, so that a program the toy opens can be seen and used.
-    // Nothing when it is a window already.
+    // Nothing when it is a window already. Full screen comes back as soon as
+    // the window has the focus again after losing it, or at returnToFullscreen().
     void leaveFullscreen();
+    // Fills the display again, holding the keyboard and mouse, after
+    // leaveFullscreen(); nothing otherwise (a --windowed run stays a window).
+    void returnToFullscreen();
+    // The session the window opened on, and whether its desktop may take keys
+    // from the full-screen window whatever it asks (DisplaySession.h).
+    bool desktopMayTakeKeys() const;
 
 private:
     // Closes the sensor and window and quits the subsystems this window started.
     void releaseSdl();
+    // Takes the keyboard and mouse for full screen and hides the pointer unless shown.
+    void holdInput();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
