@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -388,19 +389,27 @@ private:
     }
 
     // A software centre of the test's own: an xdg-open on the app's PATH that
-    // writes down what it is asked to open, and a desktop entry in the app's
-    // data folder that claims appstream: links.
+    // writes down what it is asked to open (and whether it got the file that
+    // SDL's disk audio writes), and a desktop entry in the app's data folder
+    // that claims appstream: links. FIFOs beside it and in place of the user's
+    // mimeapps.list would hold a plain open of them for ever.
     void installSoftwareCentre() {
         opened_ = temp_ / "opened.txt";
         std::filesystem::create_directories(temp_ / "bin");
         const auto xdgOpen = temp_ / "bin/xdg-open";
         std::ofstream(xdgOpen) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << opened_.string()
-                               << "'\n";
+                               << "'\nfor f in /proc/$$/fd/*; do case \"$(readlink \"$f\")\" in "
+                                  "*.raw) echo 'and the sound file' >> '"
+                               << opened_.string() << "';; esac; done\n";
         std::filesystem::permissions(xdgOpen, std::filesystem::perms::owner_all);
         std::filesystem::create_directories(temp_ / "data/applications");
         std::ofstream(temp_ / "data/applications/test-software-centre.desktop")
             << "[Desktop Entry]\nType=Application\nName=Software\nExec=true %u\n"
                "MimeType=x-scheme-handler/appstream;\n";
+        std::filesystem::create_directories(temp_ / "config");
+        require(mkfifo((temp_ / "data/applications/a-fifo.desktop").c_str(), 0600) == 0 &&
+                    mkfifo((temp_ / "config/mimeapps.list").c_str(), 0600) == 0,
+                "cannot make the FIFOs");
     }
 
     static std::string systemPath() {

@@ -66,11 +66,13 @@ def mutate(rng, text):
         return nudge(rng, text)
     lines = text.split("\n")
     for _ in range(rng.randint(1, 3)):
+        if not lines:
+            lines = [random_line(rng)]
         op = rng.randrange(9)
         i = rng.randrange(len(lines))
         if op == 0:
             lines.insert(i, random_line(rng))
-        elif op == 1 and lines:
+        elif op == 1:
             del lines[i]
         elif op == 2:
             words = lines[i].split(" ")

@@ -34,7 +34,8 @@ def numbers(rng, count):
 def mutate(rng):
     text = BASE
     for _ in range(rng.randint(1, 4)):
-        op = rng.randrange(8)
+        # Damage that makes the file unusable is rarer than changes the start must keep.
+        op = rng.choice([0, 0, 1, 1, 2, 2, 2, 3, 4, 5, 6, 7, 8])
         if op == 0:  # a foreign member of any kind
             key = rng.choice(["extra", "isPlayMusic", "k\\\"ey", "\\u0041", "é"])
             text = text.replace("{", '{"%s": %s, ' % (key, rng.choice(VALUES)), 1)
@@ -43,10 +44,18 @@ def mutate(rng):
             if rng.random() < 0.5:
                 body = body.replace(",", ",\n    ")
             text = text.replace("{", '{"big": %s, ' % body, 1)
-        elif op == 2:  # padding to just under, at or over the cap
+        elif op == 2:  # padding to just under, at or over the cap, often compact
+            if rng.random() < 0.5:
+                try:
+                    obj = json.loads(text)
+                    if rng.random() < 0.5:
+                        obj.pop("currentLanguage", None)  # the start adds it past the cap
+                    text = json.dumps(obj, separators=(",", ":"), ensure_ascii=False)
+                except ValueError:
+                    pass
             room = CAP - len(text.encode()) + rng.choice([-2, -1, 0, 1, 2])
             if room > 0:
-                text = text.rstrip("}\n") + "," + '"pad": "' + "p" * max(0, room - 10) + '"}'
+                text = text.rstrip()[:-1] + "," + '"pad": "' + "p" * max(0, room - 10) + '"}'
         elif op == 3:  # a switch of another type
             text = text.replace('"isPlayMusic": 0', '"isPlayMusic": ' + rng.choice(VALUES), 1)
         elif op == 4:  # a byte changed
@@ -57,8 +66,10 @@ def mutate(rng):
             return text.encode()[: rng.randrange(len(text.encode()))]
         elif op == 6:  # whitespace of every kind
             text = text.replace(" ", rng.choice(["", "\t", "\r\n", "   "]))
-        else:
+        elif op == 7:
             text = text.replace('"ru"', rng.choice(['"en"', '"ru"', "1", '"' + "r" * 5000 + '"']))
+        else:  # no language: the start adds it, a file at the cap must not grow past it
+            text = text.replace('"currentLanguage": "ru",', "")
     return text.encode("utf-8", "surrogatepass")
 
 
