@@ -75,21 +75,14 @@ TEST(VoiceTable, NamesFollowEachLanguagesGrammar) {
 }
 
 TEST(FigureLines, EveryColourAndShapeHasItsOwnNamedLine) {
+    constexpr std::string_view kWords[] = {"red",  "orange", "yellow", "green",
+                                           "blue", "purple", "pink"};
     VoiceCatalogue catalogue;
-    for (const ColourWord colour : kColourWords) {
-        for (const FigureType shape : kFigureTypes) {
-            const std::string expected = "figure_" +
-                                         std::string(colour == ColourWord::Red      ? "red"
-                                                     : colour == ColourWord::Orange ? "orange"
-                                                     : colour == ColourWord::Yellow ? "yellow"
-                                                     : colour == ColourWord::Green  ? "green"
-                                                     : colour == ColourWord::Blue   ? "blue"
-                                                     : colour == ColourWord::Purple ? "purple"
-                                                                                    : "pink") +
-                                         "_" + std::string(figureArtName(shape)) + "-ru";
-            EXPECT_EQ(catalogue.voiceName(figureLine(colour, shape), "ru"), expected);
-        }
-    }
+    for (const ColourWord colour : kColourWords)
+        for (const FigureType shape : kFigureTypes)
+            EXPECT_EQ(catalogue.voiceName(figureLine(colour, shape), "ru"),
+                      "figure_" + std::string(kWords[static_cast<std::size_t>(colour)]) + "_" +
+                          std::string(figureArtName(shape)) + "-ru");
 }
 
 TEST(FigureLines, EveryColourTableLabelHasAColourWord) {
