@@ -589,8 +589,15 @@ private:
         return peak;
     }
 
+    // The music fades in over half a second, and on a loaded machine the
+    // recording's last second may still hold little more than the fade.
     void checkSounding(const std::string& where) {
-        const int peak = lastSecondPeak();
+        const auto deadline = Clock::now() + kStepDeadline;
+        int peak = lastSecondPeak();
+        while (peak <= 100 * kQuiet && Clock::now() < deadline) {
+            std::this_thread::sleep_for(kShotInterval);
+            peak = lastSecondPeak();
+        }
         std::printf("   %s sounds with a peak of %d\n", where.c_str(), peak);
         require(peak > 100 * kQuiet, where + " is silent: no music plays");
     }
