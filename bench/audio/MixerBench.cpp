@@ -29,7 +29,7 @@ std::shared_ptr<const AudioClip> tone() {
 void BM_MixBuffer(benchmark::State& state) {
     Mixer mixer;
     const auto clip = tone();
-    for (int i = 0; i < state.range(0); ++i) mixer.play(clip, 0.8f, true);
+    for (int i = 0; i < state.range(0); ++i) mixer.play(clip, {.volume = 0.8f, .loop = true});
     std::vector<std::int16_t> out(kBufferFrames * Mixer::kOutputChannels);
     for (auto _ : state) {
         mixer.render(out);

@@ -1,10 +1,14 @@
 #include "audio/AudioController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "config/AppConfig.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -38,15 +42,55 @@ AppConfig* AudioController::config() const {
 // --- requests -------------------------------------------------------------
 
 float AudioController::playSoundEffect(SoundId type, const PlayOptions& options) {
-    return play("Sounds/Effects/" + SoundCatalogue::effectName(type), options, AudioChannel::Sound,
-                type, VoiceId::None, MusicId::None);
+    if (!isOpen(AudioChannel::Sound) || !spacedOut(type)) return 0;
+    return play("Sounds/Effects/" + effectClip(type), options, AudioChannel::Sound, type,
+                VoiceId::None, MusicId::None);
 }
 
-float AudioController::playSoundEffectUnlessRecent(SoundId type, float guardSeconds) {
+bool AudioController::spacedOut(SoundId type) {
     const float now = engine::Time::fixedTime();
-    for (const Entry& e : requests_)
-        if (e->sound == type && now - e->timeAdded <= guardSeconds) return 0;
-    return playSoundEffect(type);
+    const auto last = lastEffect_.find(type);
+    if (last != lastEffect_.end() && now - last->second < SoundCatalogue::minInterval(type))
+        return false;
+    lastEffect_[type] = now;
+    return true;
+}
+
+std::string AudioController::effectClip(SoundId type) {
+    const int count = SoundCatalogue::variants(type);
+    if (count < 2) return SoundCatalogue::effectName(type);
+    int& last = lastVariant_[type];
+    int variant = engine::Random::range(1, last == 0 ? count + 1 : count);
+    if (last != 0 && variant >= last) ++variant;
+    last = variant;
+    return SoundCatalogue::effectName(type, variant);
+}
+
+float AudioController::draw(float low, float high) {
+    const double share = static_cast<double>(variation_() - std::mt19937::min()) /
+                         static_cast<double>(std::mt19937::max() - std::mt19937::min());
+    return static_cast<float>(low + (high - low) * share);
+}
+
+void AudioController::vary(engine::AudioSource& source, float& volume, float pan) {
+    const float semitones = draw(-kPitchSpreadSemitones, kPitchSpreadSemitones);
+    // Around a point the spread under the catalogue's level, so that the loudest stays at it.
+    const float db = draw(-kLevelSpreadDb, kLevelSpreadDb) - kLevelSpreadDb;
+    const float stands = std::clamp(pan, -1.0f, 1.0f) * kWidestPan;
+    source.setPitch(std::exp2(semitones / 12.0f));
+    source.setPan(stands);
+    source.setCrowd(true);
+    // Softer the more effects sound already, so that a pile of them (figures
+    // swallowing and knocking together) is heard about as loud as a few.
+    const auto others = std::count_if(requests_.begin(), requests_.end(), [](const Entry& e) {
+        return e->channel == AudioChannel::Sound && !e->loop;
+    });
+    const float crowding = std::pow(1.0f + static_cast<float>(others), -0.75f);
+    volume *= std::pow(10.0f, db / 20.0f) * crowding;
+    char line[96];
+    std::snprintf(line, sizeof line, "sound: %s pitch %+.3f level %+.2f pan %+.2f",
+                  source.clip()->name().c_str(), semitones, db, stands);
+    engine::Log::debug(line);
 }
 
 float AudioController::playVoice(VoiceId type, const PlayOptions& options) {
@@ -62,22 +106,24 @@ void AudioController::playMusic(MusicId type, float volume) {
          AudioChannel::Music, SoundId::None, VoiceId::None, type);
 }
 
-float AudioController::play(const std::string& resource, const PlayOptions& options,
-                            AudioChannel channel, SoundId sound, VoiceId voice, MusicId music) {
+bool AudioController::isOpen(AudioChannel channel) const {
     AppConfig* c = config();
     switch (channel) {
         case AudioChannel::Voice:
-            if ((c && !c->isPlayVoice()) || !canPlayVoice_) return 0;
-            break;
+            return (!c || c->isPlayVoice()) && canPlayVoice_;
         case AudioChannel::Music:
-            if (c && !c->isPlayMusic()) return 0;
-            break;
+            return !c || c->isPlayMusic();
         case AudioChannel::Sound:
-            if ((c && !c->isPlaySfx()) || !canPlaySfx_) return 0;
-            break;
+            return (!c || c->isPlaySfx()) && canPlaySfx_;
         case AudioChannel::None:
-            return 0;
+            break;
     }
+    return false;
+}
+
+float AudioController::play(const std::string& resource, const PlayOptions& options,
+                            AudioChannel channel, SoundId sound, VoiceId voice, MusicId music) {
+    if (!isOpen(channel)) return 0;
 
     // The audio service logs a clip that does not load, once, with the reason.
     auto clip = scene().service<engine::AudioService>().loadClip(resource);
@@ -98,9 +144,11 @@ float AudioController::play(const std::string& resource, const PlayOptions& opti
 
     auto entry = std::make_shared<SoundRequest>();
     entry->path = resource;
+    entry->fadeName = resource + "#" + std::to_string(++entriesMade_);
     engine::AudioSource& source = gameObject().addComponent<engine::AudioSource>();
-    source.setVolume(ducked ? volume * kEffectsUnderVoice : volume);
     source.setClip(clip);
+    if (channel == AudioChannel::Sound) vary(source, volume, options.pan);
+    source.setVolume(ducked ? volume * kEffectsUnderVoice : volume);
     source.setLoop(loop);
     entry->source = source;
     entry->delay = delay;
@@ -151,7 +199,7 @@ float AudioController::timeToPlay(const SoundRequest& sound) const {
             w = std::max(w, remainingTime(*x));
     for (const Entry& x : requests_) {
         if (x.get() == &sound) break;
-        if (x->queued && !x->fadingOut) w += remainingTime(*x);
+        if (x->channel == sound.channel && x->queued && !x->fadingOut) w += remainingTime(*x);
     }
     return w;
 }

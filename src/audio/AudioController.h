@@ -3,13 +3,20 @@
 // request with its own audio source on this object, listed until it ends.
 // Immediate requests play at once (after their delay), queued ones one after
 // another; a new immediate voice line fades out the voices before it, and
-// sound effects play about 6 dB lower while a voice line is listed.
+// sound effects play about 6 dB lower while a voice line is listed. Sound
+// effects are spaced out (an effect requested again within its catalogue's
+// interval is not played), panned by where they come from (at most kWidestPan
+// from the middle) and played each time at a slightly other pitch and level,
+// drawn from the controller's own seeded stream so that the game's draws stay
+// as they are.
 //
 // Clocks: the fixed-step clock stamps entries and measures remaining times; the
 // real-time clock times start delays and the wait for a clip's end.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,6 +35,8 @@ struct PlayOptions {
     float delay = 0;      // seconds of real time between the decision and the start
     bool queued = false;  // waits for the channel's earlier entries
     bool loop = false;    // repeats until faded out (sound effects; voices never loop)
+    // Where a sound effect comes from: -1 the left edge of the screen, 1 the right.
+    float pan = 0;
     // Once the entry has played or faded out (not when dropped before it began).
     std::function<void()> onComplete{};
 };
@@ -37,6 +46,12 @@ class AudioController : public engine::Component {
 public:
     using CompletionCallback = std::function<void(engine::AudioSource*)>;
     using Entry = std::shared_ptr<SoundRequest>;
+
+    // How far from the middle an effect at the screen's edge stands.
+    static constexpr float kWidestPan = 0.6f;
+    // The widest step of an effect's pitch (semitones) and level (decibels) either way.
+    static constexpr float kPitchSpreadSemitones = 1.0f;
+    static constexpr float kLevelSpreadDb = 1.5f;
 
     // The audio controller of `scene`; made on first use on an object of its own
     // ("AudioController") that is kept across scene loads, so that what sounds
@@ -49,12 +64,10 @@ public:
     // The live list, in request order.
     std::vector<Entry>& requests() { return requests_; }
 
-    // Sound effects ("Sounds/Effects/<name>"); the result is the seconds until it ends.
-    // The channel is the identifier's: a SoundId plays a sound effect, a VoiceId a voice line.
+    // Sound effects ("Sounds/Effects/<name>"); the result is the seconds until it ends
+    // (0 when it is not played: one of the same identifier was requested within the
+    // catalogue's interval on the fixed-step clock, or effects are off).
     float playSoundEffect(SoundId type, const PlayOptions& options = {});
-    // The effect, unless one of the same identifier was requested within `guardSeconds`
-    // of the fixed-step clock (then nothing, 0).
-    float playSoundEffectUnlessRecent(SoundId type, float guardSeconds);
     // Voice lines ("Sounds/Voice/<language>/<name>"), never looping.
     float playVoice(VoiceId type, const PlayOptions& options = {});
     // Music ("Sounds/Music/<track>"), looping; does not stop music already playing.
@@ -110,7 +123,18 @@ public:
 private:
     float play(const std::string& resource, const PlayOptions& options, AudioChannel channel,
                SoundId sound, VoiceId voice, MusicId music);
+    // False when an effect of that identifier was requested too recently; else
+    // notes this request's time.
+    bool spacedOut(SoundId type);
+    // A clip of the effect, another variant than the one played last when it has several.
+    std::string effectClip(SoundId type);
+    // Gives the effect's source its pan, pitch and level; logs what it plays.
+    void vary(engine::AudioSource& source, float& volume, float pan);
+    // A draw from `low` to `high` of the controller's own stream.
+    float draw(float low, float high);
     AppConfig* config() const;
+    // The switches and runtime permissions let the channel sound.
+    bool isOpen(AudioChannel channel) const;
     void duckEffects();
     float timeToPlay(const SoundRequest& sound) const;
     float remainingTime(const SoundRequest& x) const;
@@ -125,7 +149,11 @@ private:
     void destroySource(SoundRequest& entry);
 
     std::vector<Entry> requests_;
+    std::uint64_t entriesMade_ = 0;  // numbers the entries' fades
     VoiceCatalogue voices_;
+    std::map<SoundId, float> lastEffect_;  // fixed-step clock
+    std::map<SoundId, int> lastVariant_;   // 1-based
+    std::mt19937 variation_{0x5EED};
     bool canPlaySfx_ = true;
     bool canPlayVoice_ = true;
 };

@@ -1,5 +1,6 @@
-// The fades of listed entries: volume tweens on this object, named by the
-// entry's resource path, that end their entry through onPlayComplete.
+// The fades of listed entries: volume tweens on this object, each named for its
+// entry alone, that end their entry through onPlayComplete. A new fade of an
+// entry takes over from the one under way.
 
 #include <exception>
 
@@ -24,10 +25,10 @@ void AudioController::fadeLoops(AudioChannel channel, Fade direction, float time
         if (!e->loop || e->channel != channel) continue;
         engine::AudioSource* source = e->source.get();
         if (!source) continue;
-        stopFade(e->path);
+        stopFade(e->fadeName);
         const float target = direction == Fade::Out ? 0.0f : e->volume;
         engine::Tween::volumeTo(gameObject(), *source, target,
-                                {.time = time, .ignoreTimeScale = true, .name = e->path});
+                                {.time = time, .ignoreTimeScale = true, .name = e->fadeName});
     }
 }
 
@@ -49,10 +50,10 @@ void AudioController::fade(AudioChannel channel, VoiceId voice, SoundId sound, M
         if (!matches(*e)) continue;
         engine::AudioSource* source = e->source.get();
         if (!source) continue;
-        e->fadingOut = true;
-        stopFade(e->path);
+        e->fadingOut = direction == Fade::Out;
+        stopFade(e->fadeName);
         engine::TweenParams params{
-            .time = time, .delay = delay, .ignoreTimeScale = delay == 0, .name = e->path};
+            .time = time, .delay = delay, .ignoreTimeScale = delay == 0, .name = e->fadeName};
         if (direction == Fade::Out) {
             params.onComplete = [this, ref = e->source] { onPlayComplete(ref.get()); };
             engine::Tween::volumeTo(gameObject(), *source, 0, params);

@@ -16,21 +16,21 @@
 // with variants the name is a prefix ("Circle_" makes "Circle_1" … "Circle_4"),
 // with 0 it is the one clip's whole name. The clip names are resource names and
 // keep their spelling.
-#define PJ_SOUND_EFFECTS(X)                   \
-    X(Circle, 10, "Circle_", 4)               \
-    X(Heart, 20, "Hart_", 6)                  \
-    X(Square, 30, "Square_", 5)               \
-    X(Triangle, 40, "Triangle_", 5)           \
-    X(Star, 50, "Star_", 6)                   \
-    X(Bean, 60, "Bean_", 8)                   \
-    X(Flower, 70, "Flower_", 5)               \
-    X(Laugh, 1000, "Laught_", 3)              \
-    X(Face, 1100, "Face_", 5)                 \
-    X(Rotate, 1200, "Rotate_", 2)             \
-    X(Suck, 1300, "Suck_1", 0)                \
-    X(FigureChange, 1400, "Item_change_1", 0) \
-    X(Back, 1500, "Back_1", 0)                \
-    X(Bubble, 1600, "Bubble_1", 0)            \
+#define PJ_SOUND_EFFECTS(X)                  \
+    X(Circle, 10, "Circle_", 4)              \
+    X(Heart, 20, "Hart_", 6)                 \
+    X(Square, 30, "Square_", 5)              \
+    X(Triangle, 40, "Triangle_", 5)          \
+    X(Star, 50, "Star_", 6)                  \
+    X(Bean, 60, "Bean_", 8)                  \
+    X(Flower, 70, "Flower_", 5)              \
+    X(Laugh, 1000, "Laught_", 3)             \
+    X(Face, 1100, "Face_", 5)                \
+    X(Rotate, 1200, "Rotate_", 2)            \
+    X(Suck, 1300, "Suck_", 4)                \
+    X(FigureChange, 1400, "Item_change_", 4) \
+    X(Back, 1500, "Back_", 4)                \
+    X(Bubble, 1600, "Bubble_", 4)            \
     X(Split, 1700, "Disintegration_", 5)
 
 // None and All name no effect of their own: no sound, and every sound of a request.

@@ -15,7 +15,8 @@ enum class AudioChannel : std::int32_t { None = 0, Voice = 1, Music = 2, Sound =
 
 class SoundRequest {
 public:
-    std::string path;  // also the name of the entry's fades
+    std::string path;
+    std::string fadeName;  // the entry's own, so that its fades stop no other entry's
     engine::Ref<engine::AudioSource> source;
     bool queued = false;
     AudioChannel channel = AudioChannel::None;

@@ -7,6 +7,7 @@
 #include "audio/AudioController.h"
 #include "common/FaceTextures.h"
 #include "common/RandomDraws.h"
+#include "common/ScreenPan.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "looks/Eyes.h"
@@ -105,7 +106,7 @@ void Face::laugh() {
         *anim, kMouthBone, kAuthoredLaughMouth,
         laughMouths[static_cast<std::size_t>(engine::Random::range(0, 3))]);
     if (auto* audio = scene().findService<AudioController>())
-        audio->playSoundEffect(SoundId::Laugh);
+        audio->playSoundEffect(SoundId::Laugh, {.pan = screenPan(transform().position())});
 }
 
 bool Face::isLaughing() const {

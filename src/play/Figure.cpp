@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "audio/AudioController.h"
+#include "common/ScreenPan.h"
 #include "common/View.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -27,7 +28,6 @@ constexpr float kSizeAnimationTime = 0.75f;
 constexpr float kSwallowTime = 0.2f;
 constexpr float kSwallowReportSpeed = 50;
 constexpr float kSoundSpeed = 200;
-constexpr float kSoundRepeatGuard = 0.1f;
 constexpr float kWallBuzzRepeatGuard = 0.1f;
 
 // A size as the size rules compare it: ten-thousandths, truncated.
@@ -293,7 +293,8 @@ void Figure::onCollisionEnter2D(const engine::Collision2D& col) {
     // While a pattern shows, a wall hit buzzes and flashes that wall; a figure
     // rattling along a wall does so once per guard time, not on every contact.
     const engine::AtlasSprite* pattern = paint->patternSprite.get();
-    if (pattern && pattern->color().a != 0 && scene().layerName(other.layer()) == "Border" &&
+    const bool hitsBorder = scene().layerName(other.layer()) == "Border";
+    if (pattern && pattern->color().a != 0 && hitsBorder &&
         engine::Time::fixedTime() - lastWallBuzz_ > kWallBuzzRepeatGuard) {
         lastWallBuzz_ = engine::Time::fixedTime();
         engine::DeviceActions::current().vibrate();
@@ -308,6 +309,13 @@ void Figure::onCollisionEnter2D(const engine::Collision2D& col) {
         onFigureCollision(this, col);
 
     if (speed < kSoundSpeed) return;
+    // A knock on a side wall is heard at that wall, any other where the figure is.
+    // The controller spaces out repeats, so a figure rattling along a wall is heard
+    // once in a while.
+    const bool sideWall =
+        hitsBorder && std::abs(col.relativeVelocity.x) > std::abs(col.relativeVelocity.y);
+    const float pan =
+        sideWall ? (col.relativeVelocity.x > 0 ? 1.0f : -1.0f) : screenPan(transform().position());
     if (auto* audio = scene().findService<AudioController>())
-        audio->playSoundEffectUnlessRecent(sound(), kSoundRepeatGuard);
+        audio->playSoundEffect(sound(), {.pan = pan});
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioController.h"
+#include "common/ScreenPan.h"
 #include "common/View.h"
 #include "effects/ScreenCover.h"
 #include "engine/core/Random.h"
@@ -275,8 +276,9 @@ void PlayController::endSplitModeWhenNothingSplits() {
     modeCycle.advance();
 }
 
-void PlayController::playSound(SoundId type) {
-    if (auto* audio = scene().findService<AudioController>()) audio->playSoundEffect(type);
+void PlayController::playSound(SoundId type, const Figure& from) {
+    if (auto* audio = scene().findService<AudioController>())
+        audio->playSoundEffect(type, {.pan = screenPan(from.transform().position())});
 }
 
 void PlayController::nameFigure(const Figure* figure) {

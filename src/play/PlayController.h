@@ -114,7 +114,8 @@ private:
     // After a resize: the field's scale for the new screen, every figure in play
     // inside the new view, the parked ones at the parking place.
     void followView();
-    void playSound(SoundId type);
+    // The effect, panned by where `from` is on the screen.
+    void playSound(SoundId type, const Figure& from);
     // Says the figure's colour and shape, as naming_ allows.
     void nameFigure(const Figure* figure);
     bool isInPlay(const Figure* figure) const;

@@ -149,14 +149,14 @@ Figure* PlayController::changeShape(Figure* figure) {
         scene().instantiate(*shapeChangeTemplate,
                             f->transform().position() - engine::Vec3{0, 0, 0.01f});
     nameFigure(f);
-    playSound(SoundId::FigureChange);
+    playSound(SoundId::FigureChange, *f);
     return f;
 }
 
 void PlayController::changePattern(Figure* figure) {
     if (modeCycle.actionCount() % 2 == 1) {
         addSpin(figure, 500);
-        playSound(SoundId::Rotate);
+        playSound(SoundId::Rotate, *figure);
         return;
     }
     Figure* f = changeShape(figure);
@@ -181,13 +181,13 @@ void PlayController::split(Figure* figure, engine::Vec3 pos) {
     recordOverlaps(n);
     addSpin(n, 100);
     endSplitModeWhenNothingSplits();
-    playSound(SoundId::Split);
+    playSound(SoundId::Split, *figure);
 }
 
 void PlayController::removeFigure(Figure* figure) {
     figure->explode();
     park(figure);
-    playSound(SoundId::Bubble);
+    playSound(SoundId::Bubble, *figure);
 }
 
 void PlayController::addFigure(engine::Vec3 pos) {
@@ -213,7 +213,7 @@ void PlayController::addFigure(engine::Vec3 pos) {
     recordOverlaps(f);
     puffFog(f);
     nameFigure(f);
-    playSound(f->sound());
+    playSound(f->sound(), *f);
 }
 
 namespace {
@@ -232,7 +232,7 @@ engine::Vec2 faceJump(engine::Vec3 at, float viewHeight) {
 }  // namespace
 
 void PlayController::changeEmotion(Figure* figure) {
-    playSound(SoundId::Face);
+    playSound(SoundId::Face, *figure);
     figure->addImpulse(faceJump(figure->transform().position(), viewHeight()));
     addSpin(figure, 200);
     if (figure->face) figure->face->setRandomEmotion();
@@ -261,7 +261,7 @@ void PlayController::onFigureCollision(Figure* figure, const engine::Collision2D
     if (!figure->overlaps().empty() || !o->overlaps().empty()) return;
     swallower->growBy(swallowed);
     swallower->swallow(swallowed);
-    playSound(SoundId::Suck);
+    playSound(SoundId::Suck, *swallower);
 }
 
 void PlayController::onSwallowComplete(Figure* figure) {

@@ -76,15 +76,22 @@ ParentalLock* wireMenuControls(const MenuScene& menu, MenuControlsDef def) {
             else
                 audioRef->fade(MusicId::All, Fade::Out);
         });
+    // Off also fades out what still sounds, so that nothing is heard with its switch off.
     wireSwitch(
         *menu.voicesSwitch, [config] { return config->isPlayVoice(); },
-        [config](bool on) { config->setPlayVoice(on); });
+        [config, audioRef](bool on) {
+            config->setPlayVoice(on);
+            if (!on && audioRef) audioRef->fade(VoiceId::All, Fade::Out);
+        });
     if (engine::Transform* panel = menu.voicesSwitch->transform().parent())
         panel->gameObject().addComponent<VoicesRow>(
             VoicesRowDef{.row = &menu.voicesSwitch->gameObject(), .config = config});
     wireSwitch(
         *menu.soundsSwitch, [config] { return config->isPlaySfx(); },
-        [config](bool on) { config->setPlaySfx(on); });
+        [config, audioRef](bool on) {
+            config->setPlaySfx(on);
+            if (!on && audioRef) audioRef->fade(SoundId::All, Fade::Out);
+        });
 
     const engine::SystemLanguage language = engine::deviceLanguage(engine::processEnvironment());
     ParentalLockDef gate{

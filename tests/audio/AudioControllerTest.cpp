@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TestSounds.h"
@@ -120,7 +121,7 @@ TEST_F(AudioControllerTest, ClosedChannelsListNothingAndAMissingClipIsLogged) {
 
 TEST_F(AudioControllerTest, TwoRequestsInOneFrameSoundSideBySide) {
     controller->playSoundEffect(SoundId::Star);
-    controller->playSoundEffect(SoundId::Star);
+    controller->playSoundEffect(SoundId::Circle);
     ASSERT_EQ(list().size(), 2u);
     frames(1);
     EXPECT_TRUE(list()[0]->source->isPlaying());
@@ -141,13 +142,72 @@ TEST_F(AudioControllerTest, CompletionComesOnceTheEntryHasPlayedOrFadedOut) {
     EXPECT_TRUE(list().empty());
 }
 
-TEST_F(AudioControllerTest, AnEffectRequestedWithinTheGuardTimeIsNotRepeated) {
-    EXPECT_GT(controller->playSoundEffectUnlessRecent(SoundId::Star, 0.1f), 0);
-    EXPECT_EQ(controller->playSoundEffectUnlessRecent(SoundId::Star, 0.1f), 0);
-    EXPECT_GT(controller->playSoundEffectUnlessRecent(SoundId::Circle, 0.1f), 0);
-    frames(6);
-    EXPECT_GT(controller->playSoundEffectUnlessRecent(SoundId::Star, 0.1f), 0);
-    EXPECT_EQ(list().size(), 3u);
+// An effect follows itself no sooner than its interval: 0.15 s, and 0.3 s for the background's.
+TEST_F(AudioControllerTest, AnEffectRequestedAgainWithinItsIntervalIsNotPlayed) {
+    EXPECT_GT(controller->playSoundEffect(SoundId::Star), 0);
+    EXPECT_GT(controller->playSoundEffect(SoundId::Back), 0);
+    EXPECT_EQ(controller->playSoundEffect(SoundId::Star), 0);
+    EXPECT_GT(controller->playSoundEffect(SoundId::Circle), 0);
+    frames(7);  // 0.14 s
+    EXPECT_EQ(controller->playSoundEffect(SoundId::Star), 0);
+    frames(1);
+    EXPECT_GT(controller->playSoundEffect(SoundId::Star), 0);
+    EXPECT_EQ(controller->playSoundEffect(SoundId::Back), 0);
+    frames(8);  // 0.32 s
+    EXPECT_GT(controller->playSoundEffect(SoundId::Back), 0);
+    EXPECT_EQ(list().size(), 5u);
+
+    // A request refused by the switch does not count as played.
+    config->setPlaySfx(false);
+    frames(8);
+    EXPECT_EQ(controller->playSoundEffect(SoundId::Circle), 0);
+    config->setPlaySfx(true);
+    EXPECT_GT(controller->playSoundEffect(SoundId::Circle), 0);
+}
+
+// Each play of an effect is another variant than the last, at its own pitch
+// (within a semitone) and level (within 3 dB under the catalogue's), panned by
+// where it comes from, and softer among other effects; music and voices play
+// as they are, in the middle.
+TEST_F(AudioControllerTest, EffectsVaryFromPlayToPlayAndStandWhereTheyComeFrom) {
+    std::string lastClip;
+    float lastPitch = 0;
+    for (int i = 0; i < 12; ++i) {
+        const float pan = -1.5f + 0.25f * static_cast<float>(i);
+        ASSERT_GT(controller->playSoundEffect(SoundId::Circle, {.pan = pan}), 0);
+        const AudioSource& s = *list().back()->source;
+        EXPECT_NE(s.clip()->name(), lastClip);
+        EXPECT_NE(s.pitch(), lastPitch);
+        EXPECT_GE(s.pitch(), std::exp2(-1.0f / 12) - 1e-6f);
+        EXPECT_LE(s.pitch(), std::exp2(1.0f / 12) + 1e-6f);
+        EXPECT_LE(s.volume(), 1.0f);
+        EXPECT_GE(s.volume(), std::pow(10.0f, -3.0f / 20) - 1e-6f);
+        EXPECT_FLOAT_EQ(s.pan(), std::clamp(pan, -1.0f, 1.0f) * AudioController::kWidestPan);
+        EXPECT_TRUE(s.crowd());
+        EXPECT_TRUE(Log::contains("sound: " + s.clip()->name() + " pitch "));
+        lastClip = s.clip()->name();
+        lastPitch = s.pitch();
+        frames(26);  // each alone
+    }
+    // Among others an effect is softer: the more there are, the softer.
+    controller->playSoundEffect(SoundId::Circle);
+    controller->playSoundEffect(SoundId::Star);
+    controller->playSoundEffect(SoundId::Back);
+    const float second = std::pow(2.0f, -0.75f), third = std::pow(3.0f, -0.75f);
+    const float spread = std::pow(10.0f, -3.0f / 20);
+    EXPECT_LE(list()[list().size() - 2]->source->volume(), second + 1e-6f);
+    EXPECT_GE(list()[list().size() - 2]->source->volume(), second * spread - 1e-6f);
+    EXPECT_LE(list().back()->source->volume(), third + 1e-6f);
+    EXPECT_GE(list().back()->source->volume(), third * spread - 1e-6f);
+    controller->playMusic(MusicId::MainMenu);
+    controller->playVoice(VoiceId::MenuHi);
+    for (const std::size_t i : {list().size() - 2, list().size() - 1}) {
+        const AudioSource& s = *list()[i]->source;
+        EXPECT_EQ(s.pan(), 0.0f);
+        EXPECT_EQ(s.pitch(), 1.0f);
+        EXPECT_FALSE(s.crowd());
+    }
+    EXPECT_FLOAT_EQ(list().back()->source->volume(), VoiceCatalogue::volume());
 }
 
 TEST_F(AudioControllerTest, MusicLoopsAtItsCatalogueVolumeUnlessAskedForAnother) {
@@ -263,7 +323,7 @@ TEST_F(AudioControllerTest, FadeInReturnsToTheStoredVolume) {
     EXPECT_FLOAT_EQ(list()[0]->source->volume(), 0.1f);
     EXPECT_FLOAT_EQ(list()[0]->volume, 0.35f);
     controller->fade(MusicId::Africa, Fade::In, 1.0f);
-    EXPECT_TRUE(list()[0]->fadingOut);
+    EXPECT_FALSE(list()[0]->fadingOut);
     frames(25);
     EXPECT_GT(list()[0]->source->volume(), 0.1f);
     EXPECT_LT(list()[0]->source->volume(), 0.35f);
@@ -353,15 +413,38 @@ TEST_F(AudioControllerTest, FadeOutAllStopsAFadeInUnderWay) {
     EXPECT_TRUE(list().empty());
 }
 
-TEST_F(AudioControllerTest, SameNamedFadesStopEachOther) {
-    controller->playSoundEffect(SoundId::Back, {.loop = true});
-    controller->playSoundEffect(SoundId::Back, {.loop = true});
+// Entries of the same clip fade each on its own: a second fade neither stops
+// nor takes over the first one's.
+TEST_F(AudioControllerTest, FadesOfTheSameClipLeaveEachOtherAlone) {
+    controller->playMusic(MusicId::MainMenu);
     frames(1);
-    controller->fade(SoundId::Back);
+    controller->fade(MusicId::MainMenu);  // off
+    frames(5);
+    controller->playMusic(MusicId::MainMenu);  // on again while the first fades
+    frames(5);
+    controller->fade(MusicId::MainMenu);  // off again
     frames(30);
-    ASSERT_EQ(list().size(), 1u);  // only the second fade ran to its end
-    EXPECT_FLOAT_EQ(list()[0]->source->volume(), 1.0f);
-    EXPECT_FALSE(controller->isSoundPlaying());  // a loop is never reported
+    EXPECT_TRUE(list().empty());
+
+    controller->playSoundEffect(SoundId::Circle, {.loop = true});
+    frames(8);
+    controller->playSoundEffect(SoundId::Circle, {.loop = true});
+    controller->playSoundEffect(SoundId::Star);
+    frames(1);
+    controller->fadeOutAll();
+    frames(30);
+    EXPECT_TRUE(list().empty());
+}
+
+// A queued entry waits only for its own channel.
+TEST_F(AudioControllerTest, AQueuedRequestWaitsOnlyForItsOwnChannel) {
+    controller->playSoundEffect(SoundId::Circle, {.queued = true});  // 0.5 s
+    EXPECT_FLOAT_EQ(controller->playVoice(VoiceId::MenuHi, {.queued = true}), 2.0f);
+    frames(1);
+    EXPECT_NE(list()[1]->timeStarted, -1);
+    EXPECT_TRUE(controller->isVoicePlaying(VoiceId::MenuHi));
+    frames(110);
+    EXPECT_TRUE(list().empty());
 }
 
 TEST_F(AudioControllerTest, SoundPlayEndCountsFromTheStartOrTheDelayedStart) {

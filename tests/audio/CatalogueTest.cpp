@@ -64,9 +64,11 @@ TEST_F(CatalogueTest, StoredEffectNamesKeepTheirSpelling) {
         std::set<std::string> clips;
     };
     const Case cases[] = {
-        {SoundId::Heart, numbered("Hart_", 6)},           {SoundId::Laugh, numbered("Laught_", 3)},
-        {SoundId::Split, numbered("Disintegration_", 5)}, {SoundId::Suck, {"Suck_1"}},
-        {SoundId::FigureChange, {"Item_change_1"}},
+        {SoundId::Heart, numbered("Hart_", 6)},
+        {SoundId::Laugh, numbered("Laught_", 3)},
+        {SoundId::Split, numbered("Disintegration_", 5)},
+        {SoundId::Suck, numbered("Suck_", 4)},
+        {SoundId::FigureChange, numbered("Item_change_", 4)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(draws([&] { return SoundCatalogue::effectName(c.type); }), c.clips);

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -215,9 +216,11 @@ double changedShare(const Screenshot& from, const Field& fromField, const Screen
 
 class WindowTest {
 public:
-    WindowTest(std::filesystem::path app, std::filesystem::path clip,
+    WindowTest(std::filesystem::path app, std::filesystem::path effects,
                std::filesystem::path artifacts)
-        : appPath_(std::move(app)), clipPath_(std::move(clip)), artifacts_(std::move(artifacts)) {}
+        : appPath_(std::move(app)),
+          effectsPath_(std::move(effects)),
+          artifacts_(std::move(artifacts)) {}
 
     void run(const std::filesystem::path& xvfb) {
         const std::string display = startXvfb(server_, xvfb, temp_ / "xvfb.log");
@@ -243,7 +246,8 @@ public:
         waitForLog("scene: menu", 1);
         // Under load the first frame may come seconds after the scene is built.
         waitForLog("first frame drawn", 1);
-        // The cover fades from black; on a loaded machine that takes longer than it should.
+        // The music fades in and the cover out; on a loaded machine the cover takes longer.
+        std::this_thread::sleep_for(kScreenSettles);
         for (const auto deadline = Clock::now() + kStepDeadline;
              colourDistance(shoot(window, "menu").corners()[0], Rgb{}) <= kBlack;) {
             require(Clock::now() < deadline, "the menu is still black");
@@ -716,18 +720,34 @@ private:
         }
     }
 
+    // The change clip the app logged it played, at the pitch it logged.
     void checkChangeSound(std::uintmax_t fromByte) {
-        std::ifstream in(clipPath_, std::ios::binary);
+        const std::string log = readText(appLog_);
+        const std::size_t at = log.find("sound: Item_change_");
+        require(at != std::string::npos, "the app did not log the change sound");
+        char name[64];
+        float semitones = 0;
+        require(std::sscanf(log.c_str() + at, "sound: %63s pitch %f", name, &semitones) == 2,
+                "the change sound's line cannot be read: " + log.substr(at, 60));
+        const std::filesystem::path clipPath = effectsPath_ / (std::string(name) + ".ogg");
+        std::ifstream in(clipPath, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         std::string error;
         const auto clip = engine::AudioClip::decode(bytes, "change", error);
-        require(clip != nullptr, "cannot read " + clipPath_.string() + ": " + error);
+        require(clip != nullptr, "cannot read " + clipPath.string() + ": " + error);
         require(clip->sampleRate() == kRecordedRate,
                 "the change clip is not at the recording's rate");
+        // Resampled as the mixer does: linear steps of the pitch's ratio.
+        const double step = std::exp2(semitones / 12.0);
+        const auto channels = static_cast<std::size_t>(clip->channels());
+        const std::size_t frames = clip->samples().size() / channels;
         std::vector<std::int16_t> mono;
-        for (std::size_t i = 0; i < clip->samples().size();
-             i += static_cast<std::size_t>(clip->channels()))
-            mono.push_back(clip->samples()[i]);
+        for (double position = 0; position + 1 < static_cast<double>(frames); position += step) {
+            const auto i = static_cast<std::size_t>(position);
+            const double t = position - static_cast<double>(i);
+            const double a = clip->samples()[i * channels], b = clip->samples()[(i + 1) * channels];
+            mono.push_back(static_cast<std::int16_t>(std::lround(a + (b - a) * t)));
+        }
 
         const auto deadline = Clock::now() + kStepDeadline;
         for (;;) {
@@ -782,7 +802,7 @@ private:
         std::printf("   %d pings answered\n", answered);
     }
 
-    std::filesystem::path appPath_, clipPath_, artifacts_;
+    std::filesystem::path appPath_, effectsPath_, artifacts_;
     TempDir temp_;
     std::filesystem::path sound_, appLog_, opened_;
     const Clock::time_point started_ = Clock::now();
@@ -798,7 +818,8 @@ private:
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <pebblejar> <change clip .wav> <folder for screenshots>\n",
+        std::fprintf(stderr,
+                     "usage: %s <pebblejar> <folder of effect clips> <folder for screenshots>\n",
                      argv[0]);
         return 2;
     }

@@ -4,6 +4,7 @@
 
 #include "PlaySceneFixture.h"
 #include "common/FigureOutline.h"
+#include "common/ScreenPan.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "looks/FigureSprites.h"
@@ -105,13 +106,31 @@ TEST_F(FigureTest, HardHitsReportForSwallowingAndSoundOnlyWhenHardEnough) {
     EXPECT_EQ(sounds(f()->sound()), 1);
     hit(Wall(), {300, 0});  // the same sound was requested moments ago
     EXPECT_EQ(sounds(f()->sound()), 1);
-    frames(7);
+    frames(8);  // 0.13 s: still too soon
+    hit(Wall(), {300, 0});
+    EXPECT_EQ(sounds(f()->sound()), 1);
+    frames(2);
     hit(Wall(), {300, 0});
     EXPECT_EQ(sounds(f()->sound()), 2);
-    EXPECT_EQ(reports, 4);
+    EXPECT_EQ(reports, 5);
     f()->setCanSwallow(false);
     hit(Wall(), {60, 0});
-    EXPECT_EQ(reports, 4);
+    EXPECT_EQ(reports, 5);
+}
+
+// A knock on a side wall is heard at that wall; on the floor, where the figure is.
+TEST_F(FigureTest, AKnockIsHeardWhereItHappens) {
+    const auto lastPan = [&] {
+        return scene.service<AudioController>().requests().back()->source->pan();
+    };
+    f()->transform().setPosition({1, 0, 0});
+    hit(Wall(), {-300, 20});
+    EXPECT_FLOAT_EQ(lastPan(), -AudioController::kWidestPan);
+    frames(10);
+    hit(*scene.find("Down")->getComponent<engine::Collider2D>(), {20, -300});
+    EXPECT_FLOAT_EQ(lastPan(),
+                    screenPan(f()->transform().position()) * AudioController::kWidestPan);
+    EXPECT_GT(lastPan(), 0.0f);
 }
 
 // While a pattern shows, a wall hit buzzes and flashes that wall, once in a

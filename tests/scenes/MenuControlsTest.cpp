@@ -9,6 +9,8 @@
 #include "MenuSceneFixture.h"
 #include "audio/AudioController.h"
 #include "config/AppConfig.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/platform/DeviceActions.h"
 #include "engine/ui/UiText.h"
 #include "shell/ParentalLock.h"
@@ -92,6 +94,81 @@ TEST(MenuControls, TheVoicesRowShowsOnlyInALanguageWithVoiceLines) {
     config.setCurrentLanguage("en");
     menu.frames(1);
     EXPECT_TRUE(m.voicesSwitch->gameObject().activeSelf());
+}
+
+// Every sequence of up to five taps on a switch, one, five or thirty frames
+// apart: once the fades have run, its channel sounds exactly when the switch
+// shows on and on is stored; the music in one copy at its volume.
+TEST(MenuControls, AnySequenceOfTapsLeavesTheChannelAsTheSwitchShows) {
+    Menu menu(1280, 720);
+    MenuScene& m = menu.built;
+    AudioController& audio = AudioController::of(menu.scene);
+    const auto& voices =
+        static_cast<const SilentAudioBackend&>(menu.scene.service<AudioService>().backend());
+    menu.frames(40);
+    menu.passGate();
+
+    std::vector<std::vector<int>> sequences{{}};  // the gaps between the taps
+    for (std::size_t at = 0; at < sequences.size() && sequences[at].size() < 4; ++at)
+        for (const int gap : {1, 5, 30}) {
+            std::vector<int> longer = sequences[at];
+            longer.push_back(gap);
+            sequences.push_back(longer);
+        }
+    ASSERT_EQ(sequences.size(), 1u + 3 + 9 + 27 + 81);
+
+    const auto listed = [&](AudioChannel channel) {
+        int n = 0;
+        for (const auto& e : audio.requests()) n += e->channel == channel;
+        return n;
+    };
+    struct Row {
+        MenuButton* row;
+        const char* key;
+    };
+    for (const Row r : {Row{m.musicSwitch, "isPlayMusic"}, Row{m.soundsSwitch, "isPlaySfx"},
+                        Row{m.voicesSwitch, "isPlayVoice"}}) {
+        for (const std::vector<int>& gaps : sequences) {
+            const std::string name = std::string(r.key) + " after " +
+                                     std::to_string(gaps.size() + 1) + " taps, gaps " +
+                                     ::testing::PrintToString(gaps);
+            ASSERT_TRUE(knobAtRight(menu, *r.row)) << name;
+            audio.playSoundEffect(SoundId::Circle, {.loop = true});
+            menu.click(*r.row);
+            for (const int gap : gaps) {
+                menu.frames(gap);
+                menu.click(*r.row);
+            }
+            menu.frames(60);
+            const bool on = knobAtRight(menu, *r.row);
+            EXPECT_EQ(on, gaps.size() % 2 == 1) << name;
+            EXPECT_EQ(Settings::shared().getInt(r.key, -1), on ? 1 : 0) << name;
+
+            // The menu's music: one copy at its volume, nothing else of it sounding.
+            const bool musicOn = r.row != m.musicSwitch || on;
+            ASSERT_EQ(musicPlaying(menu.scene), musicOn ? 1 : 0) << name;
+            EXPECT_EQ(listed(AudioChannel::Music), musicOn ? 1 : 0) << name;
+            for (const auto& e : audio.requests()) {
+                if (e->channel != AudioChannel::Music) continue;
+                EXPECT_FLOAT_EQ(voices.volumeOf(e->source->voice()),
+                                MusicCatalogue::volume(MusicId::MainMenu))
+                    << name;
+            }
+            EXPECT_EQ(voices.playingCount(), audio.requests().size()) << name;
+            // Effects: the loop from before the taps is gone once they were off,
+            // and a new one sounds exactly when they are on.
+            if (r.row == m.soundsSwitch) {
+                EXPECT_EQ(listed(AudioChannel::Sound), 0) << name;
+                EXPECT_EQ(audio.playSoundEffect(SoundId::Star) > 0, on) << name;
+            }
+            if (r.row == m.voicesSwitch) {
+                EXPECT_EQ(menu.scene.service<AppConfig>().isPlayVoice(), on) << name;
+            }
+            audio.fade(SoundId::All, Fade::Out, 0.01f);
+            if (!on) menu.click(*r.row);
+            menu.frames(60);
+        }
+    }
 }
 
 TEST(MenuControls, ANewRunShowsTheSwitchesAsStoredAndPlaysNoMusicWhenItIsOff) {

@@ -57,6 +57,11 @@ public:
     std::optional<Bounds2D> rectOf(const GameObject& o) const { return ui_->screenRect(o); }
     // A press and a release on the middle of the button, then time for the screens to change.
     void tap(const MenuButton& button) {
+        click(button);
+        frames(40);
+    }
+    // A press and a release on the middle of the button, one frame each.
+    void click(const MenuButton& button) {
         const auto rect = rectOf(button.gameObject());
         ASSERT_TRUE(rect) << button.gameObject().name() << " is not on the screen";
         for (const bool down : {true, false}) {
@@ -67,7 +72,6 @@ public:
             next.mouseHeld = down;
             frames(1);
         }
-        frames(40);
     }
     // Parents, then the answer typed on the gate's keys: the parents' screen comes to the front.
     void passGate() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -88,6 +89,32 @@ soundgen::Sound soundOf(const AudioClip& clip, std::size_t from, std::size_t to)
     soundgen::Sound s = soundgen::Sound::silence(clip.sampleRate(), 0.0);
     for (std::size_t i = from; i < to; ++i) s.samples.push_back(clip.samples()[i] / 32768.0f);
     return s;
+}
+
+// The share of the sound's energy between `low` and `high` Hz: the spectra of
+// its 1024-sample stretches (Hann-windowed, half overlapping), summed.
+double bandShare(const soundgen::Sound& sound, double low, double high) {
+    constexpr std::size_t kSize = 1024;
+    std::vector<double> window(kSize);
+    for (std::size_t i = 0; i < kSize; ++i)
+        window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / kSize);
+    double band = 0, all = 0;
+    for (std::size_t at = 0; at + kSize <= sound.samples.size(); at += kSize / 2)
+        for (std::size_t k = 1; k < kSize / 2; ++k) {
+            double re = 0, im = 0;
+            for (std::size_t i = 0; i < kSize; ++i) {
+                const double x = sound.samples[at + i] * window[i];
+                const double angle = 2 * std::numbers::pi * static_cast<double>(k * i % kSize) /
+                                     static_cast<double>(kSize);
+                re += x * std::cos(angle);
+                im -= x * std::sin(angle);
+            }
+            const double energy = re * re + im * im;
+            const double hz = static_cast<double>(k) * sound.rate / kSize;
+            all += energy;
+            if (hz >= low && hz < high) band += energy;
+        }
+    return all > 0 ? band / all : 0;
 }
 
 class GeneratedSounds : public ::testing::Test {
@@ -209,6 +236,15 @@ TEST_F(GeneratedSounds, MusicFilesKeepTheLoopAndLoopWithNoStepAtTheSeam) {
                          steps.end());
         const int p99 = steps[steps.size() * 99 / 100];
         EXPECT_LE(std::abs(s[loop.start] - s.back()), p99);
+    }
+}
+
+// A touch on the background is soft and tonal: next to nothing in the band
+// from 2 to 5 kHz, where a hiss would be sharpest.
+TEST_F(GeneratedSounds, TheBackgroundsTouchHasLittleInTheBrightBand) {
+    for (const soundgen::Recipe& recipe : soundgen::effectRecipes()) {
+        if (!recipe.name.starts_with("Back_")) continue;
+        EXPECT_LE(bandShare(recipe.render(), 2000, 5000), 0.05) << recipe.name;
     }
 }
 

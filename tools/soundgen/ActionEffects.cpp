@@ -1,5 +1,6 @@
 #include "ActionEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -147,33 +148,66 @@ Sound rotate(int variant) {
     return finish(s);
 }
 
-Sound suck() {
-    const double duration = 0.6;
+// Variant n (1-based) of a list, clamped.
+template <class T>
+const T& variantOf(const std::vector<T>& list, int variant) {
+    const auto i =
+        static_cast<std::size_t>(std::clamp(variant, 1, static_cast<int>(list.size())) - 1);
+    return list[i];
+}
+
+Sound suck(int variant) {
+    struct Slurp {
+        double duration;
+        double noiseFrom, noiseRise;  // Hz, and the factor it rises by
+        double toneFrom, toneTo;
+        double gurgleRate;
+    };
+    static const std::vector<Slurp> slurps{
+        {0.6, 300, 8.0, 180, 700, 26},
+        {0.5, 360, 6.0, 220, 760, 30},
+        {0.66, 260, 9.0, 160, 620, 22},
+        {0.55, 320, 7.0, 200, 820, 34},
+    };
+    const Slurp& v = variantOf(slurps, variant);
+    const double duration = v.duration;
     Sound s = filteredNoise(
-        duration, 1300, 3.0, [&](double t) { return 300 * std::pow(8.0, t / duration); },
+        duration, 1300 + static_cast<std::uint64_t>(variant), 3.0,
+        [&](double t) { return v.noiseFrom * std::pow(v.noiseRise, t / duration); },
         [&](double t) { return swell(t, duration, 0.7); });
     Sound slurp = tone({.duration = duration,
-                        .frequency = glide(180, 700, duration),
+                        .frequency = glide(v.toneFrom, v.toneTo, duration),
                         .partials = {{1, 1.0f, 0}, {2, 0.2f, 0}},
                         .envelope = {.attack = 0.12, .decay = 0.0, .release = 0.12}},
                        kEffectRate);
     // The gurgle at the end of a slurp.
+    const double gurgleFrom = duration * 0.58;
     shape(slurp, [&](double t) {
-        const double late = std::clamp((t - 0.35) / 0.15, 0.0, 1.0);
-        return static_cast<float>(1.0 - 0.6 * late * (0.5 + 0.5 * std::sin(kTwoPi * 26 * t)));
+        const double late = std::clamp((t - gurgleFrom) / 0.15, 0.0, 1.0);
+        return static_cast<float>(1.0 -
+                                  0.6 * late * (0.5 + 0.5 * std::sin(kTwoPi * v.gurgleRate * t)));
     });
     mix(s, slurp, 0.0, 0.12f);
     return finish(s);
 }
 
-Sound itemChange() {
+Sound itemChange(int variant) {
+    // Runs of a major pentatonic, up or down, so that every change still sparkles.
+    static const std::vector<std::vector<double>> runs{
+        {84, 86, 88, 91, 93, 96},
+        {96, 93, 91, 88, 86, 84},
+        {81, 84, 86, 88, 91, 93},
+        {86, 88, 91, 93, 96, 98},
+    };
+    const std::vector<double>& notes = variantOf(runs, variant);
     Sound s = Sound::silence(kEffectRate, 0.0);
-    const double notes[] = {84, 86, 88, 91, 93, 96};
-    for (int i = 0; i < 6; ++i)
-        mix(s, bell(hz(notes[i]), 0.55 - 0.04 * i), 0.04 * i, 0.5f - 0.03f * i);
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const auto n = static_cast<double>(i);
+        mix(s, bell(hz(notes[i]), 0.55 - 0.04 * n), 0.04 * n, 0.5f - 0.03f * static_cast<float>(n));
+    }
     mix(s,
         filteredNoise(
-            0.5, 1400, 1.5, [](double) { return 5000.0; },
+            0.5, 1400 + static_cast<std::uint64_t>(variant), 1.5, [](double) { return 5000.0; },
             [](double t) {
                 return 0.25f * swell(t, 0.5, 0.4) *
                        static_cast<float>(0.6 + 0.4 * std::sin(kTwoPi * 18 * t));
@@ -182,23 +216,50 @@ Sound itemChange() {
     return finish(s);
 }
 
-Sound back() {
-    const double duration = 0.6;
-    Sound s = filteredNoise(
-        duration, 1500, 1.2,
-        [&](double t) {
-            const double x = t / duration;
-            return 400 + 1400 * std::sin(std::numbers::pi * x);
-        },
-        [&](double t) { return swell(t, duration, 0.45); });
-    OnePoleLowpass soften(3000, kEffectRate);
+// A soft, low hum that swells and sinks a little in pitch, with a breath of
+// dark noise under it: a touch on the background, with next to nothing in the
+// bright band that a child's ear hears sharpest.
+Sound back(int variant) {
+    struct Hum {
+        double midi;
+        double bend;  // semitones over the sound
+    };
+    static const std::vector<Hum> hums{{55, -2}, {59, -2}, {62, -3}, {57, 2}};
+    const Hum& v = variantOf(hums, variant);
+    const double duration = 0.5;
+    const double f = hz(v.midi);
+    Sound s = tone({.duration = duration,
+                    .frequency = glide(f, f * std::exp2(v.bend / 12), duration),
+                    .partials = {{1, 1.0f, 0}, {2, 0.25f, 0}, {3, 0.06f, 0}},
+                    .envelope = {.attack = 0.06, .decay = 0.0, .release = 0.25}},
+                   kEffectRate);
+    Sound breath = filteredNoise(
+        duration, 1500 + static_cast<std::uint64_t>(variant), 0.9,
+        [&](double t) { return 500 + 300 * std::sin(std::numbers::pi * t / duration); },
+        [&](double t) { return swell(t, duration, 0.4); });
+    OnePoleLowpass dark(900, kEffectRate);
+    for (float& x : breath.samples) x = dark.process(x);
+    mix(s, breath, 0.0, 0.35f);
+    OnePoleLowpass soften(1500, kEffectRate);
     for (float& x : s.samples) x = soften.process(x);
     return finish(s);
 }
 
-Sound bubble() {
-    Sound s = pop(350, 1100, 0.045);
-    mix(s, pop(600, 1500, 0.03), 0.07, 0.35f);
+Sound bubble(int variant) {
+    struct Pops {
+        double from, to, decay;              // the first pop
+        double secondFrom, secondTo, after;  // the second, `after` seconds later
+        float secondGain;
+    };
+    static const std::vector<Pops> pops{
+        {350, 1100, 0.045, 600, 1500, 0.07, 0.35f},
+        {420, 1250, 0.04, 300, 950, 0.06, 0.4f},
+        {300, 950, 0.05, 700, 1700, 0.08, 0.3f},
+        {480, 1400, 0.035, 520, 1300, 0.05, 0.45f},
+    };
+    const Pops& v = variantOf(pops, variant);
+    Sound s = pop(v.from, v.to, v.decay);
+    mix(s, pop(v.secondFrom, v.secondTo, 0.03), v.after, v.secondGain);
     return finish(s);
 }
 

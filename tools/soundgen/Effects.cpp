@@ -34,13 +34,13 @@ Family familyOf(SoundId id) {
         case SoundId::Rotate:
             return rotate;
         case SoundId::Suck:
-            return [](int) { return suck(); };
+            return suck;
         case SoundId::FigureChange:
-            return [](int) { return itemChange(); };
+            return itemChange;
         case SoundId::Back:
-            return [](int) { return back(); };
+            return back;
         case SoundId::Bubble:
-            return [](int) { return bubble(); };
+            return bubble;
         case SoundId::Split:
             return disintegration;
         case SoundId::None:

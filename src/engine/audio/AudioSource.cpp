@@ -25,7 +25,8 @@ void AudioSource::setVolume(float volume) {
 void AudioSource::play() {
     if (!clip_ || !isActiveAndEnabled()) return;
     stop();
-    voice_ = backend().play(clip_, volume_, loop_);
+    voice_ = backend().play(
+        clip_, {.volume = volume_, .loop = loop_, .pan = pan_, .pitch = pitch_, .crowd = crowd_});
 }
 
 void AudioSource::stop() {

@@ -30,6 +30,15 @@ public:
     // Takes effect at the next play().
     void setLoop(bool loop) { loop_ = loop; }
 
+    // Where it stands, its pitch and whether it is one of the crowd of short
+    // effects (VoiceParams); each takes effect at the next play().
+    float pan() const { return pan_; }
+    void setPan(float pan) { pan_ = pan; }
+    float pitch() const { return pitch_; }
+    void setPitch(float pitch) { pitch_ = pitch; }
+    bool crowd() const { return crowd_; }
+    void setCrowd(bool crowd) { crowd_ = crowd; }
+
     bool playOnEnable() const { return playOnEnable_; }
     void setPlayOnEnable(bool playOnEnable) { playOnEnable_ = playOnEnable; }
 
@@ -51,6 +60,9 @@ private:
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1.0f;
     bool loop_ = false;
+    float pan_ = 0;
+    float pitch_ = 1;
+    bool crowd_ = false;
     bool playOnEnable_ = false;
     AudioBackend::Voice voice_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -13,6 +14,13 @@ constexpr double kGainOne = static_cast<double>(std::int64_t{1} << kGainBits);
 // limiter comes to an exact rest about two seconds after a loud moment.
 constexpr double kSnap = 1e-5;
 
+// Windowed sinc: half its width past the last tap, so the outer taps are not zero.
+double oversamplingTap(double t) {
+    constexpr double kHalfWidth = Limiter::kTaps / 2 + 0.5;
+    const double sinc = t == 0 ? 1.0 : std::sin(std::numbers::pi * t) / (std::numbers::pi * t);
+    return sinc * 0.5 * (1 + std::cos(std::numbers::pi * t / kHalfWidth));
+}
+
 double fromDb(float db) {
     return std::pow(10.0, static_cast<double>(db) / 20.0);
 }
@@ -21,6 +29,7 @@ double fromDb(float db) {
 
 Limiter::Limiter(const LimiterDef& def)
     : channels_(static_cast<std::size_t>(std::max(def.channels, 1))),
+      history_(2 * kTaps * channels_, 0.0f),
       threshold_(fromDb(def.thresholdDb)),
       ceiling_(std::max(fromDb(def.ceilingDb), threshold_)),
       release_(1.0 - std::exp(-1.0 / (std::max(def.releaseSeconds, 1e-4) * def.rate))),
@@ -29,7 +38,30 @@ Limiter::Limiter(const LimiterDef& def)
       minima_(window_),
       gains_(window_, std::int64_t{1} << kGainBits),
       gainSum_(fullGainSum()),
-      delay_((window_ - 1) * channels_, 0.0f) {}
+      delay_((window_ - 1 + kPeakLag) * channels_, 0.0f) {
+    // Tap i weighs frame i of the history; the point sits between frames
+    // kTaps / 2 - 1 and kTaps / 2. Each phase passes a constant unchanged.
+    for (int p = 0; p < 3; ++p) {
+        const double at = kTaps / 2 - 1 + (p + 1) / 4.0;
+        double sum = 0;
+        for (std::size_t i = 0; i < kTaps; ++i) sum += phases_[p][i] = oversamplingTap(at - i);
+        for (double& tap : phases_[p]) tap /= sum;
+    }
+}
+
+double Limiter::truePeak() const {
+    double peak = 0;
+    for (std::size_t c = 0; c < channels_; ++c) {
+        const float* frames = &history_[c * 2 * kTaps + historyAt_];
+        peak = std::max(peak, std::abs(static_cast<double>(frames[kTaps / 2])));
+        for (const auto& taps : phases_) {
+            double point = 0;
+            for (std::size_t i = 0; i < kTaps; ++i) point += taps[i] * frames[i];
+            peak = std::max(peak, std::abs(point));
+        }
+    }
+    return peak;
+}
 
 std::int64_t Limiter::fullGainSum() const {
     return static_cast<std::int64_t>(window_) << kGainBits;
@@ -42,19 +74,26 @@ double Limiter::neededGain(double peak) const {
     return (threshold_ + room * std::tanh((peak - threshold_) / room)) / peak;
 }
 
-// Why no sample reaches the ceiling: a frame leaves the delay line window_ − 1
-// frames after it entered. Every held gain of the last window_ frames is at most
-// the smallest need of a window that contains the leaving frame, so their mean,
-// the gain applied to it, is at most its own need.
+// Why no true peak reaches the ceiling: a frame's need is known kPeakLag frames
+// after it arrived, and it leaves the delay line window_ − 1 frames after that.
+// Every held gain of the last window_ needs is at most the smallest need of a
+// window that contains the leaving frame's, so their mean, the gain applied to
+// it, is at most its own need. (Between two frames the gain moves by a tiny
+// step, which a headroom of half a decibel under any meter's ceiling covers.)
 void Limiter::process(std::span<float> samples) {
     for (std::size_t at = 0; at + channels_ <= samples.size(); at += channels_, ++frame_) {
         float* in = &samples[at];
-        double peak = 0;
-        for (std::size_t c = 0; c < channels_; ++c)
-            peak = std::max(peak, static_cast<double>(std::abs(in[c])));
-        quietFrames_ = peak == 0 ? quietFrames_ + 1 : 0;
+        bool quiet = true;
+        for (std::size_t c = 0; c < channels_; ++c) {
+            quiet = quiet && in[c] == 0;
+            float* ring = &history_[c * 2 * kTaps];
+            ring[historyAt_] = ring[historyAt_ + kTaps] = in[c];
+        }
+        historyAt_ = (historyAt_ + 1) % kTaps;
+        quietFrames_ = quiet ? quietFrames_ + 1 : 0;
 
-        const double need = neededGain(peak);
+        // A history of silence has no peak between its samples either.
+        const double need = quietFrames_ >= kTaps ? 1.0 : neededGain(truePeak());
         if (minimaCount_ > 0 && minima_[minimaFirst_].frame + window_ <= frame_) {
             minimaFirst_ = (minimaFirst_ + 1) % window_;
             --minimaCount_;

@@ -1,6 +1,9 @@
 #pragma once
 // The master stage's limiter: one gain for all channels that rides under the
-// mix so that no sample reaches the ceiling. Peaks above the threshold are bent
+// mix so that its true peak does not reach the ceiling. The true peak is read
+// as a meter of broadcast loudness reads it: between the samples too, from the
+// signal four times oversampled (so that a converter's reconstruction does not
+// overshoot where the samples stay under). Peaks above the threshold are bent
 // softly towards the ceiling (a knee, not a wall), so a single loud sound loses
 // a fraction of a decibel and a pile of sounds is held under the ceiling. The
 // signal is delayed by the look-ahead, so the gain has finished falling when a
@@ -19,7 +22,7 @@ struct LimiterDef {
     int rate = 44100;
     int channels = 2;
     float thresholdDb = -6.0f;  // where the knee begins; quieter samples pass unchanged
-    float ceilingDb = -1.5f;    // no output sample reaches it
+    float ceilingDb = -1.5f;    // the output's true peak does not reach it
     double lookAheadSeconds = 0.005;
     double releaseSeconds = 0.15;  // time constant of the gain's recovery
 };
@@ -34,9 +37,20 @@ public:
     std::size_t latencyFrames() const { return delay_.size() / channels_; }
     // Silence is in its delay line and its gain is back at 1: processing more
     // silence would change nothing and put out silence.
-    bool atRest() const { return quietFrames_ >= latencyFrames() && gainSum_ == fullGainSum(); }
+    bool atRest() const {
+        return quietFrames_ >= latencyFrames() + kTaps && gainSum_ == fullGainSum();
+    }
+
+    // Frames of the interpolation filter that finds the peaks between samples,
+    // and how many frames after a frame's arrival its true peak is known.
+    static constexpr std::size_t kTaps = 12;
+    static constexpr std::size_t kPeakLag = kTaps / 2 - 1;
 
 private:
+    // The largest magnitude of the frame kPeakLag frames before the newest in
+    // history_, and of the three points oversampling puts between it and the
+    // frame before.
+    double truePeak() const;
     // The gain a frame with this peak needs to come out at the knee's level.
     double neededGain(double peak) const;
     std::int64_t fullGainSum() const;
@@ -47,6 +61,14 @@ private:
     };
 
     std::size_t channels_;
+    // The oversampling filter's taps for the points 1/4, 2/4 and 3/4 of the way
+    // from one frame to the next.
+    double phases_[3][kTaps];
+    // Each channel's last kTaps input samples, oldest first, from historyAt_ of
+    // that channel's 2 × kTaps places: every sample is written twice, kTaps
+    // apart, so that the newest kTaps always lie in a row.
+    std::vector<float> history_;
+    std::size_t historyAt_ = 0;
     double threshold_;
     double ceiling_;
     double release_;  // share of the way back to 1 the gain recovers per frame

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -12,7 +14,15 @@ constexpr double kFractionScale = 1.0 / static_cast<double>(kOne);
 // A volume change or a stop takes this long from full volume to silence.
 constexpr float kGlideSeconds = 0.005f;
 constexpr float kGlidePerFrame = 1.0f / (kGlideSeconds * Mixer::kRate);
-constexpr float kSampleScale = 1.0f / 32768.0f;
+constexpr float kSampleScale = Mixer::kMasterGain / 32768.0f;
+
+// Equal-power gains that leave a centred voice at unity on both sides.
+std::pair<float, float> panGains(float pan) {
+    if (pan == 0) return {1.0f, 1.0f};
+    const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4;
+    return {static_cast<float>(std::numbers::sqrt2 * std::cos(angle)),
+            static_cast<float>(std::numbers::sqrt2 * std::sin(angle))};
+}
 
 float glide(float gain, float target) {
     if (gain < target) return std::min(target, gain + kGlidePerFrame);
@@ -23,9 +33,10 @@ float glide(float gain, float target) {
 
 Mixer::Mixer() : limiter_(LimiterDef{.rate = kRate, .channels = kOutputChannels}) {}
 
-AudioBackend::Voice Mixer::play(const std::shared_ptr<const AudioClip>& clip, float volume,
-                                bool loop) {
+AudioBackend::Voice Mixer::play(const std::shared_ptr<const AudioClip>& clip,
+                                const VoiceParams& params) {
     if (!clip || clip->frameCount() == 0) return 0;
+    if (params.crowd) makeRoomInCrowd();
     const auto sounding =
         std::count_if(voices_.begin(), voices_.end(), [](const Playing& p) { return !p.stopping; });
     if (sounding >= AudioBackend::kChannels) {
@@ -37,19 +48,42 @@ AudioBackend::Voice Mixer::play(const std::shared_ptr<const AudioClip>& clip, fl
                                   [](const Playing& p) { return !p.stopping; });
         oldest->stopping = true;
     }
-    const float v = std::clamp(volume, 0.0f, 1.0f);
-    const Playing p{.voice = nextVoice_++,
-                    .clip = clip,
-                    .position = 0,
-                    .step = (static_cast<std::uint64_t>(clip->sampleRate()) << kFractionBits) /
-                            static_cast<std::uint64_t>(kRate),
-                    .volume = v,
-                    .gain = v,
-                    .loop = loop,
-                    .stopping = false,
-                    .ended = false};
+    const float v = std::clamp(params.volume, 0.0f, 1.0f);
+    const double pitch = std::clamp(static_cast<double>(params.pitch), 0.25, 4.0);
+    const auto [left, right] = panGains(params.pan);
+    const Playing p{
+        .voice = nextVoice_++,
+        .clip = clip,
+        .position = 0,
+        .step = static_cast<std::uint64_t>(std::llround(pitch * clip->sampleRate() / kRate * kOne)),
+        .volume = v,
+        .gain = v,
+        .left = left,
+        .right = right,
+        .loop = params.loop,
+        .crowd = params.crowd,
+        .stopping = false,
+        .ended = false};
     voices_.push_back(p);
     return p.voice;
+}
+
+void Mixer::makeRoomInCrowd() {
+    Playing* least = nullptr;
+    double leastLeft = 0;
+    int crowd = 0;
+    for (Playing& p : voices_) {
+        if (!p.crowd || p.stopping) continue;
+        ++crowd;
+        const double length = static_cast<double>(p.clip->frameCount()) * static_cast<double>(kOne);
+        const double share = p.loop ? 1.0 : 1.0 - static_cast<double>(p.position) / length;
+        const double left = p.volume * share;
+        if (!least || left < leastLeft) {
+            least = &p;
+            leastLeft = left;
+        }
+    }
+    if (crowd >= AudioBackend::kCrowdVoices) least->stopping = true;
 }
 
 void Mixer::stop(AudioBackend::Voice voice) {
@@ -111,11 +145,10 @@ bool Mixer::mixVoice(Playing& p, std::size_t frames) {
             return frame < length ? static_cast<float>(samples[frame * channels + channel]) : 0.0f;
         };
         const float scale = p.gain * kSampleScale;
-        for (std::size_t c = 0; c < kOutputChannels; ++c) {
-            const std::size_t from = c == 0 ? 0 : right;
-            const float a = sample(at, from);
-            out[c] += (a + (sample(next, from) - a) * t) * scale;
-        }
+        const float a = sample(at, 0);
+        out[0] += (a + (sample(next, 0) - a) * t) * scale * p.left;
+        const float b = sample(at, right);
+        out[1] += (b + (sample(next, right) - b) * t) * scale * p.right;
         p.position += p.step;
         if (!p.loop && (p.position >> kFractionBits) >= length) return false;
     }

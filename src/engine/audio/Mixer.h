@@ -1,11 +1,12 @@
 #pragma once
 // The one mixing law of everything that is heard: the device of the window and
-// the recording of a headless run. Voices are resampled to the output rate and
-// summed in float at their volumes; the sum passes the limiter at unity gain
-// (so a single sound keeps its level) and leaves as 16-bit stereo. Volume changes and stops glide
-// over a few milliseconds instead of stepping, so neither clicks. At most
-// AudioBackend::kChannels voices sound; a new one beyond that takes the place
-// of the oldest one-shot, or of the oldest loop when all of them loop.
+// the recording of a headless run. Voices are resampled to the output rate (at
+// their pitch), panned and summed in float at their volumes; the sum is raised
+// by the master gain and passes the limiter (which leaves a single sound at its
+// level) and leaves as 16-bit stereo. Volume changes and stops glide over a few milliseconds
+// instead of stepping, so neither clicks. At most AudioBackend::kChannels voices sound; a new one
+// beyond that takes the place of the oldest one-shot, or of the oldest loop when all of them loop.
+// Crowd voices are held to kCrowdVoices the same way.
 //
 // Not thread-safe: a backend that renders on the device's thread holds its
 // lock around every call.
@@ -26,12 +27,17 @@ class Mixer {
 public:
     static constexpr int kRate = 44100;
     static constexpr int kOutputChannels = 2;
+    // The clips are made with headroom for their volumes and for piling up
+    // (effects at −26 LUFS in their loudest 400 ms, music at −18.5 LUFS); this
+    // brings what is heard to about −20 LUFS in the menu and in play.
+    static constexpr float kMasterGain = 2.0f;
 
     Mixer();
 
     // The same contracts as AudioBackend's. A one-shot sounds until the mix has
     // been rendered past its last frame.
-    AudioBackend::Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
+    AudioBackend::Voice play(const std::shared_ptr<const AudioClip>& clip,
+                             const VoiceParams& params);
     void stop(AudioBackend::Voice voice);
     void setVolume(AudioBackend::Voice voice, float volume);
     bool isPlaying(AudioBackend::Voice voice) const;
@@ -49,13 +55,17 @@ private:
         std::uint64_t step;      // clip frames per output frame, the same fixed point
         float volume;            // where the gain is going
         float gain;              // what it is at now
+        float left, right;       // the pan's gains
         bool loop;
+        bool crowd;
         bool stopping;  // gliding to silence; no longer a voice anyone can name
         bool ended;
     };
 
     Playing* find(AudioBackend::Voice voice);
     const Playing* find(AudioBackend::Voice voice) const;
+    // Glides out the crowd voice with the least left to hear.
+    void makeRoomInCrowd();
     // Adds the voice into the first `frames` frames of mix_; false once a
     // one-shot has ended or a stop has reached silence.
     bool mixVoice(Playing& p, std::size_t frames);

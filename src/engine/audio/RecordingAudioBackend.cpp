@@ -62,8 +62,8 @@ RecordingAudioBackend::RecordingAudioBackend(std::unique_ptr<OutputFile> file,
 RecordingAudioBackend::~RecordingAudioBackend() = default;
 
 AudioBackend::Voice RecordingAudioBackend::play(const std::shared_ptr<const AudioClip>& clip,
-                                                float volume, bool loop) {
-    return mixer_.play(clip, volume, loop);
+                                                const VoiceParams& params) {
+    return mixer_.play(clip, params);
 }
 
 void RecordingAudioBackend::stop(Voice voice) {

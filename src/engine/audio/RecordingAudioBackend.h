@@ -27,7 +27,7 @@ public:
     ~RecordingAudioBackend() override;
 
     const char* name() const override { return "recording"; }
-    Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
+    Voice play(const std::shared_ptr<const AudioClip>& clip, const VoiceParams& params) override;
     void stop(Voice voice) override;
     void setVolume(Voice voice, float volume) override;
     bool isPlaying(Voice voice) const override;

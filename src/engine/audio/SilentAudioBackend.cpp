@@ -5,15 +5,30 @@
 namespace engine {
 
 AudioBackend::Voice SilentAudioBackend::play(const std::shared_ptr<const AudioClip>& clip,
-                                             float volume, bool loop) {
+                                             const VoiceParams& params) {
     if (!clip || clip->frameCount() == 0) return 0;
+    if (params.crowd) {
+        const auto crowd =
+            std::count_if(voices_.begin(), voices_.end(), [](const Playing& p) { return p.crowd; });
+        if (crowd >= kCrowdVoices) {
+            const auto left = [](const Playing& p) {
+                return p.loop ? p.volume : p.volume * (1.0 - p.elapsed / p.length);
+            };
+            auto least = voices_.end();
+            for (auto it = voices_.begin(); it != voices_.end(); ++it)
+                if (it->crowd && (least == voices_.end() || left(*it) < left(*least))) least = it;
+            voices_.erase(least);
+        }
+    }
     if (voices_.size() >= static_cast<std::size_t>(kChannels)) {
         const auto oneShot =
             std::find_if(voices_.begin(), voices_.end(), [](const Playing& p) { return !p.loop; });
         voices_.erase(oneShot == voices_.end() ? voices_.begin() : oneShot);
     }
     const Voice voice = nextVoice_++;
-    voices_.push_back({voice, clip->length(), 0.0, std::clamp(volume, 0.0f, 1.0f), loop});
+    const double pitch = std::clamp(static_cast<double>(params.pitch), 0.25, 4.0);
+    voices_.push_back({voice, clip->length() / pitch, 0.0, std::clamp(params.volume, 0.0f, 1.0f),
+                       params.loop, params.crowd});
     return voice;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The backend without a device: voices make no sound but keep time. A one-shot
-// stops playing once its clip's length of unscaled time has been advanced;
-// loops play until stopped; the channel limit, the voice that gives way and
-// the clips refused (none, or without frames) are the mixer's. Used headless, in tests, and when no
+// stops playing once its clip's length (over its pitch) of unscaled time has
+// been advanced; loops play until stopped; the channel and crowd limits, the
+// voice that gives way and the clips refused (none, or without frames) are the
+// mixer's. Used headless, in tests, and when no
 // device opens.
 
 #include <vector>
@@ -14,7 +15,7 @@ namespace engine {
 class SilentAudioBackend : public AudioBackend {
 public:
     const char* name() const override { return "silent"; }
-    Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
+    Voice play(const std::shared_ptr<const AudioClip>& clip, const VoiceParams& params) override;
     void stop(Voice voice) override;
     void setVolume(Voice voice, float volume) override;
     bool isPlaying(Voice voice) const override;
@@ -31,6 +32,7 @@ private:
         double elapsed;
         float volume;
         bool loop;
+        bool crowd;
     };
     // The voice's place in voices_, or voices_.size() when it is not playing.
     std::size_t indexOf(Voice voice) const;

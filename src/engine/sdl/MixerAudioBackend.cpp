@@ -56,9 +56,9 @@ public:
 
     const char* name() const override { return "mixer"; }
 
-    Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override {
+    Voice play(const std::shared_ptr<const AudioClip>& clip, const VoiceParams& params) override {
         const DeviceLock lock(device_);
-        return mixer_.play(clip, volume, loop);
+        return mixer_.play(clip, params);
     }
 
     void stop(Voice voice) override {

@@ -50,7 +50,7 @@ std::vector<float> limited(std::vector<float> samples, std::size_t blockFrames =
 
 TEST(Limiter, SoundUnderTheThresholdPassesUnchangedAFewMillisecondsLate) {
     Limiter limiter({});
-    EXPECT_EQ(limiter.latencyFrames(), 220u);  // 5 ms
+    EXPECT_EQ(limiter.latencyFrames(), 225u);  // 5 ms and the true-peak reading
     const std::vector<float> in = stereo(sine(440, 0.49f, 0.2));
     std::vector<float> out = in;
     limiter.process(out);
@@ -84,6 +84,21 @@ TEST(Limiter, NothingItLetsOutReachesTheCeiling) {
         EXPECT_LE(peak, kCeiling * (1 + 1e-6f)) << c.name;
         EXPECT_GT(peak, kThreshold) << c.name;  // limited, not silenced
     }
+}
+
+// A sine at a quarter of the rate, sampled halfway between its crests and
+// zeros: its samples are 3 dB under its true peak, which the limiter holds
+// under the ceiling, while a sine whose samples meet its crests is limited alike.
+TEST(Limiter, TheTruePeakBetweenTheSamplesStaysUnderTheCeiling) {
+    constexpr float kAmplitude = 1.0f;  // samples at ±0.707, under the ceiling
+    std::vector<float> between(kRate / 2);
+    for (std::size_t i = 0; i < between.size(); ++i)
+        between[i] = kAmplitude * static_cast<float>(std::sin(std::numbers::pi * (i / 2.0 + 0.25)));
+    const std::vector<float> out = limited(stereo(between));
+    const float settled = peakOf(std::vector<float>(out.begin() + kRate / 2, out.end()));
+    const float truePeak = settled / std::sin(std::numbers::pi_v<float> / 4);
+    EXPECT_LE(truePeak, kCeiling);
+    EXPECT_GT(truePeak, kThreshold);
 }
 
 TEST(Limiter, ALoudSoundIsBentSoftlyAndOneChannelHoldsTheOtherDown) {

@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr std::size_t kLatency = 220;  // the limiter's look-ahead
+constexpr std::size_t kLatency = 225;  // the limiter's look-ahead and its true-peak reading
 
 std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -33,7 +33,7 @@ std::shared_ptr<const AudioClip> recordRun(const std::filesystem::path& file, in
     const auto tone =
         std::make_shared<const AudioClip>("tone", 22050, 1, std::vector<std::int16_t>(2205, 10000));
     for (int i = 0; i < framesBefore; ++i) recorder->advance(kFrame);
-    const auto voice = recorder->play(tone, 0.5f, false);
+    const auto voice = recorder->play(tone, {.volume = 0.5f});
     EXPECT_TRUE(recorder->isPlaying(voice));
     for (int i = framesBefore; i < 60; ++i) recorder->advance(kFrame);
     EXPECT_FALSE(recorder->isPlaying(voice));
@@ -55,8 +55,8 @@ TEST(RecordingAudioBackend, WritesTheRunByTheGameClockIntoAWav) {
     const std::size_t start = 30 * 735 + kLatency;
     const auto& s = run->samples();
     EXPECT_EQ(s[2 * (start - 1)], 0);
-    EXPECT_EQ(s[2 * (start + 10)], 5000);
-    EXPECT_EQ(s[2 * (start + 4408)], 5000);
+    EXPECT_EQ(s[2 * (start + 10)], 5000 * Mixer::kMasterGain);
+    EXPECT_EQ(s[2 * (start + 4408)], 5000 * Mixer::kMasterGain);
     EXPECT_EQ(s[2 * (start + 4410)], 0);
 }
 

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(MixerAudioBackendTest, PlaysStopsAndClampsVolumes) {
     const auto clip = clipOf(22050, 1, 10);
-    const AudioBackend::Voice v = backend->play(clip, 0.5f, false);
+    const AudioBackend::Voice v = backend->play(clip, {.volume = 0.5f});
     ASSERT_NE(v, 0u);
     EXPECT_TRUE(backend->isPlaying(v));
     EXPECT_FLOAT_EQ(backend->volumeOf(v), 0.5f);
@@ -49,7 +49,7 @@ TEST_F(MixerAudioBackendTest, PlaysStopsAndClampsVolumes) {
     backend->stop(v);
     EXPECT_FALSE(backend->isPlaying(v));
     backend->stop(v);
-    EXPECT_EQ(backend->play(nullptr, 1, false), 0u);
+    EXPECT_EQ(backend->play(nullptr, {.volume = 1}), 0u);
 }
 
 TEST(MixerFallback, NoDeviceMeansTheSilentBackendAndALogLine) {
