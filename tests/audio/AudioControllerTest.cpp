@@ -264,22 +264,26 @@ TEST_F(AudioControllerTest, ANewVoiceLineFadesOutTheOneSpeaking) {
     EXPECT_EQ(list()[0]->voice, VoiceId::MenuHi);
 }
 
-// About 6 dB: the effect sounding when the line begins and the one asked for
-// while it speaks; once the line has ended, effects sound at their own volume.
+// About 6 dB under the effect's own (varied) level: the effect sounding when the
+// line begins and the one asked for while it speaks; once the line has ended,
+// effects sound at their own level.
 TEST_F(AudioControllerTest, EffectsDuckUnderAVoiceLine) {
     controller->playSoundEffect(SoundId::Circle);
     frames(2);
-    Ref<AudioSource> before = list()[0]->source;
+    const auto before = list()[0];
     controller->playVoice(VoiceId::MenuHi);
-    EXPECT_FLOAT_EQ(before->volume(), 0.5f);
+    EXPECT_FLOAT_EQ(before->source->volume(), 0.5f * before->volume);
     controller->playSoundEffect(SoundId::Star);
-    EXPECT_FLOAT_EQ(list().back()->source->volume(), 0.5f);
-    EXPECT_FLOAT_EQ(list().back()->volume, 1.0f);  // what its fades return to
+    const auto during = list().back();
+    EXPECT_EQ(during->sound, SoundId::Star);
+    EXPECT_FLOAT_EQ(during->source->volume(), 0.5f * during->volume);
 
     frames(105);  // 2.1 s: the line has ended
     EXPECT_FALSE(controller->isVoicePlaying());
     controller->playSoundEffect(SoundId::Star);
-    EXPECT_FLOAT_EQ(list().back()->source->volume(), 1.0f);
+    const auto after = list().back();
+    EXPECT_NE(after, during);
+    EXPECT_FLOAT_EQ(after->source->volume(), after->volume);
 }
 
 TEST_F(AudioControllerTest, ARefusedVoiceLineDucksNothing) {
@@ -287,7 +291,8 @@ TEST_F(AudioControllerTest, ARefusedVoiceLineDucksNothing) {
     controller->playSoundEffect(SoundId::Circle);
     controller->playVoice(VoiceId::MenuHi);
     controller->playSoundEffect(SoundId::Star);
-    for (const auto& e : list()) EXPECT_FLOAT_EQ(e->source->volume(), 1.0f);
+    ASSERT_EQ(list().size(), 2u);
+    for (const auto& e : list()) EXPECT_FLOAT_EQ(e->source->volume(), e->volume);
 }
 
 TEST_F(AudioControllerTest, AQueuedEntryAlreadySoundingIsNotStartedAgainWhenAnotherEnds) {
