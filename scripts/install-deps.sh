@@ -18,7 +18,10 @@ packages=(
   appstream appstream-util desktop-file-utils help2man man-db
   dpkg-dev debhelper lintian
   valgrind x11-utils
+  emscripten node-acorn chromium
 )
+# npm drives the browser test; a node that brings its own npm needs no Debian one.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

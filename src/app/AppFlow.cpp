@@ -46,7 +46,7 @@ bool AppFlow::receiveMessage(std::string_view name) {
 
 void AppFlow::update() {
     if (switching_ || quitRequested_ || !hold_ || !hold_->complete()) return;
-    if (shown_ == AppScene::Menu) {
+    if (shown_ == AppScene::Menu && menuHoldQuits_) {
         quitRequested_ = true;
         return;
     }

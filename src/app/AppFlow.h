@@ -47,6 +47,9 @@ public:
     // Fades to black and shows `target` once the screen is black; nothing while
     // a switch is under way or for the scene in view.
     void show(AppScene target);
+    // Whether the hold in the menu quits (the default). Where the app cannot quit
+    // (a web page), it brings a fresh menu out of black instead.
+    void setMenuHoldQuits(bool quits) { menuHoldQuits_ = quits; }
 
     void update() override;
     // "OnCovered": the cover has faded in for the switch.
@@ -65,6 +68,7 @@ private:
     AppScene target_ = AppScene::Menu;
     bool switching_ = false;
     bool quitRequested_ = false;
+    bool menuHoldQuits_ = true;
     bool failed_ = false;
     std::string error_;
 };

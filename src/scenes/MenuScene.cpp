@@ -6,6 +6,7 @@
 
 #include "common/MenuShapes.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DeviceActions.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -121,6 +122,8 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
     parts.caption(rate, "Caption", UiRectDef::stretch(), {"Rate the app", "Оценить приложение"},
                   {.size = 42});
     out.rate = &parts.tapButton(rate);
+    // Without an app store (in a browser) there is nothing to rate the toy in.
+    if (!engine::DeviceActions::current().hasAppStore()) rate.setActive(false);
     // Says so when nothing on this computer opens the app's page; empty until then.
     out.rateNote = &parts.note(screen, "RateNote", centred({0, -200}, {880, 44}),
                                {.size = 26, .color = kWhite});

@@ -171,6 +171,24 @@ TEST_F(AppFlowTest, TheHoldInPlayBringsBackTheMenuAndOnlyAFreshHoldThereQuits) {
     EXPECT_EQ(cover(), 1.0f);
 }
 
+TEST_F(AppFlowTest, WhereTheAppCannotQuitTheHoldInTheMenuBringsAFreshMenu) {
+    start(AppScene::Menu);
+    flow->setMenuHoldQuits(false);
+    frames(kFadeFrames + 10);
+    const std::size_t menuObjects = scene.objectCount();
+    hold(true);
+    frames(kHoldFrames + 2);
+    hold(false);
+    EXPECT_FALSE(flow->quitRequested());
+    ASSERT_TRUE(menuShown());
+    frames(kFadeFrames + 10);
+    EXPECT_EQ(cover(), 0.0f) << "the menu comes out of black";
+    EXPECT_EQ(scene.objectCount(), menuObjects);
+    tap("Main/Play");
+    frames(kFadeFrames + 2);
+    EXPECT_NE(game(), nullptr) << "and leads to play as before";
+}
+
 TEST_F(AppFlowTest, MenuPlayMenuPlayLeavesNothingBehindAndEachSceneMeasuresItsOwnView) {
     start(AppScene::Menu);
     frames(kFadeFrames + 10);

@@ -21,6 +21,8 @@ public:
     virtual bool openURL(std::string_view url) = 0;
     // A short buzz; nothing where the device cannot vibrate.
     virtual void vibrate() = 0;
+    // Whether the device has an app store whose page a link can open (a browser has none).
+    virtual bool hasAppStore() const { return true; }
 
     static DeviceActions& current();
     // Makes `actions` (not null) the current implementation and returns it.

@@ -1,7 +1,19 @@
 #include <SDL_syswm.h>
-#include <X11/Xlib.h>
 
 #include "engine/sdl/XwaylandImpl.h"
+
+// An SDL without its X11 driver (the browser's) has no window on an X server.
+#if !defined(SDL_VIDEO_DRIVER_X11)
+namespace engine {
+bool onXwaylandServer(SDL_Window*) {
+    return false;
+}
+bool askXwaylandToHonourGrab(SDL_Window*) {
+    return false;
+}
+}  // namespace engine
+#else
+#include <X11/Xlib.h>
 
 namespace engine {
 namespace {
@@ -44,3 +56,4 @@ bool askXwaylandToHonourGrab(SDL_Window* window) {
 }
 
 }  // namespace engine
+#endif

@@ -18,7 +18,7 @@ int Button::addClickHandler(ClickHandler handler) {
 }
 
 void Button::removeClickHandler(int id) {
-    std::erase_if(clickHandlers_, [id](const auto& h) { return h.first == id; });
+    std::erase_if(clickHandlers_, [&id = id](const auto& h) { return h.first == id; });
 }
 
 void Button::onPointerDown(const PointerEvent&) {
@@ -48,7 +48,7 @@ void Button::onPointerClick(const PointerEvent&) {
     const auto handlers = clickHandlers_;
     for (const auto& [id, handler] : handlers) {
         const bool kept = std::any_of(clickHandlers_.begin(), clickHandlers_.end(),
-                                      [id](const auto& h) { return h.first == id; });
+                                      [&id = id](const auto& h) { return h.first == id; });
         if (kept) handler();
     }
 }
