@@ -237,11 +237,15 @@ public:
         startApp(display, "windowed",
                  {"--windowed", "--size", sizeText(kWindowWidth, kWindowHeight), "--verbose"});
         const X11Session::WindowId window = waitForWindow();
+        // The window is found by its process id, which SDL sets before the class and icon.
+        for (const auto deadline = Clock::now() + kStepDeadline;
+             session_->iconSize(window) != std::pair{256, 256};) {
+            require(Clock::now() < deadline, "the window shows no 256x256 icon of its own");
+            std::this_thread::sleep_for(kShotInterval / 5);
+        }
         require(
             session_->windowClass(window) == kWindowClass,
             "the window's class is '" + session_->windowClass(window) + "', not the launcher's");
-        require(session_->iconSize(window) == std::pair{256, 256},
-                "the window shows no 256x256 icon of its own");
         step("the window carries the launcher's class and the app's icon");
         waitForLog("scene: menu", 1);
         // Under load the first frame may come seconds after the scene is built.
