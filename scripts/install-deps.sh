@@ -11,6 +11,7 @@ packages=(
   libpango1.0-dev libfontconfig-dev fonts-comfortaa
   libstb-dev
   libvorbis-dev
+  libespeak-ng-dev espeak-ng-data festival festvox-us-slt-hts
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev xdotool openbox
