@@ -22,6 +22,7 @@ link_directories(${PEBBLEJAR_WEB_DEPS}/lib)
 # The generators' targets, which the scenes wait for, stand for the native build's output.
 add_custom_target(pj_resources)
 add_custom_target(pj_sounds)
+add_custom_target(pj_voices)
 
 # pj_leave_out_of_web(<target> <file names...>): the target without those sources,
 # which the browser has no use for or cannot build.

@@ -13,6 +13,7 @@ packages=(
   gettext
   libstb-dev
   libvorbis-dev
+  libespeak-ng-dev espeak-ng-data festival festvox-us-slt-hts
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev xdotool openbox

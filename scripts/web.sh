@@ -86,7 +86,7 @@ build_deps() {
 
 # Pictures and sounds (Ogg Vorbis) come from the native generators, as for the desktop.
 cmake -S . -B build/web-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEBBLEJAR_TESTS=OFF -DPEBBLEJAR_BENCH=OFF >/dev/null
-cmake --build build/web-native -j "$jobs" --target pj_resources pj_sounds pj_data
+cmake --build build/web-native -j "$jobs" --target pj_resources pj_sounds pj_voices pj_data
 
 # The pack is the generators' Resources/ as it is; the program relinks when any
 # of it changed.

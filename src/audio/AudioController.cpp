@@ -12,6 +12,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
+namespace {
+
+// Effects give way to a voice line: about 6 dB lower while one is listed, so
+// that a name is heard over the sound of the touch that brought it.
+constexpr float kEffectsUnderVoice = 0.5f;
+
+}  // namespace
+
 AudioController& AudioController::of(engine::Scene& scene) {
     if (AudioController* audio = scene.findService<AudioController>()) return *audio;
     engine::GameObject& object = scene.createObject("AudioController");
@@ -131,13 +139,16 @@ float AudioController::play(const std::string& resource, const PlayOptions& opti
         if (channel == AudioChannel::Sound) volume = SoundCatalogue::volume(sound);
     }
 
+    if (channel == AudioChannel::Voice) duckEffects();
+    const bool ducked = channel == AudioChannel::Sound && isVoicePlaying();
+
     auto entry = std::make_shared<SoundRequest>();
     entry->path = resource;
     entry->fadeName = resource + "#" + std::to_string(++entriesMade_);
     engine::AudioSource& source = gameObject().addComponent<engine::AudioSource>();
     source.setClip(clip);
     if (channel == AudioChannel::Sound) vary(source, volume, options.pan);
-    source.setVolume(volume);
+    source.setVolume(ducked ? volume * kEffectsUnderVoice : volume);
     source.setLoop(loop);
     entry->source = source;
     entry->delay = delay;
@@ -161,6 +172,15 @@ float AudioController::play(const std::string& resource, const PlayOptions& opti
     if (w != 0) return w + clip->length() + entry->delay;
     startPlayback(entry);
     return clip->length();
+}
+
+// The effects already listed; each keeps its own volume for its fades, and
+// one that outlasts the voice line plays out lowered.
+void AudioController::duckEffects() {
+    for (const Entry& e : requests_)
+        if (engine::AudioSource* s = e->source.get())
+            if (e->channel == AudioChannel::Sound && !e->fadingOut)
+                s->setVolume(e->volume * kEffectsUnderVoice);
 }
 
 // --- playback -------------------------------------------------------------

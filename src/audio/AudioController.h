@@ -2,7 +2,8 @@
 // The one way the toy makes sounds: sound effects, voice lines and music, each
 // request with its own audio source on this object, listed until it ends.
 // Immediate requests play at once (after their delay), queued ones one after
-// another; a new immediate voice line fades out the voices before it. Sound
+// another; a new immediate voice line fades out the voices before it, and
+// sound effects play about 6 dB lower while a voice line is listed. Sound
 // effects are spaced out (an effect requested again within its catalogue's
 // interval is not played), panned by where they come from (at most kWidestPan
 // from the middle) and played each time at a slightly other pitch and level,
@@ -134,6 +135,7 @@ private:
     AppConfig* config() const;
     // The switches and runtime permissions let the channel sound.
     bool isOpen(AudioChannel channel) const;
+    void duckEffects();
     float timeToPlay(const SoundRequest& sound) const;
     float remainingTime(const SoundRequest& x) const;
     void playNext(AudioChannel channel);

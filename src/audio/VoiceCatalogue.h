@@ -10,7 +10,9 @@
 
 // Every member with its value and the name of its recording, in value order:
 // for a numbered line the prefix of its variants ("Good_" makes "Good_01" …),
-// "" for members without a recording. The names are resource names.
+// "" for members without a recording. The names are resource names. The
+// Figure… lines name a figure by colour and shape (audio/FigureLines.h); the
+// voice generator makes them in every language of audio/VoiceLanguages.h.
 #define PJ_VOICE_IDS(X)                                         \
     X(None, 0, "")                                              \
     X(MenuHi, 1, "menu_hi")                                     \
@@ -193,6 +195,55 @@
     X(WinterYakNails, 4701, "winter_yak_nails")                 \
     X(WinterYakStair, 4702, "winter_yak_stair")                 \
     X(WinterYakEat, 4703, "winter_yak_eat")                     \
+    X(FigureRedCircle, 6000, "figure_red_circle")               \
+    X(FigureRedHeart, 6001, "figure_red_heart")                 \
+    X(FigureRedTriangle, 6002, "figure_red_triangle")           \
+    X(FigureRedSquare, 6003, "figure_red_square")               \
+    X(FigureRedStar, 6004, "figure_red_star")                   \
+    X(FigureRedBean, 6005, "figure_red_bean")                   \
+    X(FigureRedFlower, 6006, "figure_red_flower")               \
+    X(FigureOrangeCircle, 6010, "figure_orange_circle")         \
+    X(FigureOrangeHeart, 6011, "figure_orange_heart")           \
+    X(FigureOrangeTriangle, 6012, "figure_orange_triangle")     \
+    X(FigureOrangeSquare, 6013, "figure_orange_square")         \
+    X(FigureOrangeStar, 6014, "figure_orange_star")             \
+    X(FigureOrangeBean, 6015, "figure_orange_bean")             \
+    X(FigureOrangeFlower, 6016, "figure_orange_flower")         \
+    X(FigureYellowCircle, 6020, "figure_yellow_circle")         \
+    X(FigureYellowHeart, 6021, "figure_yellow_heart")           \
+    X(FigureYellowTriangle, 6022, "figure_yellow_triangle")     \
+    X(FigureYellowSquare, 6023, "figure_yellow_square")         \
+    X(FigureYellowStar, 6024, "figure_yellow_star")             \
+    X(FigureYellowBean, 6025, "figure_yellow_bean")             \
+    X(FigureYellowFlower, 6026, "figure_yellow_flower")         \
+    X(FigureGreenCircle, 6030, "figure_green_circle")           \
+    X(FigureGreenHeart, 6031, "figure_green_heart")             \
+    X(FigureGreenTriangle, 6032, "figure_green_triangle")       \
+    X(FigureGreenSquare, 6033, "figure_green_square")           \
+    X(FigureGreenStar, 6034, "figure_green_star")               \
+    X(FigureGreenBean, 6035, "figure_green_bean")               \
+    X(FigureGreenFlower, 6036, "figure_green_flower")           \
+    X(FigureBlueCircle, 6040, "figure_blue_circle")             \
+    X(FigureBlueHeart, 6041, "figure_blue_heart")               \
+    X(FigureBlueTriangle, 6042, "figure_blue_triangle")         \
+    X(FigureBlueSquare, 6043, "figure_blue_square")             \
+    X(FigureBlueStar, 6044, "figure_blue_star")                 \
+    X(FigureBlueBean, 6045, "figure_blue_bean")                 \
+    X(FigureBlueFlower, 6046, "figure_blue_flower")             \
+    X(FigurePurpleCircle, 6050, "figure_purple_circle")         \
+    X(FigurePurpleHeart, 6051, "figure_purple_heart")           \
+    X(FigurePurpleTriangle, 6052, "figure_purple_triangle")     \
+    X(FigurePurpleSquare, 6053, "figure_purple_square")         \
+    X(FigurePurpleStar, 6054, "figure_purple_star")             \
+    X(FigurePurpleBean, 6055, "figure_purple_bean")             \
+    X(FigurePurpleFlower, 6056, "figure_purple_flower")         \
+    X(FigurePinkCircle, 6060, "figure_pink_circle")             \
+    X(FigurePinkHeart, 6061, "figure_pink_heart")               \
+    X(FigurePinkTriangle, 6062, "figure_pink_triangle")         \
+    X(FigurePinkSquare, 6063, "figure_pink_square")             \
+    X(FigurePinkStar, 6064, "figure_pink_star")                 \
+    X(FigurePinkBean, 6065, "figure_pink_bean")                 \
+    X(FigurePinkFlower, 6066, "figure_pink_flower")             \
     X(All, 999999, "")
 
 enum class VoiceId : std::int32_t {

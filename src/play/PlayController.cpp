@@ -9,6 +9,7 @@
 #include "effects/ScreenCover.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -278,4 +279,9 @@ void PlayController::endSplitModeWhenNothingSplits() {
 void PlayController::playSound(SoundId type, const Figure& from) {
     if (auto* audio = scene().findService<AudioController>())
         audio->playSoundEffect(type, {.pan = screenPan(from.transform().position())});
+}
+
+void PlayController::nameFigure(const Figure* figure) {
+    if (auto* audio = scene().findService<AudioController>())
+        naming_.name(*audio, *figure, engine::Time::fixedTime());
 }

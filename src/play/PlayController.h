@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "play/EyesPointer.h"
 #include "play/Figure.h"
+#include "play/FigureNaming.h"
 #include "play/FigureSizes.h"
 #include "play/PlayModeCycle.h"
 #include "play/RosterEntry.h"
@@ -115,6 +116,8 @@ private:
     void followView();
     // The effect, panned by where `from` is on the screen.
     void playSound(SoundId type, const Figure& from);
+    // Says the figure's colour and shape, as naming_ allows.
+    void nameFigure(const Figure* figure);
     bool isInPlay(const Figure* figure) const;
     int templateCount() const { return static_cast<int>(pool.templates.size()); }
     // The height of the view, the unit of every push.
@@ -122,6 +125,7 @@ private:
 
     engine::Ref<engine::ParticleSystem> currentPointer_;
     EyesPointer eyesPointer_;
+    FigureNaming naming_;
     double lastInputTime_ = 0;      // real time
     engine::Vec2 tiltAtLastInput_;  // the accelerometer's x and y then
     bool resting_ = false;

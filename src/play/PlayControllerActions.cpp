@@ -148,6 +148,7 @@ Figure* PlayController::changeShape(Figure* figure) {
     if (shapeChangeTemplate)
         scene().instantiate(*shapeChangeTemplate,
                             f->transform().position() - engine::Vec3{0, 0, 0.01f});
+    nameFigure(f);
     playSound(SoundId::FigureChange, *f);
     return f;
 }
@@ -211,6 +212,7 @@ void PlayController::addFigure(engine::Vec3 pos) {
                              0.05f, 0, viewHeight()));
     recordOverlaps(f);
     puffFog(f);
+    nameFigure(f);
     playSound(f->sound(), *f);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "scenes/MenuParts.h"
 #include "scenes/MenuScene.h"
+#include "scenes/VoicesRow.h"
 #include "shell/BriefNote.h"
 #include "shell/KeyboardNote.h"
 #include "shell/MenuButton.h"
@@ -81,6 +82,9 @@ ParentalLock* wireMenuControls(const MenuScene& menu, MenuControlsDef def) {
             config->setPlayVoice(on);
             if (!on && audioRef) audioRef->fade(VoiceId::All, Fade::Out);
         });
+    if (engine::Transform* panel = menu.voicesSwitch->transform().parent())
+        panel->gameObject().addComponent<VoicesRow>(
+            VoicesRowDef{.row = &menu.voicesSwitch->gameObject(), .config = config});
     wireSwitch(
         *menu.soundsSwitch, [config] { return config->isPlaySfx(); },
         [config, audioRef](bool on) {

@@ -6,7 +6,8 @@
 //   Music, Voices,       turn their stored setting over at once, the switch
 //   Sound effects        showing it; music off fades the music out and on
 //                        starts the menu's music again; voices and sound
-//                        effects off refuse new requests
+//                        effects off refuse new requests; the Voices row
+//                        shows only in a language with voice lines
 //   Rate the app         opens the app's page; when nothing on the device
 //                        opens it, the line under the button says so for a
 //                        few seconds

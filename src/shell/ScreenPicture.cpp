@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -23,17 +25,21 @@ std::shared_ptr<Texture> imageOf(const engine::MeshRenderer& plane) {
 }
 
 // The box around every pixel of at least kVisibleAlpha, in fractions of the
-// image's size from the top left; an empty box when there is none.
+// image's size from the top left; an empty box when there is none. Read from
+// the full-size level (its alpha is the image's), which drawing needs anyway:
+// the image's own pixels are let go once the levels are made.
 Bounds2D visibleBox(const Texture& texture) {
     const int w = texture.width(), h = texture.height();
-    const auto& rgba = texture.pixels();
-    if (rgba.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return {};
+    const auto& levels = texture.levels();
+    if (levels.empty() || levels.front().width != w || levels.front().height != h) return {};
+    const std::vector<std::uint32_t>& texels = levels.front().pixels;
+    constexpr std::uint32_t kVisible = std::uint32_t{ScreenPicture::kVisibleAlpha} << 24;
     int minX = w, minY = h, maxX = -1, maxY = -1;
     for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row =
-            &rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4];
+        const std::uint32_t* row =
+            &texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
         for (int x = 0; x < w; ++x) {
-            if (row[x * 4 + 3] < ScreenPicture::kVisibleAlpha) continue;
+            if (row[x] < kVisible) continue;
             minX = std::min(minX, x), maxX = std::max(maxX, x);
             minY = std::min(minY, y), maxY = std::max(maxY, y);
         }

@@ -264,6 +264,37 @@ TEST_F(AudioControllerTest, ANewVoiceLineFadesOutTheOneSpeaking) {
     EXPECT_EQ(list()[0]->voice, VoiceId::MenuHi);
 }
 
+// About 6 dB under the effect's own (varied) level: the effect sounding when the
+// line begins and the one asked for while it speaks; once the line has ended,
+// effects sound at their own level.
+TEST_F(AudioControllerTest, EffectsDuckUnderAVoiceLine) {
+    controller->playSoundEffect(SoundId::Circle);
+    frames(2);
+    const auto before = list()[0];
+    controller->playVoice(VoiceId::MenuHi);
+    EXPECT_FLOAT_EQ(before->source->volume(), 0.5f * before->volume);
+    controller->playSoundEffect(SoundId::Star);
+    const auto during = list().back();
+    EXPECT_EQ(during->sound, SoundId::Star);
+    EXPECT_FLOAT_EQ(during->source->volume(), 0.5f * during->volume);
+
+    frames(105);  // 2.1 s: the line has ended
+    EXPECT_FALSE(controller->isVoicePlaying());
+    controller->playSoundEffect(SoundId::Star);
+    const auto after = list().back();
+    EXPECT_NE(after, during);
+    EXPECT_FLOAT_EQ(after->source->volume(), after->volume);
+}
+
+TEST_F(AudioControllerTest, ARefusedVoiceLineDucksNothing) {
+    config->setPlayVoice(false);
+    controller->playSoundEffect(SoundId::Circle);
+    controller->playVoice(VoiceId::MenuHi);
+    controller->playSoundEffect(SoundId::Star);
+    ASSERT_EQ(list().size(), 2u);
+    for (const auto& e : list()) EXPECT_FLOAT_EQ(e->source->volume(), e->volume);
+}
+
 TEST_F(AudioControllerTest, AQueuedEntryAlreadySoundingIsNotStartedAgainWhenAnotherEnds) {
     controller->playSoundEffect(SoundId::Circle, {.queued = true});  // 0.5 s
     controller->playSoundEffect(SoundId::Star);                      // immediate, 0.3 s

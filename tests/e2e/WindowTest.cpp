@@ -230,6 +230,10 @@ public:
         step("Xvfb on " + display);
         installSoftwareCentre();
 
+        // The voices off: the click's change sound is then the first and only
+        // sound, not ducked under the figure's name (the recorded mix checks the names).
+        std::filesystem::create_directories(temp_ / "windowed-settings");
+        std::ofstream(temp_ / "windowed-settings/settings.json") << R"({"isPlayVoice": 0})";
         startApp(display, "windowed",
                  {"--windowed", "--size", sizeText(kWindowWidth, kWindowHeight), "--verbose"});
         const X11Session::WindowId window = waitForWindow();
@@ -593,8 +597,15 @@ private:
         return peak;
     }
 
+    // The music fades in over half a second, and on a loaded machine the
+    // recording's last second may still hold little more than the fade.
     void checkSounding(const std::string& where) {
-        const int peak = lastSecondPeak();
+        const auto deadline = Clock::now() + kStepDeadline;
+        int peak = lastSecondPeak();
+        while (peak <= 100 * kQuiet && Clock::now() < deadline) {
+            std::this_thread::sleep_for(kShotInterval);
+            peak = lastSecondPeak();
+        }
         std::printf("   %s sounds with a peak of %d\n", where.c_str(), peak);
         require(peak > 100 * kQuiet, where + " is silent: no music plays");
     }

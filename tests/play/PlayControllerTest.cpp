@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "PlaySceneFixture.h"
+#include "audio/FigureLines.h"
 #include "common/View.h"
+#include "config/AppConfig.h"
 #include "effects/BackgroundColor.h"
 #include "engine/core/Time.h"
 #include "looks/FigureSprites.h"
@@ -376,4 +378,48 @@ TEST_F(SwallowTest, ASwallowEndingAfterItsModeMovedOnLeavesTheModeAlone) {
     frames(13);
     EXPECT_EQ(count(), 1u);
     EXPECT_EQ(mode(), PlayMode::Face);
+}
+
+// A grown-up's naming: the figure a touch made, by its colour and shape; no
+// second name while one speaks or within 2 s of the last; a new figure too.
+TEST_F(PlaySceneTest, ChangedAndNewFiguresAreNamedAtMostEveryTwoSeconds) {
+    scene.service<AppConfig>().setDeviceLanguage("en");
+    auto& audio = scene.service<AudioController>();
+    const auto nameOf = [](const Figure* f) {
+        const FigurePaint& looks = *f->paint;
+        const auto colour =
+            colourWordOf(looks.colors.at(static_cast<std::size_t>(looks.colorIndex())).label);
+        return colour ? figureLine(*colour, f->type) : VoiceId::None;
+    };
+    setMode(PlayMode::ChangeFigure);
+    limit(PlayMode::ChangeFigure) = 100;
+    const float start = engine::Time::fixedTime();
+    tap(figure(0));
+    const float named = engine::Time::fixedTime();  // the name was asked for by now
+    ASSERT_EQ(count(), 1u);
+    EXPECT_TRUE(audio.isVoicePlaying(nameOf(figure(0))));
+
+    int waited = 0;
+    while (audio.isVoicePlaying() && waited++ < 120) frames(1);
+    EXPECT_LT(engine::Time::fixedTime() - start, FigureNaming::kInterval);
+    tap(figure(0));
+    EXPECT_FALSE(audio.isVoicePlaying());
+
+    while (engine::Time::fixedTime() - named < FigureNaming::kInterval) frames(1);
+    tap(figure(0));
+    EXPECT_TRUE(audio.isVoicePlaying(nameOf(figure(0))));
+
+    frames(150);
+    setMode(PlayMode::AddFigure);
+    tapEmpty();
+    ASSERT_EQ(count(), 2u);
+    EXPECT_TRUE(audio.isVoicePlaying(nameOf(figure(1))));
+}
+
+TEST_F(PlaySceneTest, WithTheVoicesOffNoFigureIsNamed) {
+    scene.service<AppConfig>().setDeviceLanguage("en");
+    scene.service<AppConfig>().setPlayVoice(false);
+    setMode(PlayMode::ChangeFigure);
+    tap(figure(0));
+    EXPECT_FALSE(scene.service<AudioController>().isVoicePlaying());
 }

@@ -77,6 +77,25 @@ TEST(MenuControls, TheSwitchesTakeEffectAtOnceAndAreStored) {
     EXPECT_FALSE(menu.scene.service<AppConfig>().isPlayVoice());
 }
 
+// A language without voice lines hides the row whose switch would do nothing,
+// and one with them brings it back.
+TEST(MenuControls, TheVoicesRowShowsOnlyInALanguageWithVoiceLines) {
+    Menu menu(1280, 720);
+    MenuScene& m = menu.built;
+    AppConfig& config = menu.scene.service<AppConfig>();
+    config.setDeviceLanguage("ru");
+    menu.frames(40);
+    menu.passGate();
+    EXPECT_TRUE(m.voicesSwitch->gameObject().activeSelf());
+    config.setDeviceLanguage("xx");
+    menu.frames(1);
+    EXPECT_FALSE(m.voicesSwitch->gameObject().activeSelf());
+    EXPECT_TRUE(m.musicSwitch->gameObject().activeSelf());
+    config.setDeviceLanguage("en");
+    menu.frames(1);
+    EXPECT_TRUE(m.voicesSwitch->gameObject().activeSelf());
+}
+
 // Every sequence of up to five taps on a switch, one, five or thirty frames
 // apart: once the fades have run, its channel sounds exactly when the switch
 // shows on and on is stored; the music in one copy at its volume.
@@ -178,10 +197,13 @@ TEST(MenuControls, ParentsAsksTheGateAndRateTheAppThenOpensTheStorePageAtOnce) {
     menu.tap(*m.parents);
     ASSERT_EQ(menu.front(), m.lockScreen);
     const int asked = menu.lock->answer();
-    menu.tap(menu.key(asked % 10));
-    menu.tap(menu.key(asked / 10));
+    // The digits the wrong way round; 11 reads the same both ways, so 12 stands in.
+    const int reversed = asked % 10 * 10 + asked / 10;
+    const int wrong = reversed != asked ? reversed : asked + 1;
+    menu.tap(menu.key(wrong / 10));
+    menu.tap(menu.key(wrong % 10));
     menu.tap(*m.ok);
-    EXPECT_EQ(menu.front(), m.lockScreen) << "the digits the wrong way round";
+    EXPECT_EQ(menu.front(), m.lockScreen) << "a wrong answer, " << wrong;
     EXPECT_GT(menu.lock->pauseLeft(), 0);
     menu.tap(*m.lockBack);
     EXPECT_EQ(menu.front(), m.mainScreen);

@@ -57,8 +57,13 @@ public:
             static_cast<std::size_t>(y) * static_cast<std::size_t>(level_.width);
         std::uint8_t* blocks =
             empty_.data() + static_cast<std::size_t>((y >> TextureLevel::kBlockShift) * wide_);
-        for (int x = 0; x < level_.width; ++x)
-            if (texels[x]) blocks[x >> TextureLevel::kBlockShift] = 0;
+        constexpr int kBlock = 1 << TextureLevel::kBlockShift;
+        for (int x = 0; x < level_.width; x += kBlock) {
+            // Whole blocks of texels at a time, a loop the compiler widens.
+            std::uint32_t any = 0;
+            for (int k = x; k < std::min(x + kBlock, level_.width); ++k) any |= texels[k];
+            if (any) blocks[x >> TextureLevel::kBlockShift] = 0;
+        }
     }
 
     void finish() {
@@ -89,16 +94,22 @@ TextureLevel premultiplied(const std::vector<std::uint8_t>& rgba, int width, int
     BlockMarks marks(level);
     for (int y = 0; y < height; ++y) {
         const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (std::size_t i = first; i < first + static_cast<std::size_t>(width); ++i)
-            level.pixels[i] = premultiply(&rgba[i * 4]);
+        for (std::size_t i = first; i < first + static_cast<std::size_t>(width); ++i) {
+            const std::uint8_t* p = &rgba[i * 4];
+            // Opaque texels (all of a photograph) stay as they are, read as one word.
+            const std::uint32_t word =
+                p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+            level.pixels[i] = p[3] == 255 ? word : premultiply(p);
+        }
         marks.row(y);
     }
     marks.finish();
     return level;
 }
 
-// Each texel of the half-size level averages a 2 x 2 square of the source; at
-// an odd last column or row the square repeats the source's edge.
+// Each texel of the half-size level averages a 2 x 2 square of the source (an
+// odd last column or row is left out); a source one texel wide or high
+// repeats its edge.
 TextureLevel halve(const TextureLevel& src) {
     TextureLevel dst;
     dst.width = std::max(1, src.width / 2);
@@ -114,10 +125,14 @@ TextureLevel halve(const TextureLevel& src) {
                                     static_cast<std::size_t>(src.width);
         std::uint32_t* out =
             dst.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(dst.width);
-        for (int x = 0; x < dst.width; ++x) {
-            const int left = std::min(2 * x, src.width - 1),
-                      right = std::min(2 * x + 1, src.width - 1);
-            out[x] = average(top[left], top[right], bottom[left], bottom[right]);
+        if (src.width == 1) {
+            out[0] = average(top[0], top[0], bottom[0], bottom[0]);
+        } else {
+            const std::uint32_t* __restrict upper = top;
+            const std::uint32_t* __restrict lower = bottom;
+            std::uint32_t* __restrict texels = out;
+            for (int x = 0; x < dst.width; ++x)
+                texels[x] = average(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
         }
         marks.row(y);
     }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/offscreen/RedBlueSwap.h"
 #include "engine/render/offscreen/SoftwareRasterizer.h"
 #include "engine/sdl/RendererProbe.h"
 
@@ -19,6 +20,14 @@ SDL_BlendMode premultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// A surface of 32-bit words that hold our bytes with red and blue swapped.
+bool swapsRedBlue(const SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN &&
+           (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
+           surface.pitch % 4 == 0;
 }
 
 Uint8 byte(float v) {
@@ -207,8 +216,14 @@ struct SdlRenderBackend::Impl {
         auto* to = static_cast<std::uint8_t*>(surface->pixels) +
                    static_cast<std::ptrdiff_t>(area.y0) * surface->pitch +
                    static_cast<std::ptrdiff_t>(area.x0) * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(area.x1 - area.x0, area.y1 - area.y0, SDL_PIXELFORMAT_RGBA32, from,
-                          static_cast<int>(width * 4), surface->format->format, to, surface->pitch);
+        if (swapsRedBlue(*surface))
+            copySwappingRedBlue(from, width, reinterpret_cast<std::uint32_t*>(to),
+                                static_cast<std::size_t>(surface->pitch / 4), area.x1 - area.x0,
+                                area.y1 - area.y0);
+        else
+            SDL_ConvertPixels(area.x1 - area.x0, area.y1 - area.y0, SDL_PIXELFORMAT_RGBA32, from,
+                              static_cast<int>(width * 4), surface->format->format, to,
+                              surface->pitch);
         const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
         SDL_UpdateWindowSurfaceRects(sdlWindow(), &rect, 1);
     }

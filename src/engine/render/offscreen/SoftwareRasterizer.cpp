@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -12,15 +13,6 @@ namespace {
 // or green and alpha after a shift by 8. Lane sums stay below 2^16.
 constexpr std::uint32_t kLanes = 0x00FF00FF;
 constexpr std::uint32_t kHalf = 0x00800080;
-
-// a + (b - a) * f / 256 on every channel, f 0..256.
-std::uint32_t lerpPacked(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
-    const std::uint32_t g = 256 - f;
-    const std::uint32_t rb = (((a & kLanes) * g + (b & kLanes) * f + kHalf) >> 8) & kLanes;
-    const std::uint32_t ag =
-        ((((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f + kHalf) >> 8) & kLanes;
-    return rb | (ag << 8);
-}
 
 // Premultiplied src over dst: src + dst * (255 - src alpha) / 255.
 std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
@@ -50,6 +42,44 @@ struct Tint {
         return byte(r) | (byte(g) << 8) | (byte(b) << 16) | (byte(a) << 24);
     }
 };
+
+// The channels of two pixels, one 16-bit lane each: a's bytes in lanes 0-3,
+// b's in 4-7. Every sum below stays under 2^16, so the lanes give exactly the
+// values of the packed words' arithmetic, four channels at once.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using LaneBytes = std::uint8_t __attribute__((vector_size(8)));
+
+Lanes widen(std::uint32_t a, std::uint32_t b) {
+    const std::uint64_t both = a | (std::uint64_t{b} << 32);
+    LaneBytes bytes;
+    std::memcpy(&bytes, &both, sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes);
+}
+
+// Lanes 0-3 as a pixel word.
+std::uint32_t narrow(Lanes v) {
+    const LaneBytes bytes = __builtin_convertvector(v, LaneBytes);
+    std::uint32_t word;
+    std::memcpy(&word, &bytes, sizeof word);
+    return word;
+}
+
+// The texel between four neighbours at weights (ax, ay) of 0..255, in lanes
+// 0-3: a + (b - a) * f / 256 on every channel (rounded), along x, then along y.
+Lanes bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+               std::uint16_t ax, std::uint16_t ay) {
+    const auto gx = static_cast<std::uint16_t>(256 - ax), gy = static_cast<std::uint16_t>(256 - ay);
+    const Lanes rows = (widen(p00, p01) * gx + widen(p10, p11) * ax + 128) >> 8;
+    const Lanes weighted = rows * Lanes{gy, gy, gy, gy, ay, ay, ay, ay};
+    return (weighted + __builtin_shuffle(weighted, Lanes{4, 5, 6, 7, 0, 1, 2, 3}) + 128) >> 8;
+}
+
+// over(src, dst) for a src that is neither clear nor opaque, on lanes.
+std::uint32_t overTranslucent(std::uint32_t src, std::uint32_t dst) {
+    const auto inv = static_cast<std::uint16_t>(255 - (src >> 24));
+    const Lanes t = widen(dst, 0) * inv + 128;
+    return src + narrow((t + (t >> 8)) >> 8);
+}
 
 Tint premultipliedTint(Color c) {
     const float a = std::clamp(c.a, 0.0f, 1.0f);
@@ -81,6 +111,9 @@ void texturedSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int3
     const std::uint32_t *row0 = nullptr, *row1 = nullptr;
     std::uint32_t ay = 0;
     if (kLevelRow) rowsAt(fy, cy, row0, row1, ay);
+    const auto lane = [](std::uint32_t v) { return static_cast<std::uint16_t>(v); };
+    const Lanes tintLanes{lane(tint.r), lane(tint.g), lane(tint.b), lane(tint.a),
+                          lane(tint.r), lane(tint.g), lane(tint.b), lane(tint.a)};
     for (int i = i0; i < i1; ++i, fx += stepX, fy += stepY) {
         if (!kLevelRow) rowsAt(fy, cy, row0, row1, ay);
         const int x0 = kNearest ? (fx + 0x8000) >> 16 : fx >> 16;
@@ -93,8 +126,17 @@ void texturedSpan(std::uint32_t* dst, int i0, int i1, std::int32_t fx, std::int3
             const int cx1 = std::clamp(x0 + 1, 0, maxX);
             const std::uint32_t p00 = row0[cx], p10 = row0[cx1], p01 = row1[cx], p11 = row1[cx1];
             if ((p00 | p10 | p01 | p11) == 0) continue;
-            const std::uint32_t ax = static_cast<std::uint32_t>(fx >> 8) & 255;
-            texel = lerpPacked(lerpPacked(p00, p10, ax), lerpPacked(p01, p11, ax), ay);
+            const auto ax = static_cast<std::uint16_t>((fx >> 8) & 255);
+            const Lanes sampled = bilinear(p00, p10, p01, p11, ax, static_cast<std::uint16_t>(ay));
+            texel = narrow(sampled);
+            if (texel == 0) continue;
+            if (!kPlainTexels) texel = narrow((sampled * tintLanes + 128) >> 8);
+            const std::uint32_t sa = texel >> 24;
+            if (sa == 255)
+                dst[i] = texel;
+            else if (texel != 0)
+                dst[i] = overTranslucent(texel, dst[i]);
+            continue;
         }
         if (texel == 0) continue;
         if (!kPlainTexels) texel = tint.apply(texel);
