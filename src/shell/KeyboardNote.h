@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parents' screen's line on the keys the toy cannot hold: before its
 // first frame it puts the translation for the device language into its text

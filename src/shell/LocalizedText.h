@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A menu text translated in the scene: before its first frame it puts the
 // translation for the device's interface language into its UI text. Menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app beside a Resources folder of its own whose files link to the built
 // ones, so that one of them can be replaced or removed without touching the

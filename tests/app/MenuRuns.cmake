@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu run headless by pebblejar itself. -DPEBBLEJAR=<binary> -DWORK=<scratch folder>
 #   -DCHECK=languages: a German device shows the English captions (the picture
 #     is byte-identical to the English one), a Russian device the Russian ones.

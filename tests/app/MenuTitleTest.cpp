@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's title picture in the app's language, run by pebblejar itself on
 // a copy of the built resources: without the Russian title a Russian device
 // sees the English one in its place, pixel for pixel, and the rest of the

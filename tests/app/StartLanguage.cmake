@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The app takes its language from the device at every start and stores it,
 # whatever the stored settings held before: a Russian locale gives "ru", any
 # other "en". -DAPP=<pebblejar> -DWORK_DIR=<scratch folder, emptied first>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pj_artgen <resources folder> <icons folder>: draws every image of the toy
 // into the resources folder, laid out by resource path, and the app icon into
 // the icons folder as the hicolor icon theme lays it out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface language of the device, as the desktop reports it through the
 // locale environment, read through an Environment.
