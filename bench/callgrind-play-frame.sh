@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions per frame of play (BM_PlayFrame: logic and physics, nothing
 # drawn) at 8, 512 and 2048 figures, counted by callgrind inside the
 # benchmark's measuredFrame only, so that the set-up and the benchmark's own

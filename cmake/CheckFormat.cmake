@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails unless every tracked .h and .cpp under src, tests, bench and tools is
 # formatted as the tree's .clang-format says. Outside a git checkout (an
 # exported tarball) every such file is checked.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Holds every include in src/ against the layer table that the configure step
 # derived from the targets' link lists (Layers.cmake):
 #  - a file may include its own module and the modules its target links,

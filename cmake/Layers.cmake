@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of src/ come from the targets' own link lists and nowhere else.
 # Every folder of src/ that builds a target is a module (engine/<name> and
 # engine/render/offscreen each count as one). At the end of the configure step

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared build helpers. Every folder of src/ is one static library whose
 # sources are the .cpp files in it; a library links only the layers it may use,
 # and its link list is all the layer check knows of what it may include.

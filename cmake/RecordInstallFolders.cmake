@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install` before it installs anything: adds to PJ_FOLDERS_FILE
 # every folder the install is about to make under the prefix (DESTDIR
 # included), of the PJ_FOLDERS, the icon theme's folders under PJ_ICONS_DIR and

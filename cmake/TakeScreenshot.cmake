@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes one screenshot with the headless toy for the software centre. An
 # autoplay stopped by --frames before its cycle of play modes ends exits with 3
 # and says so; that is taken as done when no play rule broke and the picture

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The `uninstall` target: removes every file of the last install's manifest,
 # then every folder that install made (RecordInstallFolders.cmake), deepest
 # first, when nothing but empty folders is left in it. A folder that holds

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build: emscripten, with SDL2, Box2D and stb built from source by
 # scripts/web.sh into a prefix given as CMAKE_FIND_ROOT_PATH.
 set(PEBBLEJAR_WEB_RESOURCES "" CACHE PATH "The resources to pack: a native build's Resources/")

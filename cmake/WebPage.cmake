@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pj_web_page(<target> <folder>): links <target> as a page's program,
 # pebblejar.js and pebblejar.wasm in <folder>, with the resources packed beside
 # them (pebblejar.data, mounted at /Resources). scripts/web.sh touches the

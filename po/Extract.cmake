@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Extracts every text the toy shows into a template: the marked captions of
 # the code (translatable, translatableIn), the launcher's Name, Comment and
 # Keywords and the metainfo's name, summary and description (by the ITS rules

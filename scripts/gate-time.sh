@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long a grown-up takes through the parental gate: a script that knows the
 # answer taps Parents, takes READ seconds to read the question, then types the
 # two digits and OK at a grown-up's pace (a tap each TAP seconds), headless.

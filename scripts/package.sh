@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages pebblejar and pebblejar-data (dpkg-buildpackage
 # on a copy of the source under build/deb/, so that nothing is written beside
 # or above the working tree), holds them to lintian (no error, no warning),

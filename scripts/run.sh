@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the optimised toy and starts it.
 # Arguments are passed on to pebblejar (see ./build/run/pebblejar --help).
 # Its own build folder, so that it never reconfigures the one the tests use.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests through CTest, then builds the
 # optimised app and benchmarks and runs the app's long runs on that build, then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the toy for the browser into build/web/: SDL2 and Box2D from their
 # Debian source packages with emscripten (once, kept in build/web-deps/), the
 # pictures and sounds with the native generators (build/web-native/), then the

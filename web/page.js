@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the toy: starts the program once its font is loaded, keeps
 // the browser's own gestures off the toy and makes it work offline. The sound
 // starts on the first touch by itself: SDL's audio resumes the page's audio

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toy's offline copy: every file of the page, cached when the worker is
 // installed, answers from the cache first; a new build (a new version) replaces
 // the old copy whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A menu background on a plane: loading it (read, decode, levels), now the
 // largest image the toy loads, and drawing a frame of it offscreen at 720p.
 

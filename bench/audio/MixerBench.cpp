@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer's cost: one device buffer (1024 frames, 23 ms of sound) of N voices
 // summed, resampled and limited, and the limiter on its own.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a family hears: the app's own recordings (--audio-out) of a scripted
 # minute in the menu and of the autoplay over seeds 1 to 5 (five cycles of the
 # play modes each), measured by an independent meter, ffmpeg's ebur128 filter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-frame cost of faces: N authored face animations, each with a looping
 // emotion and a blink playing, advanced by one frame, then their quads collected.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of a scene of 1,000 objects with one every-frame component each.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact outline overlap test of two 64-corner outlines, as run when a figure
 // is placed among others.
 

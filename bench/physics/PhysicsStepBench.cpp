@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One fixed step of n figure-sized bodies (a 250-unit star with a solid and a
 // trigger outline, as figures carry) moving in zero gravity inside the four
 // walls, through our layer and as a raw Box2D world of the same bodies.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From nothing to the first drawn frame of the play scene: loading the
 // templates, the images and the face animation, building the scene and its
 // pool of figures, and drawing the first frame offscreen at 1280x720 (plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the play scene, logic and physics, nothing drawn, with 1 to 4096
 // figures in play, moving, its sound effects decoded before (untimed). Every
 // two seconds of frames the figures get fresh velocities (untimed), as touches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One touch-down in the first play mode: the hit distance of every figure in
 // play, then the touch itself (the touched figure changes shape, the others are
 // pushed away). Every other touch lands on the centre of a figure drawn at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one frame of the play scene offscreen with eight figures in play,
 // faces and all, and the pool of parked figures outside the view: at 1280x720
 // (plain images) and 3840x2160 ("@2x" images, as large screens load them);

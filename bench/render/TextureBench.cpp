@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding the double-size figure atlas and preparing its levels for drawing:
 // the largest image the toy loads, a good part of its start on large screens.
 

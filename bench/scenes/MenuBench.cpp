@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's costs: from nothing to its first frame drawn offscreen (the
 // font, the menu's images, the three screens, the main screen's background
 // and title pictures decoded and fitted) on a laptop screen and in 4K, and

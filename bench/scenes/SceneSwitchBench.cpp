@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The switch between the menu and the play scene, as the app makes it under
 // the black cover: the old scene's objects destroyed, the new one built
 // (its art already decoded, as after the start's check) and its first frame

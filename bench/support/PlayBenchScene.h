@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play scene for benchmarks, built as the app builds it: the app's
 // templates and resources, silent audio, a fixed seed, settings in a folder of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame step of 10,000 running tweens: value tweens calling back, and moves.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UI's costs: setting a caption into a texture (paid when a text or the
 // screen's scale changes, e.g. a menu opening in 4K), laying out and
 // collecting a menu's quads (every drawn frame) and finding what lies under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play scene in the browser with 8 figures kept moving, drawn through the
 // same window and renderer as the toy: prints the frames run in each second,
 // for bench/web/play-fps.mjs to read.

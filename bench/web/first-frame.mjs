@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page load to the menu's first frame in headless Chromium at 1280x720, each
 // load in a fresh browser context (nothing cached, no service worker yet): the
 // toy's own line, measured from the page's navigation start.

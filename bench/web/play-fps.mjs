@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play scene's frame rate in headless Chromium: 8 figures kept moving,
 // drawn at 1280x720 through the toy's window and renderer (scripts/web.sh
 // --bench builds the page). Prints each second's frames and their median.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the toy's page costs the browser's main thread in play while a finger
 // drags across the field, and once the field rests, in headless Chromium: the
 // share of wall time spent in tasks and in script, from the DevTools metrics.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real app in a window on a virtual X display (Xvfb, Mesa's software GL,
 # silent audio device): started in its menu (as every window starts) and in
 # play (--start play), at 1280x720 and 1920x1080, and beside it bambam, a peer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app's two scenes and the way between them: the main menu and the play
 // scene, each built afresh into the one engine scene. A switch goes through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the toy by itself, as a child would, each mode as its rules say it is
 // played: taps the figures a touch acts on, taps empty space to add figures,

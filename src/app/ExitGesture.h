@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grown-up's way out of the toy, which a child mashing keys or the screen
 // does not make: Ctrl and Q held together with no other key, or one finger held

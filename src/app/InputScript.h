@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted input for headless runs, so that tests and reported sessions can
 // be replayed. One event a line, in the order of their frames:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Only one toy at a time: an exclusive lock (flock) on a file, held for the
 // life of the object. The system drops the lock when the process ends, however

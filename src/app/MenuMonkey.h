@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A toddler at the menu: a seeded random stream of taps, holds, drags and
 // presses of several fingers at once on the menu's screens, two or three a

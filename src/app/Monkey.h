@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A soak of the play scene in the manner of a UI exerciser's monkey: a random
 // stream of input weighted for a touch toy — mostly taps and drags (with the

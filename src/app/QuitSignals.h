@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGINT, SIGTERM and SIGHUP ask the program to stop instead of killing it: the
 // frame loop ends after the frame under way and the program exits as after any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The --script file read whole before the run: a regular file, or a pipe, a
 // terminal or a device read to its end (--script /dev/stdin, a FIFO being

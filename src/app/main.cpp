@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pebblejar: the toy in a window, or headless for tests, soaks and benchmarks.
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether an image file holds the art its atlas data describes, from the file
 // alone (its PNG header and chunks; nothing is decoded): a PNG whose every

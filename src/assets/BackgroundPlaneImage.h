@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plane image for backgrounds: every update shows one of several images,
 // drawn at random. A draw of the image already shown changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Operations over one bone animation: clips and playback, bones, bone
 // textures and depths. Stateless; every caller goes through these rather than

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a plane image with language variants in the app's language: when the
 // language of the scene's AppConfig changes, the plane loads its image anew,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gives a plane (a MeshRenderer on the same object, lying in its x–y plane)
 // one full image: "Images/<imageName>", or with language variants

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One record of the texture registry: a decoded texture, the material that
 // renderers showing it share (none until the first swap records one), the

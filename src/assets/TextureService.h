@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene's texture service. Scene objects are built with tiny placeholder
 // textures (32 pixels or less on a side); the full images are byte resources

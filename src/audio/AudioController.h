@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the toy makes sounds: sound effects, voice lines and music, each
 // request with its own audio source on this object, listed until it ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fades of listed entries: volume tweens on this object, each named for its
 // entry alone, that end their entry through onPlayComplete. A new fade of an
 // entry takes over from the one under way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spoken names of the figures: one voice line for each colour word and
 // shape ("figure_red_star": "Red star!"). The colour table's labels are many

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Music tracks by identifier: MusicId to the name of a track under "Sounds/Music/".
 // The identifiers and their tracks are listed in MusicTracks.h.

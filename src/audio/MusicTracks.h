@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every music identifier and its track, written once: the catalogue plays these
 // tracks, the sound generator makes exactly the tracks named here, and the

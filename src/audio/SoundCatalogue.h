@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound effects by identifier: SoundId to the name of an effect clip under
 // "Sounds/Effects/", its variants and how closely it may follow itself. The

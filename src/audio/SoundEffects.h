@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every sound effect, written once: the catalogue plays these clips, the sound
 // generator makes exactly these, and the tests hold both to this list. Header

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Voice lines by identifier: VoiceId to the name of a recording under
 // "Sounds/Voice/<language>/", in the language the caller gives. Numbered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The languages that have voice lines: the voice generator makes the lines of
 // exactly these (its table in tools/soundgen/voices has one row for each, and

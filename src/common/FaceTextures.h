@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the face atlas ("Atlases/face"), written once: the image
 // generator draws exactly these, faces and eyes swap them on their bones, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outline of every figure: the one definition of the seven shapes. The
 // figure's trigger polygon takes a coarse loop of it, the image generator draws

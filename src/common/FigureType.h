@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape of a figure, and the name its images carry in the figure atlas
 // ("heart_body", "star_pattern_2" …).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu's white shapes, as the image generator draws them and the menu
 // lays them out ("Images/Menu/<name>").

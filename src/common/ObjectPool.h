@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An object pool keyed by template index: parked objects wait in one list per
 // template and are handed out oldest first; a new object is made only when a

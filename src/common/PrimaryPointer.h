@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one pointer that single-pointer code follows: the left mouse button on a
 // desktop, the first touch elsewhere, as the input's readers show this frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random draws the play scene makes again and again: signs, flags, an id other
 // than the last one, a list of distinct ids. All from engine::Random.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where on the screen a point of the world is, from left to right, for panning
 // the sound it makes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The size of the play scene's view, a service of the scene. It follows the
 // main camera: a resized window changes the view's width, and whoever lays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app's configuration, a service of the scene: the three sound switches
 // and a parent's choice of language kept in the stored settings between runs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Language codes of the app. A code may enter a resource path only as a plain
 // tag such as "ru", "en", "pt_BR" or "zh_Hant" — 1 to 16 ASCII letters, digits,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text the toy shows, written in English and looked up in the language in
 // use. Every such text is marked in the code by translatable() or, where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One scene entry of the configuration: its display name, background image,
 // scene name and its identifiers per language.

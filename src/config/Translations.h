@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toy's translations, a service of the scene: the gettext catalogs of the
 // domain "pebblejar" in the catalog folder, one per language, and the texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play field's background: the main camera's clear colour, chosen from a
 // table and changed with a short cross-fade. Accepted requests switch between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The black cover over the whole screen: fades in (the picture goes black) or
 // out (the picture comes into view). Made on first use, kept across scene loads,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The authored colour tables of the figures: one JSON object whose keys are
 // figure names ("circle", "heart", …) and whose values are lists of entries

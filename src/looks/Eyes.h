@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eyes of a face: the pupils turn towards the point they are shown (the
 // finger, or the pressed mouse, handed down by whoever reads the input) and go

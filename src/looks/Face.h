@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a figure's face shows: one of four emotions (a clip of the face's bone
 // animation and a mouth picture drawn at random), a laugh with its sound that

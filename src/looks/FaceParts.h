@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A figure's face as the figure template builds it: the face animation (its
 // data "Animations/face" over the atlas "face"), the eyes and the face

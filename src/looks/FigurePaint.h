@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The looks of one figure: four tinted atlas sprites (body, spot, border and
 // pattern), one entry of the figure's colour table, and the pattern shown, which

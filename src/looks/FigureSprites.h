@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four sprites of a figure. Every figure image of the "figures" atlas is a
 // square cell with the outline at the same place, so the sprites line up when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the figures' eyes follow, read from the input once a frame: the pressed
 // mouse on a desktop, the first finger elsewhere. The play controller reads it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One figure of the play field: a rigid body with a solid collider and a
 // trigger outline (each on its own child object), four sprites and a face. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names figures aloud, as a grown-up playing beside the child would: a figure
 // that has just appeared or changed is called by its colour and shape ("Red

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The size rules of one run: the start size of the first figure, and the two
 // thresholds its first value fixes for the run — figures at or below the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact overlap test of two figure outlines (their trigger polygons), in
 // world coordinates. Builds both polygons afresh on every call: O(n·m) edge tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One overlap record: a figure this one was placed overlapping and has not yet
 // separated from.

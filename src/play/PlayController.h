@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one controller of the play scene. It holds the pool of the figures (ten
 // per template made at the start, parked far outside the view, their looks

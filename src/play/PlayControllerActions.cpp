@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play modes' own code: what a touch does in each, what entering a mode
 // prepares, and the swallowing rule. Every switch here lists every mode; what
 // the modes share comes from their rules (play/PlayModes.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Touch (or mouse), tilt and arrow keys of the play scene.
 
 #include <vector>

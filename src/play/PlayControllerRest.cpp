@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field at rest: after a while without input each figure that has all but
 // stopped falls asleep and its face holds its emotion, so that the scene
 // waits for the next blink or input; the next touch, key or tilt ends it.

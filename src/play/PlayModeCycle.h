@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cycle of the play modes: each counts its actions and ends at its limit
 // (−1: never by counting; 0: skipped), then the next mode begins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play modes and everything the cycle, the controller and the autoplay know
 // of each: one case per mode below. A mode's own code (what entering it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One roster entry of the play scene: a figure and its hit distance from the
 // current touch (0: the touch lies on it; infinite: the touch misses it; −1

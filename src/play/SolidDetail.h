@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A figure's solid collider at one level of detail: convex pieces in the
 // figure's local units at size 1, and how far at most their outline strays from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four walls just outside the view: unit boxes scaled to 100 units thick and
 // as long as the view's side, placed so that they touch its edges from outside.

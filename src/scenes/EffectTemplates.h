@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The particle effects of the play scene, as templates: the puff where a
 // figure is added (its colour is set to the figure's spot colour when made),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The galleries, for looking at the art: every figure in several colours,
 // plain and with each of its patterns; and the faces, with every emotion, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the menu moves: the animations of its screens and of its buttons,
 // shared by every screen and button that plays them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the menu's controls do, given to a menu that buildMenuScene made:
 //   Play                 what the app gives as `play` (it goes to the play scene)

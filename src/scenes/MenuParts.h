@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces the menu's screens are made of, in one bright palette: elements
 // laid out by their rectangles, discs and rounded (nine-sliced) shapes from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main screen's pictures: one of the three menu backgrounds, drawn at
 // random, covering the screen, and the toy's lettered title in the app's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu at rest: after a while without input its breathing buttons ease
 // into their own shape and hold it, so that nothing changes on the screen and

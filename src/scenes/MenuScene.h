@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Assembles the menu scene: the UI with its rounded font, a camera, and the
 // three screens under one root canvas ("Menu") laid out against a 900 x 900

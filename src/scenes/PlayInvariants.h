@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules the play scene must keep on every frame, checked from outside:
 // each figure is in the roster or in its pool list (once), never both; parked figures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Assembles the play scene: the physics, tween, configuration and view
 // services, the camera, the sound, the background, the walls and the

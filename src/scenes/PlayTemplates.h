@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The templates of the play scene: the seven figures (one per FigureType),
 // their face, and the settings that make them float and tumble.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The art the scenes are built from, loaded and checked before anything is
 // shown. Each part that is missing or broken is an error line naming its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the parents' Voices row to the languages that have voice lines: in
 // another its switch would change nothing, so the row is hidden. Follows the

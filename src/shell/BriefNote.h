@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line of text that shows for a few seconds and then clears itself, on the
 // UI text of its object: say() puts the message up in the app's language and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A menu text in the app's language: before its first frame, and at once
 // whenever the language in use changes (AppConfig's currentLanguage), it puts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pause the parental gate keeps after wrong answers, a service of the
 // scene that outlives the menu's rebuilds: a child who goes to play and back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window's session lets the full-screen toy hold, a service of the
 // scene that the window loop adds once the window is open; absent headless.

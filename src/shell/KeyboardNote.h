@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parents' screen's line on the keys the toy cannot hold: when the
 // scene's KeyboardHold says the desktop may take keys, it shows its message

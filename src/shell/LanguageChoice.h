@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parents' language row: its value shows the language a parent chose,
 // named in its own words ("Deutsch", "日本語"), or "As the device" in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A UI button of the menus, driven by its animator through four boolean
 // parameters in place of the toolkit's pressed and highlighted looks, that

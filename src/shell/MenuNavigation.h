@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history of the menu's screens, a service of its scene while it lives.
 // A screen is a UI object (usually a canvas of its own with an Animator) that

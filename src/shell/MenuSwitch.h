@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One of the parents' switches: its track and knob show whether the setting
 // behind it is on (the knob at the right of a coloured track) or off (at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small numbers written in words, so that a question about them can be read
 // by a grown-up and not guessed from the digits by a child who cannot read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parental gate in front of the whole parents' area: the lock screen of
 // the menu. It asks the sum of two numbers from 2 to 9 written in words in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mirrors a UI element left for right while the app's language is written
 // right to left (Arabic), where a reader of it looks for it: a switch row's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture in the world that belongs to a menu screen, as if it were drawn
 // on the screen behind its UI. The plane of an image (a MeshRenderer on a

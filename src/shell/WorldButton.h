@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button drawn in the world (a sprite or mesh, not a UI control). It is a
 // touchable item, so it finds out by itself whether a press begins and ends on

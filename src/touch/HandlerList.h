@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Handlers called in the order they were added. A handler may add or remove
 // handlers, itself included, and may even destroy the list's owner: a call

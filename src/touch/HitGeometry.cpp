@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "touch/HitGeometry.h"
 
 #include "engine/render/Camera.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry every hit test shares: where a screen point lies in the world,
 // and whether a box covers it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a touch is tested against a scene object. Our world is flat: the
 // collider test asks the object's own 2D collider whether it covers the

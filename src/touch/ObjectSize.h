@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measures the rectangle an object covers in the world's xy plane when it is
 // drawn by the bone-animation package: by its bone animation when it has one,

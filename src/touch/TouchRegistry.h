@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A registry of touchable objects. Code that owns objects has them watched,
 // each with a hit test and whether it may be dragged. Every frame the registry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes one scene object touchable by itself, without a registry. Every frame
 // it looks at the left mouse button (on a desktop) or at the first touch

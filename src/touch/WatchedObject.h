@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One object watched by a TouchRegistry: its hit test with the part of the
 // object that test needs (found on the object itself, once, when the record is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pebblejar in the browser: the app's menu and play scene on the page's canvas,
 // with the browser's text, storage, languages, tilt and full screen. The same
 // scenes as on the desktop; only the backends beneath them differ.

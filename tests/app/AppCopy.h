@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app beside a Resources folder and a locale folder (the translations) of
 // its own whose files link to the built ones, so that one of them can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app's menu and play scene in one headless engine scene, driven as the
 // window drives them: Play fades through black into play, the adult hold goes
 // back to the menu and quits there, and nothing of one scene is left over or

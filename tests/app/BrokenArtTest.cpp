@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app started on a copy of the built resources with one file emptied,
 // garbled or removed: art the play scene cannot do without stops the start
 // with a line naming the resource and the fault; art it can do without is one

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pebblejar's command line itself: --version and --help print to stdout and exit
 # with 0; a faulty command line prints one line to stderr, naming the option and
 # pointing to --help, and exits with 2.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the same seeded headless command twice and fails unless both runs exit 0
 # and print the same lines, byte for byte. -DCOMMAND=<binary;args...>
 foreach(run 1 2)

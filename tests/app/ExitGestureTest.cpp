@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way out of the toy: which input frames hold it, how the hold grows and
 // starts again, and the black cover over the real play scene while it is held.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu run headless by pebblejar itself. -DPEBBLEJAR=<binary> -DWORK=<scratch folder>
 #   -DCHECK=languages: a German device shows the German menu, a Russian device
 #     the Russian one and a device in a language the toy does not ship

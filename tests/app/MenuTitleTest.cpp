@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu in the app's language, run by pebblejar itself on a copy of the
 // built resources and translations: every language's device sees its own
 // title and captions; without the Russian title a Russian device sees the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey over the real play scene: the stream it feeds, and the two ways
 // it fails a run (a broken play rule, a play mode that never changes).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A window run with no display to open it on: one line, exit 1, and no wait
 # for the one-toy lock, which another process holds meanwhile.
 # -DPEBBLEJAR=<binary> -DFLOCK=<flock> -DWORK=<scratch folder>

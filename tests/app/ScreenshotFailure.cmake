@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screenshot that cannot be written whole makes pebblejar exit with 1 and say
 # why, and leaves no cut-off picture: onto a full device, and past a file-size
 # limit (as on a full disk), headless and from a window.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs pebblejar headless with a script written from SCRIPT (lines joined by ;).
 #   -DEXPECT=differs: the screenshot must differ from the same run without the script.
 #   -DEXPECT=refused: the run must exit with 2 and name MESSAGE on stderr.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The app's menu and play scene run headless by pebblejar with scripted taps.
 # -DPEBBLEJAR=<binary> -DWORK=<scratch folder>
 #   -DCHECK=rate: Parents asks the gate's question (logged with --verbose); a

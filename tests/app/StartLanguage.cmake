@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The app takes its language from the device at every start and stores none
 # of it; a parent's choice in the settings wins over the device, and a value
 # that an earlier version wrote at a start (no "isLanguageChosen") is no choice.

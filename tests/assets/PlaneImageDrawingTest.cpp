@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plane images drawn offscreen: the way up and across of a picture, and the
 // generated menu title in each language, with the English one standing in
 // where the Russian one is missing.

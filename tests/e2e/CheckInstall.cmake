@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix, starts the installed binary from an
 # unrelated working folder, checks the launcher, icons, metainfo, manual page
 # and screenshots are in place, then uninstalls: the prefix is left as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program started by the test and owned by it: it is killed and reaped when
 // the object goes, or killed by the system when the test dies, so no test run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app's sound as SDL's disk audio driver writes it: raw 16-bit
 // little-endian samples, channels interleaved, at the device rate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pebblejar in a real window on a virtual X display, driven with real mouse
 // and key events, as a family meets it: the main menu with its music; Play
 // fades into the field, a click on the figure changes it and sounds the change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "e2e/X11Session.h"
 
 #include <X11/Xatom.h>

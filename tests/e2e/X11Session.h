@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A client connection to an X display that finds a program's window, looks at
 // it and drives it with real input (the XTEST extension), as a person would.

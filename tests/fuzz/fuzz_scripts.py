@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Mutated --script files against a pebblejar build (best the sanitizer one).
 
 Every run must end by itself with exit code 0, 1 or 2, say why on stderr when

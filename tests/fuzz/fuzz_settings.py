@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Mutated settings.json files against a pebblejar build (best the sanitizer one).
 
 Each case starts the toy twice on the same data folder. Every run must exit with

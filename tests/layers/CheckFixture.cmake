@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the fixture tree and runs the layer check on it: the check must
 # fail and report exactly the includes the fixture gets wrong, no more.
 # -DROOT=<project root> -DWORK_DIR=<scratch build folder, emptied first>

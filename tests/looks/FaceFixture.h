@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A face scene for tests: input, a main camera with one unit per pixel
 // (screen centre at the world origin), tweens, a silent audio controller whose

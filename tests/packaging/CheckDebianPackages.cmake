@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built pebblejar and pebblejar-data packages with dpkg into a
 # scratch root of their own (an empty dpkg database), runs the installed toy
 # from there (--help, --version, a few headless frames), then purges both:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page formats without a warning from groff and man, and lexgrog
 # finds its name line (what apropos and whatis show).
 # Run: cmake -DMAN=<man> -DLEXGROG=<lexgrog> -DPAGE=<pebblejar.6> -P CheckManPage.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The newest release the metainfo names and the newest entry of the Debian
 # changelog are the project's version.
 # Run: cmake -DMETAINFO=<metainfo.xml> -DCHANGELOG=<debian/changelog> -DVERSION=<x.y> -P CheckVersions.cmake

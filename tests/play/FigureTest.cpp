@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure body: size rules and animation, pushes, contacts, overlaps.
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play scene controller: pushes, spins, depths, sizes, borders, pool and
 // roster, the start, and what the play modes do and how they end.
 

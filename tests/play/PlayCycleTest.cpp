@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole cycle of the play modes from one figure of the start size, with
 // the play rules checked on every frame.
 

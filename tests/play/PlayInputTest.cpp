@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Touch, mouse, tilt and arrow keys in the play scene.
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field at rest: left alone it falls asleep and only blinks change the
 // picture; a touch, key or tilt brings it back at once. And parked figures
 // sleep in the pool, drawing and animating nothing, and come back as they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real play scene for tests, headless: the app's templates and resources,
 // a silent audio service, a 1280 x 720 screen, a fixed seed and fixed frames.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # -DCHECK=template: a fresh extraction equals po/pebblejar.pot (else run the
 #   pj_pot target and msgmerge the languages).
 # -DCHECK=language -DLANGUAGE=<code>: po/<code>.po has every message of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contrast measured on the menu as drawn, offscreen: every caption against
 // what lies behind it, and every control's rim against what lies around it.
 

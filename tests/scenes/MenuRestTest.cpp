@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu at rest: left alone, the Play button stops breathing, nothing is
 // presented and the scene waits for input; the first input ends the rest.
 

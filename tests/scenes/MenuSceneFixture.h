@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app's menu, headless, on a screen of the chosen size, with its controls
 // wired as the app wires them (Play counted in `plays`), a silent audio

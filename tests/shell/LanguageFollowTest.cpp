@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's parts that follow the app's language at once: captions, the
 // right-to-left mirror, the switches' knobs and the language row.
 

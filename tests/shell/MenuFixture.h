@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless menu: input, the UI on a 600 x 900 screen at one canvas unit per
 // pixel, and a root canvas. Screens are stretched nested canvases that fade

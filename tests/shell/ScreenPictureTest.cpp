@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures in the world that belong to a UI screen: fitted to the screen or
 // into one of its elements at any screen size, following the screen's fade,
 // growth and active flag, and drawing nothing without an image.

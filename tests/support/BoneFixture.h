@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small bone animation for tests: an arm with a hand, a second bone of the
 // same name, a few clips with triggers, over two in-memory atlases.

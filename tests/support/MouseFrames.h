@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frames of a headless scene driven by the mouse at `at` (pixels, origin bottom
 // left), written into the input's next frame as the window would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program runs without a display or sound device unless the caller chose one.
 
 #include <stdlib.h>

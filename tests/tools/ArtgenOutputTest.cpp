@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks what the image generator wrote into the build's Resources folder.
 
 #include <cairo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless scene for touch tests: a 256 x 128 pixel screen seen by a camera
 // at one world unit per pixel, centred on the origin (powers of two, so that

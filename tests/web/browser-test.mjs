@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the web build in headless Chromium: the page loads with no console
 // error and shows the menu, taps reach play and change the figure, two fingers
 // and the grown-up's hold work, a switch outlives a reload, and the offline copy

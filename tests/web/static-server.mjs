@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server for the tests and benchmarks: the folder's files on
 // 127.0.0.1 at a free port, with the types a browser needs (wasm, manifest).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The images outside the atlases: the "Empty" cover sprite and the app icon.
 

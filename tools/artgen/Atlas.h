@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Atlas packing and writing. An atlas is one image of many named textures,
 // written as "Images/Atlas/<name>.png", "Images/Atlas/<name>@2x.png" (twice

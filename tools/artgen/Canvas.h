@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared drawing helpers of the image generator. Every image is a drawing in
 // the pixel space of its plain size (origin top left, y down); rendering it at

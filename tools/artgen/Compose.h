@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures composed from the generated images: a figure with its face drawn
 // exactly as it is drawn in play (tinted body, spot, border, pattern and face

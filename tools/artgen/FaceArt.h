@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The face parts: eyes, pupils and mouths, in dark ink with white where
 // needed so that they read on any body colour. Pictures of one kind share a

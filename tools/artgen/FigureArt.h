@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure images: for every figure its body, spot, border and two
 // patterns, all drawn on one square cell with the same outline at the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two patterns of every figure: white marks drawn in the unit box of the
 // figure's outline (y up), meant to be clipped to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lettering in the figures' style: rounded letters (Comfortaa Bold, set by
 // pango; KacstOne for Arabic, WenQuanYi Micro Hei for Chinese and Japanese),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main screen's pictures, single images under "Images/" sized for a 4K
 // screen (they are loaded by their own paths, so no "@2x" variant is used):

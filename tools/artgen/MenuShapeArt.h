@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu's shapes: white, so that the menu tints them to any colour, and
 // large enough to stay crisp on a 4K screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The particle images, white so that an effect tints them: each its own
 // image "Images/Atlas/particle_<kind>" with an "@2x" variant.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pj_artgen <resources folder> <icons folder> <catalog folder> <language>...:
 // draws every image of the toy into the resources folder, laid out by
 // resource path, the title in each language, its words from that language's

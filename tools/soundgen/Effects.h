@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound effects: one recipe per family, the variants of a family differing
 // in pitch or rhythm. Short (0.15–0.8 s), soft, all equally loud, each starting

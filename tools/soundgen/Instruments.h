@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instruments of the music tracks, each a single note (or hit) at full
 // strength at the music rate; the composer sets the loudness when it mixes.

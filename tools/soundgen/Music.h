@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The music tracks: gentle loops of 30–60 s, each composed from a seeded
 // style (tempo, key, chords, instruments). Every note is mixed into the loop

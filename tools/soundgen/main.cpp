@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pj_soundgen OUT_DIR: synthesises every sound effect and music track as mono
 // Ogg Vorbis under OUT_DIR/Sounds/Effects and OUT_DIR/Sounds/Music, then writes
 // OUT_DIR/Sounds/.generated. The same files on every run.

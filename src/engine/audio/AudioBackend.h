@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the voices of audio sources sound: the audio device, a recording of a
 // headless run (both through the one Mixer), or a silent stand-in that keeps the

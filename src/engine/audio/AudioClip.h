@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A decoded sound: 16-bit samples, channels interleaved, at the clip's own
 // rate, with its exact length. Decoded from WAV (integer PCM of 8, 16, 24 or 32

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene's audio: the backend that sounds its audio sources, and the clips
 // loaded so far. Advances the backend's clock in lateUpdate with the frame's

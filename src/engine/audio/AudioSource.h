@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An audio source: a component that plays one clip at a volume, once or
 // looping, through its scene's AudioService (which the scene must have). Any

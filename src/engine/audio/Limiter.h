@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The master stage's limiter: one gain for all channels that rides under the
 // mix so that its true peak does not reach the ceiling. The true peak is read

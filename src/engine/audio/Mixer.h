@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one mixing law of everything that is heard: the device of the window and
 // the recording of a headless run. Voices are resampled to the output rate (at

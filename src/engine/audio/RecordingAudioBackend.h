@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backend of a headless run that someone wants to hear: the window's mixer,
 // rendered by the game clock instead of a device, into a 16-bit stereo WAV file

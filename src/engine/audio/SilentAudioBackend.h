@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backend without a device: voices make no sound but keep time. A one-shot
 // stops playing once its clip's length (over its pitch) of unscaled time has

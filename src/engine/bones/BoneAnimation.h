@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 2D bone animation: bones that each show one texture of an atlas, moved by
 // named clips. Each bone is a child scene object (parented to its parent bone

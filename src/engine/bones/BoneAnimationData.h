@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The authored data of a bone animation: bones with their bind pose, one
 // material per texture atlas, clips of keyframes per bone, and trigger frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A component: behaviour attached to a scene object. The scene calls, in order:
 //   awake()      once at creation (after a template's whole tree is built)

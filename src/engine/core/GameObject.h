@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scene object: a name, an active flag, a physics layer, a transform in the
 // hierarchy, and the components it owns. Objects are made and destroyed

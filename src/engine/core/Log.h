@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's debug and error log: one process-wide sink. Lines are kept so
 // that tests can read them; they are echoed to stderr when echo is on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small value types shared by every engine module: vectors in world units,
 // colours as floats 0..1 and as bytes.

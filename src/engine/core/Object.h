@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of everything the scene owns (objects and components): a name and a
 // life token that weak handles watch.

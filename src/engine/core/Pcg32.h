@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PCG32 (XSH RR): a small, fast generator whose sequence is the same on every
 // machine. Random keeps the process-wide stream; anything that needs a stream

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's random generator: one process-wide stream, seedable, the same
 // sequence on every machine for the same seed (PCG32 with explicit conversions).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Routines: functions that wait a frame and resume (C++20 coroutines).
 //

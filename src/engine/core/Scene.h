@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene: every object, its components' lifecycle, the clocks, delayed
 // calls and routines, named layers, and the services that run in its frame.

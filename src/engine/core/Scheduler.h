@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Delayed calls of named operations and routines, owned by components.
 // A call or routine whose owner is destroyed never runs again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A service: an engine module that a scene runs at fixed points of its frame
 // (physics, tweens, input, drawing, audio). Services are found by type.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A template: a named recipe that builds an object tree. Creating from a
 // template (Scene::instantiate) makes the root object, runs the recipe on it,

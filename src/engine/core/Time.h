@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clocks of one scene. The frame loop advances them; tests step them by hand.
 // Times are kept in double so that long runs do not drift; readers get floats.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Position, z rotation and scale of a scene object, local to its parent.
 // World values are derived through the parent chain on every read (figures

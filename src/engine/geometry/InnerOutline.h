@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A coarser outline that lies inside a finer one: for a collider that may be
 // cheaper than the outline it stands for but must never reach beyond it.

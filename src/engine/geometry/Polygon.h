@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The polygon library: a closed polygon of points, the strict orientation and
 // crossing tests, point-in-polygon by odd crossings and segment against polygon.

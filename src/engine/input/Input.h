@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One frame of input: mouse, touches, keys held, the accelerometer and the
 // device kind. A backend (the SDL window) or a test fills the next frame;

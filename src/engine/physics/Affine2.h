@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Private to the physics module: a 2D affine map (linear part by columns, then
 // a translation), for taking shapes from an object's local space into its body's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/physics/CircleCollider2D.h"
 
 #include "engine/physics/ShapeSink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A circle. With an uneven world scale the radius takes the larger axis.
 

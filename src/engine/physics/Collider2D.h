@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the 2D colliders. A collider belongs to the nearest Rigidbody2D on its
 // object or an ancestor; with none it is static (walls). Its object's world scale

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Physics events. A component that also derives from CollisionListener receives
 // the events of the colliders on its object and, when its object carries a body,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splitting an outline into convex pieces (ear clipping, then merging pieces
 // across their shared edges while the union stays convex and small enough).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every pair of overlapping boxes among many, found through a uniform grid:
 // each box is listed in the cells it covers, and a pair is reported from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Queries and pair settings of the current scene's physics. Queries first bring
 // Box2D up to date with transforms and colliders changed since the last step

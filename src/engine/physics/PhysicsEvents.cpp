@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contact and trigger events: Box2D's begin callback only copies velocities;
 // after the step the touching pairs (Box2D's contacts, and the trigger overlaps
 // found before it) are compared with the previous step's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building fixtures (and trigger pieces) from colliders' shapes, and keeping
 // each body's mass.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Surface of a collider. Two touching surfaces combine as Box2D does: friction
 // by the geometric mean, bounciness by the larger of the two.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ray casts, point tests and ignored pairs.
 
 #include <algorithm>

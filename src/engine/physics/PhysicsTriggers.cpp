@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trigger overlaps, found once per step before Box2D moves anything: a trigger
 // overlaps a collider when one of its pieces overlaps one of the collider's
 // pieces by Box2D's own sensor test, under the rules Box2D applies to sensor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 2D physics of a scene, over Box2D. Added to the scene as a service before
 // any body or collider; each fixed step it

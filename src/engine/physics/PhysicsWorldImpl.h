@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Private to the physics module: the Box2D world and the records that tie our
 // bodies and colliders to it. Collider ids (slot and generation) are what Box2D's

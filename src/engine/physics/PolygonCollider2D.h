@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One or more closed outlines (paths) of local points, either winding. Box2D
 // holds convex pieces of at most 8 corners: concave outlines (star, heart,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 2D rigid body on its scene object. The colliders on this object and on its
 // descendants (up to a nearer body) belong to it; it moves its object's transform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Private to the physics module: where a collider emits its shape, in its
 // object's local units (offset applied, scale not).

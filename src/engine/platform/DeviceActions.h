@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the app asks of the device besides drawing and sound: open a URL in the
 // system (the store page) and give a short vibration. One process-wide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface languages the device asks for, as the desktop reports them
 // through the locale environment, read through an Environment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process's environment variables behind a function, so that tests hand
 // in their own variables instead of changing the process's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file by name without waiting on it: it is opened non-blocking, so
 // that a FIFO or a device under the name opens at once and is refused instead

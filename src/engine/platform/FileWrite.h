@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a whole buffer to an open file, and writing outputs named on the
 // command line whole or not at all.

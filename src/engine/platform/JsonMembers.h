@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The members of a JSON object as the text they were written in, so that a
 // file written back holds every value exactly as it was read: numbers past 64

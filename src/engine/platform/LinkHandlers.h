@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What opens links on a desktop. xdg-open hands a link to the program whose
 // desktop entry claims the link's scheme ("x-scheme-handler/<scheme>"); a link

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The translations of one language, read from a gettext catalog (a .mo file
 // that msgfmt compiled from a .po file), and the folder the catalogs are laid

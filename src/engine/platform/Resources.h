@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Packed resources under one root folder, loaded by path without extension
 // ("Images/Atlas/figures", "Sounds/Effects/Circle_3"). A path that is absolute

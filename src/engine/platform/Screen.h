@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen (window) size in pixels and its orientation. Backends set it when
 // the window opens or resizes; tests set it by hand.

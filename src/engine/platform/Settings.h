@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stored settings: integer and string values by key, kept as one JSON file
 // ("settings.json") in the settings folder. The file is read once, when the

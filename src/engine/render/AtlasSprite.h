@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An atlas sprite: a quad showing one named texture of an atlas, tinted. The
 // atlas image is the main texture of the renderer's material (a tiny

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An orthographic camera looking down -z at the xy plane. The main camera is
 // the first enabled one made with isMain (Camera::main()).

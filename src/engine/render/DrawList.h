@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What renderers hand to the drawing: textured, tinted quads in world space.
 // A quad is a parallelogram: corners 0-1-2-3 in order around it, with the

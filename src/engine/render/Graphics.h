@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing of a scene: at the end of every frame it collects the quads of
 // every active, enabled renderer, drops what lies at or behind the main camera

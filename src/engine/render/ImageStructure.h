@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an encoded image says of itself, read without decoding it: its size,
 // and whether its structure is whole. For a PNG that is the signature, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A material: a shader name, a main texture and a colour. Renderers share
 // materials; copy() makes an independent one (what a renderer's own material

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a flat mesh in the object's xy plane with its material: the main
 // texture over the whole mesh, tinted by the material colour. A material

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A particle effect: emits textured, tinted quads from its object and moves
 // them in world space. One cycle lasts `duration`; it emits at a rate and in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where frames go: a window, a memory image or nowhere. The drawing hands a
 // backend one frame at a time as quads in screen pixels, already sorted back

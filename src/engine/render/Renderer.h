@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of everything that draws: a component with a material. The drawing
 // asks every active, enabled renderer for its quads (collect) once per frame;

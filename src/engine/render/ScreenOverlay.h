@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is drawn over the world in screen pixels, after the camera's quads (the
 // UI). Overlays register with the scene's ScreenOverlays, so that every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sprite resource: a rectangle of a texture with a pivot and a pixel density
 // that gives its size in world units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a sprite at its object, tinted. The material (by default one of its
 // own) adds its colour; its texture is not used.

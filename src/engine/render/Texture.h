@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 2D texture: RGBA8 pixels (straight alpha, rows top to bottom), a name and
 // a filter mode. Textures are shared between materials; destroy() releases the

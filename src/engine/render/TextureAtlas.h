@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A texture atlas: one image holding many named textures. The atlas's asset
 // name is the name of its image (and of the materials' main texture that shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What kind of display session the window opens on, from the environment and
 // the video driver SDL chose, and what that lets a full-screen window hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio device through SDL: our Mixer fills the device's buffers on SDL's
 // audio thread (44.1 kHz 16-bit stereo; SDL converts when the device wants

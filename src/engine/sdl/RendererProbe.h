@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which renderer a window on this display would get, asked in a child process
 // so that the app itself never loads the GL driver it may not use: Mesa's

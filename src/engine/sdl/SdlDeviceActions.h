@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Device actions on SDL2. A URL goes to SDL_OpenURL (xdg-open on Linux), a
 // phone store link as the desktop software centre's app page (desktopLink()),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing into the SDL2 window. With a GPU renderer, quads go to
 // SDL_RenderGeometry as tinted textured triangles: premultiplied-alpha

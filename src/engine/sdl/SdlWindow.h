@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop window on SDL2: opens full screen or windowed, pumps platform
 // events into the next input frame, tracks the screen size and measures the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The X11 side of an SDL window on Xwayland. Private to engine/sdl.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ease curves of tweens: the standard family of Penner's easing equations.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tweening facade: every call goes to the TweenSystem of the object's scene
 // (stopByName and count() to that of the current scene). Starting a tween in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of one tween, as a definition struct with defaults:
 //   Tween::moveTo(obj, AxisValues{.x = 0, .y = 0}, Space::Local,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The service that runs every tween of a scene. Its frame step (lateUpdate) comes
 // after the every-frame calls, routines and delayed calls; most code reaches it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a volume tween acts on: anything with a volume 0..1 (an audio source).
 // Implementers are components, so a tween can tell when its target is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays an AnimatorController on its object's UI element (its UiRect): one
 // state at a time, tweening the element's offset, scale and opacity on

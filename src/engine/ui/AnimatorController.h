@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an Animator plays: named states, each a tween of its element's offset,
 // scale and opacity, and the transitions between them, chosen by boolean

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UI button: a pointer handler with click handlers, an interactable flag
 // and the names of the animator states it plays for its looks (normal,

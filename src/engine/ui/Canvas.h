@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas: the root of a UI tree drawn over the world, or a canvas nested in
 // another one. A root canvas covers the screen; its units are chosen so that

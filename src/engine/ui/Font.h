@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A font for UI texts, and the typesetting of UTF-8 text into a texture:
 // shaping, line breaks at "\n", wrapping at a width and alignment of the

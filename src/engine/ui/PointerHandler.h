@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pointer events of the UI. A component that is also a PointerHandler
 // receives them for its object: the UiSystem finds the front-most graphic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of what a UI element draws (images, texts): a tint colour, whether it
 // takes the pointer, and its quads for a placement. Graphics draw only under

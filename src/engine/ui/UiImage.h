@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A UI image: a sprite stretched over its element's rectangle, tinted; with
 // no sprite, a rectangle of the colour alone. A sliced image keeps the

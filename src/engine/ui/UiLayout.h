@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of the scene's canvases on a screen: every active UI object in
 // drawing order with where it lands in screen pixels (origin bottom left, y

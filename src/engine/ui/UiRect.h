@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a UI element lies in its parent's rectangle, in canvas units: anchors
 // pin it to fractions of the parent's rectangle, so that a screen laid out

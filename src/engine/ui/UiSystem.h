@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UI of a scene: its canvases, drawn over the world as a screen overlay,
 // and the pointer. At the start of every frame, right after Input, it hands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A UI text: UTF-8 with line breaks ("\n"), wrapped at its element's width,
 // its lines aligned left, centred or right, the block placed in the element's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Device actions in the browser: a link opens in a new tab, a buzz is
 // navigator.vibrate where the device has it, and there is no app store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UI's font in the browser: text is set by the page's own text stack on a
 // Canvas 2D, in the web fonts the page loaded before the toy started (and the
 // browser's fallbacks for scripts they lack), and its pixels become a texture.

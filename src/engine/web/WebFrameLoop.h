@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame loop in the browser: frames run on the page's animation frames and
 // never block. When a frame says the scene may rest, no frame runs until an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input in the browser, read as on a touch screen: what the window reads
 // (touches, keys through SDL), the mouse as one more finger, and the tilt the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page the toy runs in: its size, the browser's languages, and what play
 // asks of it (the whole screen, kept awake).

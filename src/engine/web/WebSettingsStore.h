@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stored settings in the browser. The settings file lives in the page's
 // memory file system: it is copied from the browser's storage (localStorage)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's half of engine_web: what the browser's own APIs do for the engine
 // (text on a Canvas 2D, tilt, full screen and wake lock, stored settings, links).
 // Linked with --js-library; each function is declared extern "C" beside its caller.

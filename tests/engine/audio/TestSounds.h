@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound files made by the tests themselves: WAV of any layout, and Ogg Vorbis
 // through libvorbisenc (deterministic: fixed serial number and quality).

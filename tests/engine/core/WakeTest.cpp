@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a scene may rest: what keeps it busy, and when it wakes again.
 
 #include <gtest/gtest.h>

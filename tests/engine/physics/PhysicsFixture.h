@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless scene with zero-gravity physics, and helpers that build bodies the
 // way figures are built: a body on the root object, its collider on a child.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PhysicsFixture.h"
 
 using namespace physics_test;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trigger overlaps agree with Box2D's own sensors on the same bodies, step by
 // step: triggers of many pieces drifting through each other and through static
 // walls, two on kinematic bodies, one pair ignored, and half of the bodies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The levels a texture prepares for drawing, held against a plain texel-by-texel
 // reference: premultiplied colours, rounded 2 x 2 averages that repeat the edge
 // of an odd side, and the blocks a sampler may skip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a texture keeps in memory: a texture decoded from an image holds only
 // its levels once they are built, lets them go on request and decodes them
 // again, exactly, when asked; one whose pixels were set by code keeps them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless scene with input, the UI and an offscreen screen of a chosen
 // size, and a root canvas to build under.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Amplitude envelopes. Every note starts and ends at exactly 0, so nothing clicks.
 

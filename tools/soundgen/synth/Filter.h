@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Filters: a two-pole state-variable filter (trapezoidal form: stable at every
 // cutoff, so the cutoff may move every sample), a one-pole lowpass for gentle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loudness as ITU-R BS.1770 measures it: K-weighting (a high shelf that hears
 // the upper mids as an ear does, then a high-pass below the bass), mean square

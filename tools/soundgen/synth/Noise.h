@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seeded noise and random choices: the same sequence for the same seed on
 // every machine, so the generated files never change between builds.

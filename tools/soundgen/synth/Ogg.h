@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a sound as a mono Ogg Vorbis file. A sound that loops from past its
 // start carries its loop in the comments (LOOPSTART and LOOPLENGTH, in

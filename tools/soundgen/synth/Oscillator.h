@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Oscillators and the tone: a pitched note made of partials that follows a
 // pitch contour, with vibrato and an envelope.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pitches: MIDI note numbers (60 is middle C) to Hz, equal temperament at A4 = 440 Hz.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A mono sound at a sample rate, and the mixer: place sounds into one another,
 // once or wrapped around a loop, then fade the edges and set the level.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a sound's energy spreads over frequency: Hann-windowed frames, their
 // power spectra summed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Speech from espeak-ng, in this process: the library is linked rather than
 // its program run, so the build does not depend on what PATH finds, no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Speech from Festival. Its voices have no library interface worth linking, so
 // its program (found when the build is configured) runs once for all the lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What makes a synthesised line friendly to a small child's ear: trimmed to
 // the speech, a gentle low-pass that takes the edge off the hiss of s and sh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One language of the voice lines: the synthesiser voice that speaks it and
 // the grammar of its figure names. A name is the language's pattern with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice table: one row per language. Adding a language is a row here, its
 // code in audio/VoiceLanguages.h and in the voice runs of
 // tools/soundgen/CMakeLists.txt.

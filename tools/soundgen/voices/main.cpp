@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pj_voicegen OUT_DIR LANGUAGE: speaks every figure name of the language
 // (audio/FigureLines.h) with the language's voice and writes each as mono Ogg
 // Vorbis under OUT_DIR/Sounds/Voice/LANGUAGE, by the voice catalogue's names

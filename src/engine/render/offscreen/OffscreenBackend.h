@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A backend that draws into a memory image with the software rasteriser and
 // can save the last frame as a PNG. Needs no display; the same scene gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copies the rasteriser's pixel words (bytes r, g, b, a) into a picture of
 // words with the bytes b, g, r, a, as most windows' surfaces hold them: red and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of a scene as its main camera sees it now, drawn offscreen and
 // saved as a PNG. Drawing changes nothing in the scene, but the Screen takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws screen quads into a memory image: bilinear sampling of the texture's
 // pre-scaled level that suits the quad's size on screen, tinting, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed set of threads that share the parts of one job with the thread that
 // asks, started once and reused for every job (starting threads for each

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails unless every tracked source file names its licence in one of its first
+# three lines (SPDX-License-Identifier: GPL-3.0-or-later).
+# Run: cmake -DROOT=<project root> -P CheckLicenceHeaders.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(tag "SPDX-License-Identifier: GPL-3.0-or-later")
+set(patterns "*.h" "*.cpp" "*.c" "*.js" "*.mjs" "*.cmake" "*.sh" "*.py" "*CMakeLists.txt" "debian/rules")
+find_program(GIT git)
+set(rc 1)
+if(GIT)
+  execute_process(COMMAND ${GIT} ls-files -- ${patterns} WORKING_DIRECTORY ${ROOT}
+                  OUTPUT_VARIABLE listed ERROR_QUIET RESULT_VARIABLE rc)
+endif()
+if(NOT rc EQUAL 0)
+  message(STATUS "not a git checkout: nothing to check")
+  return()
+endif()
+string(REPLACE "\n" ";" files "${listed}")
+list(FILTER files EXCLUDE REGEX "^$")
+set(missing "")
+foreach(file ${files})
+  if(NOT EXISTS ${ROOT}/${file})
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${file} head LIMIT_COUNT 3)
+  string(FIND "${head}" "${tag}" at)
+  if(at EQUAL -1)
+    string(APPEND missing "\n  ${file}")
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "Files without \"${tag}\" in their first three lines:${missing}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} files name their licence")
