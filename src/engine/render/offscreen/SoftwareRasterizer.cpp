@@ -72,7 +72,8 @@ Lanes bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uin
     const auto gx = static_cast<std::uint16_t>(256 - ax), gy = static_cast<std::uint16_t>(256 - ay);
     const Lanes rows = (widen(p00, p01) * gx + widen(p10, p11) * ax + 128) >> 8;
     const Lanes weighted = rows * Lanes{gy, gy, gy, gy, ay, ay, ay, ay};
-    return (weighted + __builtin_shuffle(weighted, Lanes{4, 5, 6, 7, 0, 1, 2, 3}) + 128) >> 8;
+    return (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >>
+           8;
 }
 
 // over(src, dst) for a src that is neither clear nor opaque, on lanes.
