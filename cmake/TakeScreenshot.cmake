@@ -7,6 +7,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE ${OUT})
+# The software centre's screenshots are the English toy, whatever the builder's language.
+unset(ENV{LANGUAGE})
+set(ENV{LC_ALL} C)
 execute_process(COMMAND ${APP} ${ARGS} --data-dir ${SETTINGS} --screenshot ${OUT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 set(unfinished_cycle FALSE)

@@ -15,5 +15,8 @@ function(pj_web_page target folder)
     -sEXIT_RUNTIME=0
     # The page starts the program once its fonts have loaded.
     -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency
-    "--preload-file=${PEBBLEJAR_WEB_RESOURCES}@/Resources")
+    "--preload-file=${PEBBLEJAR_WEB_RESOURCES}@/Resources"
+    # The page packs no translations, so it speaks English: the other titles
+    # (menu_title-de …, every code but "en") would only weigh on the first load.
+    "--exclude-file=*/menu_title-?[!n]*")
 endfunction()

@@ -10,6 +10,8 @@ packages=(
   libbox2d-dev
   libcairo2-dev
   libpango1.0-dev libfontconfig-dev fonts-comfortaa
+  fonts-kacst-one fonts-wqy-microhei
+  gettext
   libstb-dev
   libvorbis-dev
   libespeak-ng-dev espeak-ng-data festival festvox-us-slt-hts

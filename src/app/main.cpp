@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/AppFlow.h"
 #include "app/Autoplay.h"
@@ -21,6 +22,7 @@
 #include "app/ScriptFile.h"
 #include "config/AppConfig.h"
 #include "config/LanguageCode.h"
+#include "config/Translations.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
@@ -29,6 +31,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceActions.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/MessageCatalog.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -399,9 +402,18 @@ int run(const Options& options, std::uint64_t seed, InputScript* script) {
     if (!devices) return kCannotRun;
     const engine::WindowSettings window = windowSettings(options);
     sizeScreen(options, window);
-    // The language follows the device at every start; a stored one is not restored.
-    scene.addService<AppConfig>().setCurrentLanguage(
-        appLanguageCode(engine::deviceLanguage(engine::processEnvironment())));
+    // The device's language is taken at every start; a parent's choice in the settings wins.
+    const auto& translations = scene.addService<Translations>(engine::defaultCatalogFolder());
+    auto& config = scene.addService<AppConfig>();
+    config.setShippedLanguages(translations.languages());
+    const std::vector<std::string> asked = engine::deviceLanguages(engine::processEnvironment());
+    config.setDeviceLanguage(chooseLanguage(asked, translations.languages()));
+    std::string askedList;
+    for (const std::string& language : asked)
+        askedList += (askedList.empty() ? "" : ":") + language;
+    engine::Log::debug("language: " + config.currentLanguage() + " (the device asks for " +
+                       (askedList.empty() ? "none" : askedList) + ", a parent chose " +
+                       (config.chosenLanguage().empty() ? "none" : config.chosenLanguage()) + ")");
     const std::optional<Shown> shown = buildShown(scene, options);
     if (!shown) return kCannotRun;
     const Summary s = options.headless

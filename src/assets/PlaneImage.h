@@ -9,7 +9,8 @@
 // texture service, which decodes each once: planes showing the same image
 // share its texture, each holding a claim on it, and the last one to let go
 // destroys it. The image is chosen before the first frame (or on the first
-// shownTexture()); a later language change does not reload it by itself.
+// shownTexture()); a later language change reloads it only through
+// updateImage() (LanguageImage calls it).
 
 #include <cstdint>
 #include <memory>

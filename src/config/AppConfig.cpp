@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/AppConfig.h"
 
+#include <algorithm>
+
 #include "engine/platform/DeviceActions.h"
 #include "engine/platform/Settings.h"
 
@@ -9,6 +11,7 @@ namespace {
 constexpr const char* kAppId = "com.lumowick.pebblejar";
 constexpr const char* kStoreLink = "market://details?id=";
 constexpr const char* kLanguageKey = "currentLanguage";
+constexpr const char* kLanguageChosenKey = "isLanguageChosen";
 
 }  // namespace
 
@@ -17,7 +20,9 @@ void AppConfig::loadSwitches() {
     playMusic_ = getInt("isPlayMusic", 1) != 0;
     playVoice_ = getInt("isPlayVoice", 1) != 0;
     playSfx_ = getInt("isPlaySfx", 1) != 0;
+    if (getInt(kLanguageChosenKey, 0) == 1) chosenLanguage_ = getString(kLanguageKey, "");
     switchesLoaded_ = true;
+    updateLanguage();
 }
 
 bool AppConfig::isPlayMusic() {
@@ -55,12 +60,34 @@ const std::string& AppConfig::currentLanguage() {
     return currentLanguage_;
 }
 
-void AppConfig::setCurrentLanguage(std::string value) {
-    currentLanguage_ = std::move(value);
-    // The app sets the language at every start: a store that holds it already is not written.
-    const engine::Settings& store = engine::Settings::shared();
-    if (store.hasKey(kLanguageKey) && store.getString(kLanguageKey, "") == currentLanguage_) return;
-    setString(kLanguageKey, currentLanguage_);
+void AppConfig::setDeviceLanguage(std::string code) {
+    deviceLanguage_ = std::move(code);
+    updateLanguage();
+}
+
+void AppConfig::setShippedLanguages(std::vector<std::string> codes) {
+    shippedLanguages_ = std::move(codes);
+    updateLanguage();
+}
+
+std::string AppConfig::chosenLanguage() {
+    loadSwitches();
+    return choiceCounts_ ? chosenLanguage_ : std::string();
+}
+
+void AppConfig::setChosenLanguage(std::string code) {
+    loadSwitches();
+    chosenLanguage_ = std::move(code);
+    setString(kLanguageKey, chosenLanguage_);
+    setInt(kLanguageChosenKey, chosenLanguage_.empty() ? 0 : 1);
+    updateLanguage();
+}
+
+void AppConfig::updateLanguage() {
+    choiceCounts_ =
+        !chosenLanguage_.empty() && std::find(shippedLanguages_.begin(), shippedLanguages_.end(),
+                                              chosenLanguage_) != shippedLanguages_.end();
+    currentLanguage_ = choiceCounts_ ? chosenLanguage_ : deviceLanguage_;
 }
 
 AppLanguage AppConfig::languageEnum() {

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app's configuration, a service of the scene: the three sound switches
-// kept in the stored settings between runs, the current language, the app's
-// store identifier with the store link for rating, and the scene entries.
+// and a parent's choice of language kept in the stored settings between runs,
+// the language in use, the app's store identifier with the store link for
+// rating, and the scene entries.
 //
-// The switches are loaded once, lazily, on the first read of a switch or of
-// the language; every setter writes through to the stored settings
-// (engine::Settings::shared()) and flushes them at once. The language is never
-// loaded: it is "" until a caller sets it.
+// The stored values are loaded once, lazily, on the first read of a switch or
+// of the language; every setter writes through to the stored settings
+// (engine::Settings::shared()) and flushes them at once.
+//
+// The language in use is a parent's choice while there is one that the app
+// ships, else the device's. The device's is taken at every start and never
+// stored. A parent's choice is stored under "currentLanguage" together with
+// "isLanguageChosen": 1; "As the device" stores "" and 0. Earlier versions
+// wrote the device's language under "currentLanguage" at every start, without
+// the flag: such a value is no choice and is ignored, so that it cannot hold
+// a family to the language of an earlier device.
 
 #include <cstdint>
 #include <string>
@@ -20,7 +28,8 @@
 
 class AppConfig : public engine::Service {
 public:
-    // Loads the three switches from the stored settings, once; absent keys read as on.
+    // Loads the three switches (absent keys read as on) and a parent's choice of
+    // language from the stored settings, once.
     void loadSwitches();
 
     bool isPlayMusic();
@@ -30,9 +39,18 @@ public:
     bool isPlaySfx();
     void setPlaySfx(bool value);
 
+    // The language in use: a code of the app's languages ("en", "de", "pt_BR" …);
+    // "" before the device's language is set, with no parent's choice.
     const std::string& currentLanguage();
-    // Stores the language under "currentLanguage" too, unless the store holds it already.
-    void setCurrentLanguage(std::string value);
+    // The device's language, as the start chose it among the shipped ones; not stored.
+    void setDeviceLanguage(std::string code);
+    // The languages a parent's choice may name; a stored choice of another
+    // (one a later build left out) counts as none.
+    void setShippedLanguages(std::vector<std::string> codes);
+    // A parent's choice of a shipped language, "" for "as the device".
+    std::string chosenLanguage();
+    // Stores a parent's choice ("" goes back to the device's language).
+    void setChosenLanguage(std::string code);
     // Russian for exactly "ru" (case-sensitive, whole string), English for anything else;
     // never None.
     AppLanguage languageEnum();
@@ -58,8 +76,12 @@ public:
     SceneEntry* sceneEntryByName(std::string_view sceneName);
 
 private:
+    void updateLanguage();
+
     bool switchesLoaded_ = false;
-    std::string currentLanguage_;
+    std::string deviceLanguage_, chosenLanguage_, currentLanguage_;
+    std::vector<std::string> shippedLanguages_;
+    bool choiceCounts_ = false;  // the choice names a shipped language
     std::vector<SceneEntry> sceneEntries_;
     bool playMusic_ = true;
     bool playVoice_ = true;

@@ -8,7 +8,6 @@
 #include "config/AppConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/DeviceLanguage.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/MenuParts.h"
 #include "scenes/MenuScene.h"
@@ -94,19 +93,13 @@ ParentalLock* wireMenuControls(const MenuScene& menu, MenuControlsDef def) {
             if (!on && audioRef) audioRef->fade(SoundId::All, Fade::Out);
         });
 
-    const engine::SystemLanguage language = engine::deviceLanguage(engine::processEnvironment());
-    ParentalLockDef gate{
-        .navigation = menu.navigation,
-        .guarded = menu.parentsScreen,
-        .question = menu.question,
-        .entry = menu.entry,
-        .note = menu.lockNote,
-        .questionText = {{"What is {0} plus {1}?", engine::SystemLanguage::English},
-                         {"Сколько будет {0} плюс {1}?", engine::SystemLanguage::Russian}},
-        .noteText = {{"Not right. A new question comes in a moment.",
-                      engine::SystemLanguage::English},
-                     {"Неверно. Скоро будет новый вопрос.", engine::SystemLanguage::Russian}},
-        .language = language};
+    ParentalLockDef gate{.navigation = menu.navigation,
+                         .guarded = menu.parentsScreen,
+                         .question = menu.question,
+                         .entry = menu.entry,
+                         .note = menu.lockNote,
+                         .questionText = menu_notes::kQuestion,
+                         .noteText = menu_notes::kWrongAnswer};
     for (std::size_t digit = 0; digit < menu.keys.size(); ++digit)
         gate.keys[digit] = menu.keys[digit]->gameObject().getComponent<engine::UiRect>();
     auto& lock = menu.lockScreen->addComponent<ParentalLock>(std::move(gate));
@@ -125,22 +118,13 @@ ParentalLock* wireMenuControls(const MenuScene& menu, MenuControlsDef def) {
         if (lockRef) lockRef->close();
     });
 
-    menu.keyboardNote->gameObject().addComponent<KeyboardNote>(KeyboardNoteDef{
-        .text = menu.keyboardNote,
-        .translations = {{"On this Wayland desktop the desktop decides whether Super, Alt+Tab and "
-                          "Alt+F4 reach the toy: stay near while a child plays",
-                          engine::SystemLanguage::English},
-                         {"На этом рабочем столе Wayland клавиши Super, Alt+Tab и Alt+F4 могут "
-                          "уйти рабочему столу: будьте рядом, пока ребёнок играет",
-                          engine::SystemLanguage::Russian}}});
+    menu.keyboardNote->gameObject().addComponent<KeyboardNote>(
+        KeyboardNoteDef{.text = menu.keyboardNote, .message = menu_notes::kKeyboard});
     auto& rateNote = menu.rateNote->gameObject().addComponent<BriefNote>(
-        BriefNoteDef{.text = menu.rateNote, .seconds = kRateNoteSeconds, .language = language});
+        BriefNoteDef{.text = menu.rateNote, .seconds = kRateNoteSeconds});
     menu.rate->addClickHandler([config, note = engine::Ref<BriefNote>(&rateNote)] {
         if (config->rateApp() || !note) return;
-        note->say({{"Nothing on this computer opens the app's page (no software centre)",
-                    engine::SystemLanguage::English},
-                   {"На этом компьютере нечем открыть страницу приложения (нет центра приложений)",
-                    engine::SystemLanguage::Russian}});
+        note->say(menu_notes::kNoSoftwareCentre);
     });
 
     playMenuMusic(audio);

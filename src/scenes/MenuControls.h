@@ -16,8 +16,25 @@
 
 #include <functional>
 
+#include "config/Message.h"
+
 struct MenuScene;
 class ParentalLock;
+
+// The texts the controls put into the menu's notes and question.
+namespace menu_notes {
+
+// Translators: {0} and {1} are two numbers from two to nine, in words.
+inline constexpr Message kQuestion = translatable("What is {0} plus {1}?");
+inline constexpr Message kWrongAnswer =
+    translatable("Not right. A new question comes in a moment.");
+inline constexpr Message kNoSoftwareCentre =
+    translatable("Nothing on this computer opens the app's page (no software centre)");
+inline constexpr Message kKeyboard = translatable(
+    "On this Wayland desktop the desktop decides whether Super, Alt+Tab and Alt+F4 "
+    "reach the toy: stay near while a child plays");
+
+}  // namespace menu_notes
 
 struct MenuControlsDef {
     std::function<void()> play{};

@@ -7,7 +7,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/MenuAnimations.h"
-#include "shell/LocalizedText.h"
+#include "shell/Caption.h"
+#include "shell/RightToLeftMirror.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -47,16 +48,21 @@ engine::UiImage& MenuParts::icon(GameObject& parent, const std::shared_ptr<engin
 }
 
 engine::UiText& MenuParts::caption(GameObject& parent, std::string name, const UiRectDef& rect,
-                                   CaptionWords words, const CaptionStyle& style) {
+                                   Message message, const CaptionStyle& style,
+                                   std::string argument) {
     GameObject& o = element(parent, std::move(name), rect);
     auto& text = o.addComponent<engine::UiText>(engine::UiTextDef{
         .fontSize = style.size, .alignment = style.alignment, .color = style.color});
     text.setRaycastTarget(false);
-    o.addComponent<LocalizedText>(
-        LocalizedTextDef{.translations = {{words.english, engine::SystemLanguage::English},
-                                          {words.russian, engine::SystemLanguage::Russian}},
-                         .text = &text});
+    o.addComponent<Caption>(
+        CaptionDef{.message = message, .argument = std::move(argument), .text = &text});
     return text;
+}
+
+void MenuParts::mirrorForRightToLeft(GameObject& o, bool turnsOver) {
+    o.addComponent<RightToLeftMirror>(RightToLeftMirrorDef{.rect = o.getComponent<engine::UiRect>(),
+                                                           .text = o.getComponent<engine::UiText>(),
+                                                           .turnsOver = turnsOver});
 }
 
 engine::UiText& MenuParts::note(GameObject& parent, std::string name, const UiRectDef& rect,
@@ -93,7 +99,9 @@ MenuButton& MenuParts::backButton(GameObject& screen) {
     GameObject& back =
         element(screen, "Back", {.position = kBackPlace, .size = {kBackSide, kBackSide}});
     disc(back, kWhite);
-    icon(back, art_.back, {.size = {80, 80}}, kInk);
+    // The arrow points back, which in a right-to-left language is to the right.
+    mirrorForRightToLeft(icon(back, art_.back, {.size = {80, 80}}, kInk).gameObject(), true);
+    mirrorForRightToLeft(back);
     return tapButton(back);
 }
 

@@ -2,13 +2,14 @@
 #pragma once
 // The pieces the menu's screens are made of, in one bright palette: elements
 // laid out by their rectangles, discs and rounded (nine-sliced) shapes from
-// the menu's white images tinted, captions in English and Russian, buttons
+// the menu's white images tinted, captions in the app's language, buttons
 // with their animations, screens with their backdrops, and the Back button.
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "config/Message.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
@@ -48,12 +49,6 @@ inline constexpr engine::Vec2 kBackPlace{-kSquare.x / 2 + kBackInset + kBackSide
 
 }  // namespace menu_layout
 
-// A caption's English and Russian texts.
-struct CaptionWords {
-    const char* english;
-    const char* russian;
-};
-
 struct CaptionStyle {
     float size = 44;
     engine::Color color = menu_colors::kInk;
@@ -80,10 +75,14 @@ public:
     // An icon under `parent`, tinted, that lets presses through to it.
     engine::UiImage& icon(engine::GameObject& parent, const std::shared_ptr<engine::Sprite>& sprite,
                           const engine::UiRectDef& rect, engine::Color color = menu_colors::kWhite);
-    // A caption that takes its text from the device language before its first frame.
+    // A caption that shows `message` in the app's language and follows it,
+    // with `argument` in place of its "%s".
     engine::UiText& caption(engine::GameObject& parent, std::string name,
-                            const engine::UiRectDef& rect, CaptionWords words,
-                            const CaptionStyle& style = {});
+                            const engine::UiRectDef& rect, Message message,
+                            const CaptionStyle& style = {}, std::string argument = {});
+    // Lays `o` out mirrored while the app's language is written right to left
+    // (its text aligned to the other side; a picture that points turned over).
+    void mirrorForRightToLeft(engine::GameObject& o, bool turnsOver = false);
     // A text the code fills in (a note, the lock's question), empty until then.
     engine::UiText& note(engine::GameObject& parent, std::string name,
                          const engine::UiRectDef& rect, const CaptionStyle& style);

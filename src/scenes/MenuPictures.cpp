@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/BackgroundPlaneImage.h"
+#include "assets/LanguageImage.h"
 #include "assets/PlaneImage.h"
 #include "assets/TextureService.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +50,7 @@ MenuPictures buildMenuPictures(engine::Scene& scene, GameObject& screen, GameObj
         scene, "MenuTitle",
         {.screen = &screen, .area = &titleArea, .fit = PictureFit::Inside, .depth = kTitleDepth});
     titleImage->imageName = "menu_title";
+    titleImage->gameObject().addComponent<LanguageImage>(titleImage);
     out.title = title;
 
     // The menu can do without its pictures: each is loaded now, and one that

@@ -2,7 +2,8 @@
 #pragma once
 // The main screen's pictures: one of the three menu backgrounds, drawn at
 // random, covering the screen, and the toy's lettered title in the app's
-// language (English where there is none in it), as planes in the world
+// language (English where there is none in it), following a change of it at
+// once, as planes in the world
 // behind the menu's UI that fit the screen at any size and show, fade and
 // hide with it.
 

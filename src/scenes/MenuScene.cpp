@@ -17,6 +17,7 @@
 #include "scenes/MenuParts.h"
 #include "scenes/MenuPictures.h"
 #include "scenes/MenuRest.h"
+#include "shell/LanguageChoice.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 
@@ -65,8 +66,9 @@ GameObject& buildMain(MenuParts& parts, GameObject& screen, MenuScene& out) {
                                          .position = {-40, 40},
                                          .size = {290, 100}});
     parts.rounded(parents, kInk, 50);
-    parts.caption(parents, "Caption", UiRectDef::stretch(), {"Parents", "Родителям"},
-                  {.size = 40, .color = kWhite});
+    parts.caption(parents, "Caption", UiRectDef::stretch(),
+                  translatableIn("main screen button", "Parents"), {.size = 40, .color = kWhite});
+    parts.mirrorForRightToLeft(parents);
     out.parents = &parts.tapButton(parents);
     return title;
 }
@@ -76,36 +78,51 @@ constexpr UiRectDef kBesideBack{.position = {80, menu_layout::kBackPlace.y}, .si
 
 void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
     out.parentsBack = &parts.backButton(screen);
-    parts.caption(screen, "Title", kBesideBack, {"For parents", "Для родителей"},
-                  {.size = 56, .color = kWhite});
+    parts.mirrorForRightToLeft(parts
+                                   .caption(screen, "Title", kBesideBack,
+                                            translatable("For parents"),
+                                            {.size = 56, .color = kWhite})
+                                   .gameObject());
 
-    struct Row {
+    // A row: its label at the start, its control at the end.
+    constexpr float kRowStep = 100;
+    const auto row = [&](const char* name, Message label, float y,
+                         float labelWidth) -> GameObject& {
+        GameObject& r = parts.element(screen, name, centred({0, y}, {760, 90}));
+        parts.rounded(r, kWhite, 45);
+        parts.mirrorForRightToLeft(
+            parts
+                .caption(r, "Label",
+                         {.anchorMin = {0, 0.5f},
+                          .anchorMax = {0, 0.5f},
+                          .pivot = {0, 0.5f},
+                          .position = {40, 0},
+                          .size = {labelWidth, 86}},
+                         label, {.size = 38, .alignment = engine::TextAlignment::Left})
+                .gameObject());
+        return r;
+    };
+    struct Switch {
         const char* name;
-        CaptionWords label;
+        Message label;
         MenuButton** button;
     };
-    const Row rows[] = {{"Music", {"Music", "Музыка"}, &out.musicSwitch},
-                        {"Voices", {"Voices", "Голоса"}, &out.voicesSwitch},
-                        {"Sounds", {"Sound effects", "Звуковые эффекты"}, &out.soundsSwitch}};
-    float y = 225;
-    for (const Row& r : rows) {
-        GameObject& row = parts.element(screen, r.name, centred({0, y}, {760, 96}));
-        y -= 112;
-        parts.rounded(row, kWhite, 48);
-        parts.caption(row, "Label",
-                      {.anchorMin = {0, 0.5f},
-                       .anchorMax = {0, 0.5f},
-                       .pivot = {0, 0.5f},
-                       .position = {40, 0},
-                       .size = {520, 90}},
-                      r.label, {.size = 40, .alignment = engine::TextAlignment::Left});
-        GameObject& track = parts.element(row, "Switch",
+    const Switch switches[] = {
+        {"Music", translatableIn("switch", "Music"), &out.musicSwitch},
+        {"Voices", translatableIn("switch", "Voices"), &out.voicesSwitch},
+        {"Sounds", translatableIn("switch", "Sound effects"), &out.soundsSwitch}};
+    float y = 240;
+    for (const Switch& s : switches) {
+        GameObject& r = row(s.name, s.label, y, 520);
+        y -= kRowStep;
+        GameObject& track = parts.element(r, "Switch",
                                           {.anchorMin = {1, 0.5f},
                                            .anchorMax = {1, 0.5f},
                                            .pivot = {1, 0.5f},
                                            .position = {-24, 0},
                                            .size = {150, 76}});
         parts.rounded(track, kLeaf, 38).setRaycastTarget(false);
+        parts.mirrorForRightToLeft(track);
         parts
             .disc(parts.element(track, "Knob",
                                 {.anchorMin = {1, 0.5f},
@@ -115,40 +132,56 @@ void buildParents(MenuParts& parts, GameObject& screen, MenuScene& out) {
                                  .size = {60, 60}}),
                   kWhite)
             .setRaycastTarget(false);
-        *r.button = &parts.rowButton(row);
+        *s.button = &parts.rowButton(r);
     }
 
-    GameObject& rate = parts.element(screen, "Rate", centred({0, -120}, {560, 100}));
+    // The language: as the device, or the one a parent picks, named in its own words.
+    GameObject& language = row("Language", translatableIn("parents' row", "Language"), y, 300);
+    GameObject& value = parts.element(language, "Value",
+                                      {.anchorMin = {1, 0.5f},
+                                       .anchorMax = {1, 0.5f},
+                                       .pivot = {1, 0.5f},
+                                       .position = {-16, 0},
+                                       .size = {380, 72}});
+    parts.rounded(value, kInk, 36).setRaycastTarget(false);
+    parts.mirrorForRightToLeft(value);
+    auto& valueText =
+        parts.note(value, "Text", centred({0, 0}, {360, 68}), {.size = 32, .color = kWhite});
+    out.languageChoice =
+        &language.addComponent<LanguageChoice>(LanguageChoiceDef{.value = &valueText});
+    out.languageRow = &parts.rowButton(language);
+
+    GameObject& rate = parts.element(screen, "Rate", centred({0, -160}, {560, 100}));
     parts.rounded(rate, kWhite, 50);
-    parts.caption(rate, "Caption", UiRectDef::stretch(), {"Rate the app", "Оценить приложение"},
-                  {.size = 42});
+    parts.caption(rate, "Caption", UiRectDef::stretch(), translatable("Rate the app"),
+                  {.size = 40});
     out.rate = &parts.tapButton(rate);
     // Without an app store (in a browser) there is nothing to rate the toy in.
     if (!engine::DeviceActions::current().hasAppStore()) rate.setActive(false);
     // Says so when nothing on this computer opens the app's page; empty until then.
-    out.rateNote = &parts.note(screen, "RateNote", centred({0, -200}, {880, 44}),
-                               {.size = 26, .color = kWhite});
+    out.rateNote = &parts.note(screen, "RateNote", centred({0, -236}, {880, 50}),
+                               {.size = 22, .color = kWhite});
 
-    parts.caption(screen, "Leave", centred({0, -275}, {880, 70}),
-                  {"Hold Ctrl+Q or both top corners 3 s: play goes to the menu, the menu quits",
-                   "Держите Ctrl+Q или оба верхних угла 3 с: из игры — в меню, из меню — выход"},
-                  {.size = 20, .color = kWhite});
+    parts.caption(
+        screen, "Leave", centred({0, -298}, {880, 70}),
+        translatable("Hold Ctrl+Q or both top corners 3 s: play goes to the menu, the menu quits"),
+        {.size = 20, .color = kWhite});
     // What the session lets the toy hold; the app fills it in.
-    out.keyboardNote = &parts.note(screen, "Keyboard", centred({0, -370}, {880, 80}),
-                                   {.size = 24, .color = kWhite});
+    out.keyboardNote = &parts.note(screen, "Keyboard", centred({0, -373}, {880, 76}),
+                                   {.size = 22, .color = kWhite});
     // What the toy is: its name, version and licence, at the foot of the screen.
     parts.caption(screen, "About", centred({0, -430}, {880, 36}),
-                  {"Pebble Jar " PJ_VERSION " · free software under the GNU GPL 3 or later",
-                   "Pebble Jar " PJ_VERSION " · свободная программа, лицензия GNU GPL 3 или новее"},
-                  {.size = 18, .color = kWhite});
+                  translatable("Pebble Jar %s · free software under the GNU GPL 3 or later"),
+                  {.size = 18, .color = kWhite}, PJ_VERSION);
 }
 
 void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
     out.lockBack = &parts.backButton(screen);
-    parts.caption(
-        screen, "Hint", kBesideBack,
-        {"For grown-ups: type the answer, then OK", "Взрослым: введите ответ и нажмите OK"},
-        {.size = 28, .color = kWhite});
+    parts.mirrorForRightToLeft(parts
+                                   .caption(screen, "Hint", kBesideBack,
+                                            translatable("For grown-ups: type the answer, then OK"),
+                                            {.size = 28, .color = kWhite})
+                                   .gameObject());
     // The question stands here in words once the lock asks one.
     out.question = &parts.note(screen, "Question", centred({0, 225}, {880, 150}),
                                {.size = 50, .color = kWhite});
@@ -158,7 +191,8 @@ void buildLock(MenuParts& parts, GameObject& screen, MenuScene& out) {
     out.entry = &parts.note(entry, "Digits", UiRectDef::stretch(), {.size = 64});
     GameObject& ok = parts.element(screen, "OK", centred({130, 80}, {160, 100}));
     parts.rounded(ok, kWhite, 50);
-    parts.caption(ok, "Caption", UiRectDef::stretch(), {"OK", "OK"}, {.size = 48});
+    parts.caption(ok, "Caption", UiRectDef::stretch(), translatableIn("confirm button", "OK"),
+                  {.size = 48});
     out.ok = &parts.tapButton(ok);
 
     // Two rows of five; the lock shuffles which digit stands where.
@@ -236,6 +270,10 @@ MenuScene buildMenuScene(engine::Scene& scene, std::string& error) {
     const engine::Ref<MenuNavigation> navigation(out.navigation);
     out.parentsBack->addClickHandler([navigation] {
         if (navigation) navigation->goBack();
+    });
+    const engine::Ref<LanguageChoice> choice(out.languageChoice);
+    out.languageRow->addClickHandler([choice] {
+        if (choice) choice->next();
     });
     return out;
 }

@@ -10,12 +10,15 @@
 //   Lock     the gate in front of the parents' screen: a one-line hint, a sum
 //            in words, the digits typed so far with OK beside them, ten digit
 //            keys, a note for the pause after a wrong answer, Back
-//   Parents  switches for music, voices and sound effects, "Rate the app"
-//            with a note under it, Back, and lines on how a grown-up leaves,
-//            on what the session lets the toy hold, and on what the toy is
-// Every caption has an English and a Russian text, chosen by the device
-// language; the title follows the app's language. Back on the parents' screen
-// goes back; the other controls get their actions from wireMenuControls
+//   Parents  switches for music, voices and sound effects, the language,
+//            "Rate the app" with a note under it, Back, and lines on how a
+//            grown-up leaves, on what the session lets the toy hold, and on
+//            what the toy is
+// Every caption and the title follow the app's language at once (through
+// the scene's Translations, when it has them), and a right-to-left language
+// mirrors the rows and the corner buttons. Back on the parents' screen goes
+// back and the language row moves the language on; the other controls get
+// their actions from wireMenuControls
 // (MenuControls.h) through the buttons returned here.
 
 #include <array>
@@ -26,6 +29,7 @@ class GameObject;
 class Scene;
 class UiText;
 }  // namespace engine
+class LanguageChoice;
 class MenuButton;
 class MenuNavigation;
 class MenuRest;
@@ -45,6 +49,8 @@ struct MenuScene {
     MenuButton* musicSwitch = nullptr;
     MenuButton* voicesSwitch = nullptr;
     MenuButton* soundsSwitch = nullptr;
+    MenuButton* languageRow = nullptr;
+    LanguageChoice* languageChoice = nullptr;
     MenuButton* rate = nullptr;
     MenuButton* parentsBack = nullptr;
     engine::UiText* rateNote = nullptr;      // under "Rate the app"

@@ -2,14 +2,13 @@
 #include "shell/BriefNote.h"
 
 #include "engine/core/Time.h"
-#include "shell/LocalizedText.h"
+#include "shell/SceneText.h"
 
-BriefNote::BriefNote(BriefNoteDef def)
-    : text_(def.text), seconds_(def.seconds), language_(def.language) {}
+BriefNote::BriefNote(BriefNoteDef def) : text_(def.text), seconds_(def.seconds) {}
 
-void BriefNote::say(const std::vector<Translation>& translations) {
+void BriefNote::say(const Message& message) {
     if (!text_) return;
-    text_->setText(translationFor(translations, language_));
+    text_->setText(sceneText(scene(), message));
     left_ = seconds_;
 }
 

@@ -2,7 +2,8 @@
 #pragma once
 // One of the parents' switches: its track and knob show whether the setting
 // behind it is on (the knob at the right of a coloured track) or off (at the
-// left of a grey one). Before its first frame it shows the setting as stored;
+// left of a grey one; the other way round while the app's language is written
+// right to left). Before its first frame it shows the setting as stored;
 // toggle() turns the setting over at once and shows the new state.
 
 #include <functional>
@@ -35,12 +36,16 @@ public:
     void show(bool on);
 
     void start() override;
+    void update() override;
 
 private:
+    bool mirrored() const;
+
     engine::Ref<engine::UiImage> track_;
     engine::Ref<engine::UiRect> knob_;
     float knobInset_;
     engine::Color onColor_, offColor_;
     std::function<bool()> read_;
     std::function<void(bool)> write_;
+    bool shownMirrored_ = false;
 };

@@ -5,15 +5,17 @@
 
 namespace {
 
-constexpr std::array<const char*, 10> kEnglish = {"zero", "one", "two",   "three", "four",
-                                                  "five", "six", "seven", "eight", "nine"};
-constexpr std::array<const char*, 10> kRussian = {"ноль", "один",  "два",  "три",    "четыре",
-                                                  "пять", "шесть", "семь", "восемь", "девять"};
+constexpr std::array kWords{
+    translatableIn("number in words", "zero"),  translatableIn("number in words", "one"),
+    translatableIn("number in words", "two"),   translatableIn("number in words", "three"),
+    translatableIn("number in words", "four"),  translatableIn("number in words", "five"),
+    translatableIn("number in words", "six"),   translatableIn("number in words", "seven"),
+    translatableIn("number in words", "eight"), translatableIn("number in words", "nine"),
+};
 
 }  // namespace
 
-std::string numberInWords(int n, engine::SystemLanguage language) {
-    if (n < 0 || n > 9) return "";
-    const auto& words = language == engine::SystemLanguage::Russian ? kRussian : kEnglish;
-    return words[static_cast<std::size_t>(n)];
+Message numberInWords(int n) {
+    if (n < 0 || n > 9) return {};
+    return kWords[static_cast<std::size_t>(n)];
 }

@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "shell/LocalizedText.h"
 #include "shell/MenuNavigation.h"
 #include "shell/NumberWords.h"
+#include "shell/SceneText.h"
 
 namespace {
 
@@ -39,9 +39,8 @@ ParentalLock::ParentalLock(ParentalLockDef def)
       question_(def.question),
       entry_(def.entry),
       note_(def.note),
-      questionText_(std::move(def.questionText)),
-      noteText_(std::move(def.noteText)),
-      language_(def.language) {
+      questionText_(def.questionText),
+      noteText_(def.noteText) {
     for (std::size_t digit = 0; digit < keys_.size(); ++digit) {
         keys_[digit] = engine::Ref<engine::UiRect>(def.keys[digit]);
         if (def.keys[digit]) places_.push_back(def.keys[digit]->position());
@@ -55,9 +54,9 @@ void ParentalLock::drawQuestion() {
         engine::Random::range(std::max(kSmallestAddend, kSmallestSum - first_), kLargestAddend + 1);
     pending_ = true;
     typed_.clear();
-    std::string text = translationFor(questionText_, language_);
-    replaceAll(text, "{0}", numberInWords(first_, language_));
-    replaceAll(text, "{1}", numberInWords(second_, language_));
+    std::string text = sceneText(scene(), questionText_);
+    replaceAll(text, "{0}", sceneText(scene(), numberInWords(first_)));
+    replaceAll(text, "{1}", sceneText(scene(), numberInWords(second_)));
     question_->setText(text);
     showEntry();
     engine::Log::debug("lock: question " + std::to_string(first_) + "+" + std::to_string(second_) +
@@ -147,7 +146,7 @@ void ParentalLock::wrongAnswer() {
 
 void ParentalLock::wrongAnswerShown() {
     pausing_ = true;
-    if (note_) note_->setText(translationFor(noteText_, language_));
+    if (note_) note_->setText(sceneText(scene(), noteText_));
     for (const auto& key : keys_)
         if (key) key->setOpacity(kRestingKeyOpacity);
 }

@@ -2,7 +2,7 @@
 #pragma once
 // The parental gate in front of the whole parents' area: the lock screen of
 // the menu. It asks the sum of two numbers from 2 to 9 written in words in
-// the device's language ("What is seven plus six?"); the answer, from 10 to
+// the app's language ("What is seven plus six?"); the answer, from 10 to
 // 18, is typed digit by digit on ten keys whose places are shuffled for every
 // question, and OK gives it. A grown-up reads and answers in a few seconds. A
 // child who cannot read taps at random: three presses must each be the right
@@ -26,16 +26,15 @@
 #include <string>
 #include <vector>
 
+#include "config/Message.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/platform/DeviceLanguage.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "shell/GateCooldown.h"
-#include "shell/Translation.h"
 
 class MenuNavigation;
 
@@ -46,10 +45,9 @@ struct ParentalLockDef {
     engine::UiText* entry = nullptr;         // the digits typed so far
     engine::UiText* note = nullptr;          // shown during a pause
     std::array<engine::UiRect*, 10> keys{};  // by digit; their places are shuffled
-    // "{0}" and "{1}" stand for the two numbers in words.
-    std::vector<Translation> questionText{};
-    std::vector<Translation> noteText{};
-    engine::SystemLanguage language = engine::SystemLanguage::English;
+    // Said in the app's language when shown; "{0}" and "{1}" stand for the two numbers in words.
+    Message questionText{};
+    Message noteText{};
 };
 
 class ParentalLock : public engine::Component, public engine::PointerHandler {
@@ -102,8 +100,7 @@ private:
     engine::Ref<engine::UiText> question_, entry_, note_;
     std::array<engine::Ref<engine::UiRect>, 10> keys_;
     std::vector<engine::Vec2> places_;  // where the keys stood as built
-    std::vector<Translation> questionText_, noteText_;
-    engine::SystemLanguage language_;
+    Message questionText_, noteText_;
     int first_ = 0;
     int second_ = 0;
     bool pending_ = false;

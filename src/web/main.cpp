@@ -14,6 +14,7 @@
 #include "app/AppFlow.h"
 #include "config/AppConfig.h"
 #include "config/LanguageCode.h"
+#include "config/Translations.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -21,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceActions.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/MessageCatalog.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -86,8 +88,12 @@ bool start(WebApp& app) {
     // The art is picked for the screen's pixels (a phone's are several to a CSS pixel).
     const auto [pixelsWide, pixelsHigh] = engine::WebPage::pixelSize();
     engine::Screen::setSize(pixelsWide, pixelsHigh);
-    app.scene.addService<AppConfig>().setCurrentLanguage(
-        appLanguageCode(engine::deviceLanguage(engine::WebPage::languageEnvironment())));
+    // The page's languages, best first; a parent's choice in the stored settings wins.
+    const auto& translations = app.scene.addService<Translations>(engine::defaultCatalogFolder());
+    auto& config = app.scene.addService<AppConfig>();
+    config.setShippedLanguages(translations.languages());
+    config.setDeviceLanguage(chooseLanguage(
+        engine::deviceLanguages(engine::WebPage::languageEnvironment()), translations.languages()));
     std::string error;
     app.flow = AppFlow::start(app.scene, AppScene::Menu, error);
     if (!app.flow) {

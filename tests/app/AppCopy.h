@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The app beside a Resources folder of its own whose files link to the built
-// ones, so that one of them can be replaced or removed without touching the
-// build; runs of it keep their settings in the copy's folder.
+// The app beside a Resources folder and a locale folder (the translations) of
+// its own whose files link to the built ones, so that one of them can be
+// replaced or removed without touching the build; runs of it keep their
+// settings in the copy's folder.
 
 #include <sys/wait.h>
 
@@ -40,19 +41,13 @@ public:
         std::error_code ec;
         fs::create_hard_link(PJ_PEBBLEJAR, app(), ec);
         if (ec) fs::copy_file(PJ_PEBBLEJAR, app());
-        const fs::path built = PJ_RESOURCES_DIR;
-        fs::create_directory(resources());
-        for (const auto& entry : fs::recursive_directory_iterator(built)) {
-            const fs::path target = resources() / fs::relative(entry.path(), built);
-            if (entry.is_directory())
-                fs::create_directories(target);
-            else
-                fs::create_symlink(entry.path(), target);
-        }
+        linkFiles(PJ_RESOURCES_DIR, resources());
+        linkFiles(fs::path(PJ_PEBBLEJAR).parent_path() / "locale", catalogs());
     }
 
     fs::path app() const { return dir_ / "pebblejar"; }
     fs::path resources() const { return dir_ / "Resources"; }
+    fs::path catalogs() const { return dir_ / "locale"; }
     // A file for the runs' output (screenshots …) in the copy's folder.
     fs::path file(const std::string& name) const { return dir_ / name; }
 
@@ -78,6 +73,17 @@ public:
     }
 
 private:
+    static void linkFiles(const fs::path& built, const fs::path& copy) {
+        fs::create_directory(copy);
+        for (const auto& entry : fs::recursive_directory_iterator(built)) {
+            const fs::path target = copy / fs::relative(entry.path(), built);
+            if (entry.is_directory())
+                fs::create_directories(target);
+            else
+                fs::create_symlink(entry.path(), target);
+        }
+    }
+
     TempDir dir_;
 };
 

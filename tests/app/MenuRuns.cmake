@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The menu run headless by pebblejar itself. -DPEBBLEJAR=<binary> -DWORK=<scratch folder>
-#   -DCHECK=languages: a German device shows the English captions (the picture
-#     is byte-identical to the English one), a Russian device the Russian ones.
+#   -DCHECK=languages: a German device shows the German menu, a Russian device
+#     the Russian one and a device in a language the toy does not ship
+#     (Klingon) the English one, byte for byte.
 #   -DCHECK=script: a script that taps Parents (the gate comes) and then Back
 #     logs the screen in front each time it changes.
 #   -DCHECK=monkey: a minute of a toddler's taps at the menu passes the gate
@@ -13,7 +14,7 @@ set(args --headless --start menu --seed 1 --frames 60)
 set(env ${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES)
 
 if(CHECK STREQUAL "languages")
-  foreach(lang en_US de_DE ru_RU)
+  foreach(lang en_US de_DE ru_RU tlh_001)
     execute_process(COMMAND ${env} LANG=${lang}.UTF-8 ${PEBBLEJAR} ${args} --screenshot ${WORK}/${lang}.png
                     RESULT_VARIABLE rc ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
@@ -21,11 +22,11 @@ if(CHECK STREQUAL "languages")
     endif()
     file(SHA256 ${WORK}/${lang}.png ${lang})
   endforeach()
-  if(NOT de_DE STREQUAL en_US)
-    message(FATAL_ERROR "a German device does not see the English menu")
+  if(de_DE STREQUAL en_US OR ru_RU STREQUAL en_US OR de_DE STREQUAL ru_RU)
+    message(FATAL_ERROR "English, German and Russian devices do not see three menus")
   endif()
-  if(ru_RU STREQUAL en_US)
-    message(FATAL_ERROR "a Russian device sees the English menu")
+  if(NOT tlh_001 STREQUAL en_US)
+    message(FATAL_ERROR "a device in a language the toy does not ship does not see the English menu")
   endif()
 elseif(CHECK STREQUAL "script")
   file(WRITE ${WORK}/script.txt "# Parents, then Back once the gate is up\n20 tap @Menu/Main/Parents\n50 tap @Menu/Lock/Back\n")

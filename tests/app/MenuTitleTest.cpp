@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu's title picture in the app's language, run by pebblejar itself on
-// a copy of the built resources: without the Russian title a Russian device
-// sees the English one in its place, pixel for pixel, and the rest of the
-// menu as Russian as ever.
+// The menu in the app's language, run by pebblejar itself on a copy of the
+// built resources and translations: every language's device sees its own
+// title and captions; without the Russian title a Russian device sees the
+// English one in its place, pixel for pixel, and the rest of the menu as
+// Russian as ever; and a build without German gives a device that asks for
+// German, then Russian, the Russian menu.
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -64,7 +66,7 @@ protected:
         scene.addService<engine::Input>();
         scene.addService<engine::Graphics>(scene,
                                            std::make_unique<engine::NullBackend>(kWidth, kHeight));
-        scene.addService<AppConfig>().setCurrentLanguage(language);
+        scene.addService<AppConfig>().setDeviceLanguage(language);
         std::string error;
         const MenuScene menu = buildMenuScene(scene, error);
         EXPECT_TRUE(menu.navigation) << error;
@@ -74,12 +76,15 @@ protected:
         return bounds.value_or(Bounds2D{});
     }
 
-    // The menu's 60th frame on a device in `locale`.
-    Shot run(const AppCopy& copy, const std::string& locale, Outcome& outcome) {
-        const std::filesystem::path png = copy.file(locale + ".png");
+    // The menu's 60th frame on a device in `locale`, with LANGUAGE `languages` when given.
+    Shot run(const AppCopy& copy, const std::string& locale, Outcome& outcome,
+             const std::string& languages = "") {
+        const std::filesystem::path png = copy.file(locale + languages + ".png");
         outcome = copy.run("--headless --start menu --frames 60 --seed 1 --verbose --screenshot " +
                                app_copy::quoted(png.string()),
-                           "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=" + locale + ".UTF-8");
+                           "-u LC_ALL -u LC_MESSAGES " +
+                               (languages.empty() ? "-u LANGUAGE" : "LANGUAGE=" + languages) +
+                               " LANG=" + locale + ".UTF-8");
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
         return load(png);
     }
@@ -132,4 +137,48 @@ TEST_F(MenuTitleRuns, WithoutTheRussianTitleARussianDeviceSeesTheEnglishOneAndRu
     EXPECT_GT(restDiffers, 100) << "the captions differ";
     EXPECT_EQ(titlePixelsNotEnglish, 0);
     EXPECT_EQ(restNotRussian, 0);
+}
+
+TEST_F(MenuTitleRuns, EveryLanguagesDeviceSeesItsOwnTitleAndCaptions) {
+    const Bounds2D english = titleBounds("en");
+    Outcome outcome;
+    AppCopy copy;
+    const Shot en = run(copy, "en_US", outcome);
+    ASSERT_FALSE(en.pixels.empty());
+    for (const std::string locale : {"ar_EG", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "pl_PL",
+                                     "pt_BR", "ru_RU", "uk_UA", "zh_CN"}) {
+        SCOPED_TRACE(locale);
+        const Shot shot = run(copy, locale, outcome);
+        ASSERT_FALSE(shot.pixels.empty());
+        EXPECT_EQ(outcome.err.find("Load Error text"), std::string::npos) << outcome.err;
+        long titleDiffers = 0, restDiffers = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool differs = shot.at(x, y) != en.at(x, y);
+                if (within(english, x, y, 0))
+                    titleDiffers += differs;
+                else if (!within(english, x, y, 2))
+                    restDiffers += differs;
+            }
+        EXPECT_GT(titleDiffers, 1000) << "its own title";
+        // The main screen's one caption: Parents is Parents in French too.
+        if (locale != "fr_FR") {
+            EXPECT_GT(restDiffers, 100) << "its own captions";
+        }
+    }
+}
+
+TEST_F(MenuTitleRuns, WithoutGermanADeviceAskingForGermanThenRussianSeesRussian) {
+    Outcome outcome;
+    AppCopy copy;
+    const Shot ru = run(copy, "ru_RU", outcome);
+    const Shot de = run(copy, "en_US", outcome, "de:ru");
+    std::filesystem::remove_all(copy.catalogs() / "de");
+    const Shot withoutGerman = run(copy, "en_US", outcome, "de:ru");
+    EXPECT_NE(outcome.err.find("language: ru (the device asks for de:ru:en_US.UTF-8"),
+              std::string::npos)
+        << outcome.err;
+    ASSERT_FALSE(ru.pixels.empty() || de.pixels.empty() || withoutGerman.pixels.empty());
+    EXPECT_NE(de.pixels, ru.pixels) << "German where the build has it";
+    EXPECT_EQ(withoutGerman.pixels, ru.pixels);
 }

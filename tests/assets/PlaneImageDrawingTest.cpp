@@ -42,7 +42,7 @@ Picture drawPlane(const std::string& imageName, const std::string& language, flo
     auto& graphics =
         scene.addService<Graphics>(scene, std::make_unique<OffscreenBackend>(kWidth, kHeight));
     scene.addService<TextureService>(scene);
-    scene.addService<AppConfig>().setCurrentLanguage(language);
+    scene.addService<AppConfig>().setDeviceLanguage(language);
     auto& camera = scene.createObject("Main Camera").addComponent<Camera>();
     camera.transform().setPosition({0, 0, -10});
     camera.setOrthographicSize(kHeight / 2.0f);

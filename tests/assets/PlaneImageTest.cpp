@@ -85,7 +85,7 @@ TEST_F(PlaneImageTest, TheLanguageVariantFallsBackToEnglishAndOnlyPlainCodesEnte
             caseRes.write("Images/title-ru.png", fixture::solidPng(80, 40, {255, 0, 0, 255}));
         Scene s;
         s.addService<TextureService>(s);
-        s.addService<AppConfig>().setCurrentLanguage(c.language);
+        s.addService<AppConfig>().setDeviceLanguage(c.language);
         GameObject& o = s.createObject("plane");
         o.addComponent<MeshRenderer>();
         auto& p = o.addComponent<PlaneImage>();
@@ -100,7 +100,7 @@ TEST_F(PlaneImageTest, TheLanguageVariantFallsBackToEnglishAndOnlyPlainCodesEnte
 }
 
 TEST_F(PlaneImageTest, MissingImagesLeaveThePlaneAsItWasAndAreTriedAgainLater) {
-    config.setCurrentLanguage("ru");
+    config.setDeviceLanguage("ru");
     auto& p = plane("title");
     const auto placeholder = drawn(p);
     scene.frame(0.02f);
@@ -119,7 +119,7 @@ TEST_F(PlaneImageTest, MissingImagesLeaveThePlaneAsItWasAndAreTriedAgainLater) {
 }
 
 TEST_F(PlaneImageTest, WithoutLanguageVariantsThePlainPathIsLoadedWithNoFallback) {
-    config.setCurrentLanguage("ru");
+    config.setDeviceLanguage("ru");
     image("Images/menu_bg_1");
     image("Images/menu_bg_2-en");
     auto& plain = plane("menu_bg_1");
@@ -134,7 +134,7 @@ TEST_F(PlaneImageTest, WithoutLanguageVariantsThePlainPathIsLoadedWithNoFallback
 }
 
 TEST_F(PlaneImageTest, ThePlaneTakesOneUnitPerImagePixelInItsXYPlaneUnmirrored) {
-    config.setCurrentLanguage("en");
+    config.setDeviceLanguage("en");
     image("Images/wide-en", 512, 256);
     struct Case {
         MeshShape mesh;
@@ -156,7 +156,7 @@ TEST_F(PlaneImageTest, ThePlaneTakesOneUnitPerImagePixelInItsXYPlaneUnmirrored) 
 }
 
 TEST_F(PlaneImageTest, ThePlaneDrawsTheImageWithItsShaderInAMaterialOfItsOwn) {
-    config.setCurrentLanguage("en");
+    config.setDeviceLanguage("en");
     image("Images/title-en");
     const auto templateMaterial = Material::create(kSpriteShader);
     templateMaterial->setColor({1, 0, 0, 1});
@@ -182,7 +182,7 @@ TEST_F(PlaneImageTest, ThePlaneDrawsTheImageWithItsShaderInAMaterialOfItsOwn) {
 }
 
 TEST_F(PlaneImageTest, APlaneWhoseMaterialWasDestroyedGetsOneOfItsOwn) {
-    config.setCurrentLanguage("en");
+    config.setDeviceLanguage("en");
     image("Images/title-en");
     auto& p = plane("title");
     p.gameObject().getComponent<MeshRenderer>()->sharedMaterial()->destroy();
@@ -193,7 +193,7 @@ TEST_F(PlaneImageTest, APlaneWhoseMaterialWasDestroyedGetsOneOfItsOwn) {
 }
 
 TEST_F(PlaneImageTest, PlanesShowingOneImageShareItAndTheLastToGoDestroysIt) {
-    config.setCurrentLanguage("en");
+    config.setDeviceLanguage("en");
     image("Images/title-en");
     auto& first = plane("title");
     auto& second = plane("title");
@@ -217,7 +217,7 @@ TEST_F(PlaneImageTest, PlanesShowingOneImageShareItAndTheLastToGoDestroysIt) {
 }
 
 TEST_F(PlaneImageTest, AnotherImageReleasesThePreviousOne) {
-    config.setCurrentLanguage("en");
+    config.setDeviceLanguage("en");
     image("Images/a-en", 64, 32);
     image("Images/b-en", 32, 64);
     auto& p = plane("a");
@@ -235,7 +235,7 @@ TEST_F(PlaneImageTest, AnotherImageReleasesThePreviousOne) {
 }
 
 TEST_F(PlaneImageTest, ImageBytesAreOwnedByThePlaneAndReplaceWhatItShowed) {
-    config.setCurrentLanguage("en");
+    config.setDeviceLanguage("en");
     image("Images/title-en");
     auto& p = plane("title");
     const auto registered = p.shownTexture();

@@ -46,7 +46,7 @@ protected:
         scene.addService<TweenSystem>();
         scene.addService<AudioService>();
         config = &scene.addService<AppConfig>();
-        config->setCurrentLanguage("en");
+        config->setDeviceLanguage("en");
         controller = &scene.createObject("Audio").addComponent<AudioController>();
     }
     // Every variant of the effect, each `seconds` long.

@@ -96,33 +96,66 @@ TEST_F(AppConfigTest, OnlyExactlyRuIsRussian) {
                          Case{"Ru", AppLanguage::English}, Case{"ru-RU", AppLanguage::English},
                          Case{"ru ", AppLanguage::English}, Case{"", AppLanguage::English},
                          Case{"en", AppLanguage::English}, Case{"de", AppLanguage::English}}) {
-        config->setCurrentLanguage(c.code);
+        config->setDeviceLanguage(c.code);
         EXPECT_EQ(config->currentLanguage(), c.code);
         EXPECT_EQ(config->languageEnum(), c.language) << c.code;
     }
 }
 
-TEST_F(AppConfigTest, TheLanguageIsStoredButNotRestored) {
-    config->setCurrentLanguage("ru");
-    EXPECT_EQ(Settings(dir.path()).getString("currentLanguage", ""), "ru");
-    restart();
-    EXPECT_EQ(config->currentLanguage(), "");
-    EXPECT_EQ(config->getString("currentLanguage", "none"), "ru");
+TEST_F(AppConfigTest, TheDevicesLanguageIsUsedButNeverStored) {
+    config->setDeviceLanguage("ru");
+    EXPECT_EQ(config->currentLanguage(), "ru");
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
 }
 
-TEST_F(AppConfigTest, SettingTheLanguageTheStoreHoldsWritesNothing) {
-    config->setCurrentLanguage("");
-    EXPECT_EQ(Settings(dir.path()).getString("currentLanguage", "absent"), "")
-        << "absent is not \"\"";
-    config->setCurrentLanguage("ru");
-    restart();
-    // Another writer's value in the file shows whether this one wrote again.
-    Settings(dir.path()).setString("currentLanguage", "en");
-    config->setCurrentLanguage("ru");
-    EXPECT_EQ(config->currentLanguage(), "ru");
-    EXPECT_EQ(Settings(dir.path()).getString("currentLanguage", ""), "en");
-    config->setCurrentLanguage("de");
+TEST_F(AppConfigTest, AParentsChoiceWinsOverTheDeviceUntilSetBackAndIsKept) {
+    const std::vector<std::string> shipped{"de", "en", "ru"};
+    config->setShippedLanguages(shipped);
+    config->setDeviceLanguage("ru");
+    config->setChosenLanguage("de");
+    EXPECT_EQ(config->currentLanguage(), "de");
     EXPECT_EQ(Settings(dir.path()).getString("currentLanguage", ""), "de");
+
+    restart();
+    config->setShippedLanguages(shipped);
+    config->setDeviceLanguage("en");
+    EXPECT_EQ(config->chosenLanguage(), "de");
+    EXPECT_EQ(config->currentLanguage(), "de") << "a new start keeps the parent's choice";
+
+    config->setChosenLanguage("");
+    EXPECT_EQ(config->currentLanguage(), "en");
+    restart();
+    config->setShippedLanguages(shipped);
+    config->setDeviceLanguage("en");
+    EXPECT_EQ(config->chosenLanguage(), "");
+    EXPECT_EQ(config->currentLanguage(), "en");
+}
+
+TEST_F(AppConfigTest, OnlyAShippedChoiceCountsAndAnOldAutomaticValueIsNoChoice) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        int chosenFlag;  // -1: no flag, as earlier versions wrote
+        const char* inUse;
+    };
+    const Case cases[] = {
+        {"an earlier version's automatic write", "en", -1, "ru"},
+        {"a choice that was set back", "de", 0, "ru"},
+        {"a language this build left out", "fr", 1, "ru"},
+        {"a code that is no plain tag", "../de", 1, "ru"},
+        {"a parent's choice", "de", 1, "de"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir / "settings.json");
+        Settings::open(dir.path());
+        Settings::shared().setString("currentLanguage", c.stored);
+        if (c.chosenFlag >= 0) Settings::shared().setInt("isLanguageChosen", c.chosenFlag);
+        restart();
+        config->setShippedLanguages({"de", "en", "ru"});
+        config->setDeviceLanguage("ru");
+        EXPECT_EQ(config->currentLanguage(), c.inUse);
+    }
 }
 
 TEST_F(AppConfigTest, StoredSettingsByKeyFlushAtOnce) {
@@ -148,11 +181,11 @@ TEST_F(AppConfigTest, SceneEntryLookups) {
     list.emplace_back("Sea again", "bg_sea2", "sea", 13, 23);
     EXPECT_FALSE(list[0].buttonImgName.has_value());
 
-    config->setCurrentLanguage("en");
+    config->setDeviceLanguage("en");
     EXPECT_EQ(config->sceneNameById(21), "garden");  // the earlier of two equal ids
     EXPECT_EQ(config->sceneNameById(23), "sea");
     EXPECT_EQ(config->sceneNameById(11), "");
-    config->setCurrentLanguage("ru");
+    config->setDeviceLanguage("ru");
     EXPECT_EQ(list[1].langId(AppLanguage::Russian), 12);
     EXPECT_EQ(config->sceneNameById(12), "sea");
     EXPECT_EQ(config->sceneNameById(21), "");

@@ -3,6 +3,8 @@
 # unrelated working folder, checks the launcher, icons, metainfo, manual page
 # and screenshots are in place, then uninstalls: the prefix is left as it was.
 # -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch folder, emptied first>
+# -DLANGUAGES=<the languages of po/LINGUAS, separated by commas>
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
 set(prefix ${WORK_DIR}/prefix)
 set(elsewhere ${WORK_DIR}/elsewhere)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -57,6 +59,28 @@ expect_line("Icon=com.lumowick.pebblejar")
 expect_line("StartupWMClass=com.lumowick.pebblejar")
 expect_line("Terminal=false")
 expect_line("Categories=Game;KidsGame;")
+# Translated from po/, and still a valid launcher where the checker is installed.
+foreach(lang ${LANGUAGES})
+  if(NOT text MATCHES "\nName\\[${lang}\\]=")
+    message(FATAL_ERROR "${desktop} has no name in ${lang}:\n${text}")
+  endif()
+  foreach(key Comment Keywords)
+    if(NOT text MATCHES "\n${key}\\[${lang}\\]=")
+      message(FATAL_ERROR "${desktop} has no ${key} in ${lang}:\n${text}")
+    endif()
+  endforeach()
+  if(NOT EXISTS ${prefix}/share/locale/${lang}/LC_MESSAGES/pebblejar.mo)
+    message(FATAL_ERROR "no ${lang} translations under ${prefix}/share/locale")
+  endif()
+endforeach()
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate refuses ${desktop}:\n${out}${err}")
+  endif()
+endif()
 
 # What software centres show, under the id that "Rate the app" opens, naming the launcher.
 set(metainfo ${prefix}/share/metainfo/com.lumowick.pebblejar.metainfo.xml)
@@ -70,6 +94,13 @@ foreach(element "<id>com.lumowick.pebblejar</id>"
   if(at EQUAL -1)
     message(FATAL_ERROR "${metainfo} lacks ${element}:\n${text}")
   endif()
+endforeach()
+foreach(lang ${LANGUAGES})
+  foreach(element name summary p)
+    if(NOT text MATCHES "<${element} xml:lang=\"${lang}\">")
+      message(FATAL_ERROR "${metainfo} has no ${element} in ${lang}")
+    endif()
+  endforeach()
 endforeach()
 
 # A PNG's header chunk holds the width and height as big-endian 32-bit numbers.

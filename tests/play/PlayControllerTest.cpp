@@ -384,7 +384,7 @@ TEST_F(SwallowTest, ASwallowEndingAfterItsModeMovedOnLeavesTheModeAlone) {
 // A grown-up's naming: the figure a touch made, by its colour and shape; no
 // second name while one speaks or within 2 s of the last; a new figure too.
 TEST_F(PlaySceneTest, ChangedAndNewFiguresAreNamedAtMostEveryTwoSeconds) {
-    scene.service<AppConfig>().setCurrentLanguage("en");
+    scene.service<AppConfig>().setDeviceLanguage("en");
     auto& audio = scene.service<AudioController>();
     const auto nameOf = [](const Figure* f) {
         const FigurePaint& looks = *f->paint;
@@ -418,7 +418,7 @@ TEST_F(PlaySceneTest, ChangedAndNewFiguresAreNamedAtMostEveryTwoSeconds) {
 }
 
 TEST_F(PlaySceneTest, WithTheVoicesOffNoFigureIsNamed) {
-    scene.service<AppConfig>().setCurrentLanguage("en");
+    scene.service<AppConfig>().setDeviceLanguage("en");
     scene.service<AppConfig>().setPlayVoice(false);
     setMode(PlayMode::ChangeFigure);
     tap(figure(0));

@@ -84,15 +84,15 @@ TEST(MenuControls, TheVoicesRowShowsOnlyInALanguageWithVoiceLines) {
     Menu menu(1280, 720);
     MenuScene& m = menu.built;
     AppConfig& config = menu.scene.service<AppConfig>();
-    config.setCurrentLanguage("ru");
+    config.setDeviceLanguage("ru");
     menu.frames(40);
     menu.passGate();
     EXPECT_TRUE(m.voicesSwitch->gameObject().activeSelf());
-    config.setCurrentLanguage("xx");
+    config.setDeviceLanguage("xx");
     menu.frames(1);
     EXPECT_FALSE(m.voicesSwitch->gameObject().activeSelf());
     EXPECT_TRUE(m.musicSwitch->gameObject().activeSelf());
-    config.setCurrentLanguage("en");
+    config.setDeviceLanguage("en");
     menu.frames(1);
     EXPECT_TRUE(m.voicesSwitch->gameObject().activeSelf());
 }

@@ -2,7 +2,8 @@
 #pragma once
 // The app's menu, headless, on a screen of the chosen size, with its controls
 // wired as the app wires them (Play counted in `plays`), a silent audio
-// service and stored settings of its own; frames of 1/60 s.
+// service, the build's translations on an English device and stored settings
+// of its own; frames of 1/60 s.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "config/AppConfig.h"
+#include "config/Translations.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -42,6 +45,10 @@ public:
         input_ = &scene.addService<Input>();
         scene.addService<AudioService>();
         scene.addService<TweenSystem>();
+        translations = &scene.addService<Translations>(PJ_CATALOG_DIR);
+        config = &scene.addService<AppConfig>();
+        config->setShippedLanguages(translations->languages());
+        config->setDeviceLanguage("en");
         graphics_ =
             &scene.addService<Graphics>(scene, std::make_unique<NullBackend>(width, height));
         std::string error;
@@ -105,6 +112,8 @@ public:
     }
 
     Scene scene;
+    Translations* translations = nullptr;
+    AppConfig* config = nullptr;
     MenuScene built;
     ParentalLock* lock = nullptr;
     int plays = 0;

@@ -12,7 +12,6 @@
 #include "engine/render/offscreen/OffscreenBackend.h"
 #include "engine/ui/UiText.h"
 #include "scenes/MenuControls.h"
-#include "shell/LocalizedText.h"
 #include "shell/MenuButton.h"
 #include "shell/MenuNavigation.h"
 #include "shell/ScreenPicture.h"
@@ -209,44 +208,106 @@ TEST(MenuScene, TheMainScreenDrawsItsTitlePictureWithinTheTitlesBounds) {
     EXPECT_EQ(changedOutside, 0) << "and nothing of it lies beyond them";
 }
 
-// Under the panel, one line each: how a grown-up leaves, and what the toy is
-// (name, version, licence).
-TEST(MenuScene, TheParentsScreenSaysInOneLineHowAGrownUpLeavesAndWhatTheToyIs) {
-    struct Line {
-        const char* name;
-        std::regex says;
-    };
-    const Line lines[] = {{"Leave", std::regex("Ctrl\\+Q")},
-                          {"About", std::regex("^Pebble Jar [0-9]+\\.[0-9]+.* GNU GPL 3 ")}};
+// Every text on every screen, in every language the build ships, at the
+// smallest, the usual and the largest screen: each of its characters has a
+// font, and it fits its element (one line where one line is all there is room for).
+TEST(MenuScene, EveryTextOfEveryLanguageHasItsGlyphsAndFitsItsElement) {
+    for (const auto& [width, height] : {std::pair{600, 900}, {1280, 720}, {3840, 2160}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Menu menu(width, height);
+        ASSERT_GE(menu.translations->languages().size(), 12u);
+        menu.frames(40);
+        const auto font = menu.scene.service<UiSystem>().defaultFont();
+        // The notes are empty until something happens: each gets what it would say.
+        const std::pair<UiText*, Message> notes[] = {
+            {menu.built.lockNote, menu_notes::kWrongAnswer},
+            {menu.built.rateNote, menu_notes::kNoSoftwareCentre},
+            {menu.built.keyboardNote, menu_notes::kKeyboard}};
+        const auto checkScreen = [&](GameObject& screen) {
+            for (const std::string& language : menu.translations->languages()) {
+                menu.config->setChosenLanguage(language);
+                menu.frames(1);
+                for (const auto& [note, message] : notes)
+                    note->setText(menu.translations->text(language, message));
+                menu.lock->drawQuestion();
+                for (const UiText* text : screen.getComponentsInChildren<UiText>()) {
+                    SCOPED_TRACE(language + " " + screen.name() + "/" + text->gameObject().name() +
+                                 ": " + text->text());
+                    ASSERT_FALSE(text->text().empty());
+                    EXPECT_EQ(font->missingGlyphs(text->text()), 0);
+                    const auto placement =
+                        menu.scene.service<UiSystem>().placement(text->gameObject());
+                    ASSERT_TRUE(placement);
+                    const float unit = placement->unitPixels;
+                    const Vec2 room = placement->rect.size() * unit;
+                    const auto set = font->render(
+                        text->text(), {.pixelSize = text->fontSize() * unit, .wrapWidth = room.x});
+                    ASSERT_TRUE(set);
+                    EXPECT_LE(set->width(), room.x + 1);
+                    EXPECT_LE(set->height(), room.y + 1);
+                }
+            }
+            menu.config->setChosenLanguage("");
+            for (const auto& note : notes) note.first->setText("");
+            menu.frames(1);
+        };
+        checkScreen(*menu.built.mainScreen);
+        menu.tap(*menu.built.parents);
+        ASSERT_EQ(menu.front(), menu.built.lockScreen);
+        checkScreen(*menu.built.lockScreen);
+        menu.built.navigation->goBack();
+        menu.frames(40);
+        menu.passGate();
+        checkScreen(*menu.built.parentsScreen);
+    }
+}
+
+// Under the panel, one line each in every language: how a grown-up leaves,
+// and what the toy is (name, version, licence), both on the screen.
+TEST(MenuScene, TheParentsScreenSaysHowAGrownUpLeavesAndWhatTheToyIs) {
     for (const auto& [width, height] : {std::pair{600, 900}, {1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Menu menu(width, height);
         menu.frames(40);
         menu.passGate();
-        for (const Line& line : lines) {
-            SCOPED_TRACE(line.name);
-            GameObject* caption = nullptr;
-            for (LocalizedText* t :
-                 menu.built.parentsScreen->getComponentsInChildren<LocalizedText>())
-                if (t->gameObject().name() == line.name) caption = &t->gameObject();
-            ASSERT_NE(caption, nullptr);
-            const auto rect = menu.rectOf(*caption);
+        const auto line = [&](const char* name) {
+            for (UiText* t : menu.built.parentsScreen->getComponentsInChildren<UiText>())
+                if (t->gameObject().name() == name) return t;
+            return static_cast<UiText*>(nullptr);
+        };
+        const UiText* leave = line("Leave");
+        const UiText* about = line("About");
+        ASSERT_TRUE(leave && about);
+        for (const UiText* t : {leave, about}) {
+            const auto rect = menu.rectOf(t->gameObject());
             ASSERT_TRUE(rect);
             EXPECT_GE(rect->min.y, 0);
             EXPECT_LE(rect->max.y, height);
-            const auto& text = *caption->getComponent<UiText>();
-            const auto& words = *caption->getComponent<LocalizedText>();
-            const float pixelSize = text.fontSize() * rect->size().x / 880;
-            const auto font = menu.scene.service<UiSystem>().defaultFont();
-            const int oneLine = font->render("Hold", {.pixelSize = pixelSize})->height();
-            for (const SystemLanguage language :
-                 {SystemLanguage::English, SystemLanguage::Russian}) {
-                const std::string said = words.textFor(language);
-                EXPECT_TRUE(std::regex_search(said, line.says)) << said;
-                const auto set =
-                    font->render(said, {.pixelSize = pixelSize, .wrapWidth = rect->size().x});
-                EXPECT_LT(set->height(), oneLine * 3 / 2) << said;
-            }
+        }
+        for (const std::string& language : menu.translations->languages()) {
+            menu.config->setChosenLanguage(language);
+            menu.frames(1);
+            // German keyboards name the key Strg.
+            EXPECT_TRUE(std::regex_search(leave->text(), std::regex("(Ctrl|Strg)\\+Q")))
+                << leave->text();
+            EXPECT_TRUE(std::regex_search(about->text(), std::regex(" [0-9]+\\.[0-9]+.* GPL 3")))
+                << about->text();
         }
     }
+}
+
+TEST(MenuScene, TheTitleFollowsAChosenLanguageInTheNextFrame) {
+    Menu menu(1280, 720);
+    menu.frames(40);
+    const Texture* english = textureOf(*menu.built.title);
+    ASSERT_NE(english, nullptr);
+    menu.config->setChosenLanguage("ja");
+    menu.frames(1);
+    const Texture* japanese = textureOf(*menu.built.title);
+    ASSERT_NE(japanese, nullptr);
+    EXPECT_NE(japanese, english);
+    EXPECT_TRUE(menu.built.title->screenBounds()) << "placed again for the new picture";
+    menu.config->setChosenLanguage("");
+    menu.frames(1);
+    EXPECT_NE(textureOf(*menu.built.title), japanese);
 }

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "config/AppConfig.h"
+#include "config/Translations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/UiText.h"
+#include "support/TempDir.h"
 
 using namespace menu_test;
 
@@ -37,10 +41,8 @@ protected:
                             .question = question,
                             .entry = entry,
                             .note = note,
-                            .questionText = {{"What is {0} plus {1}?", SystemLanguage::English},
-                                             {"{0} и {1}?", SystemLanguage::Russian}},
-                            .noteText = {{"Wait", SystemLanguage::English}},
-                            .language = language};
+                            .questionText = translatable("What is {0} plus {1}?"),
+                            .noteText = translatable("Wait")};
         for (int digit = 0; digit < 10; ++digit) {
             GameObject& key =
                 menus.scene.createObject("Key" + std::to_string(digit), &lockScreen.transform());
@@ -73,7 +75,6 @@ protected:
         return xs;
     }
 
-    SystemLanguage language = SystemLanguage::English;
     Menus menus;
     GameObject* parents = nullptr;
     UiText *question = nullptr, *entry = nullptr, *note = nullptr;
@@ -110,27 +111,24 @@ TEST_F(ParentalLockTest, AsksTwoDigitSumsInWordsOnKeysShuffledForEveryQuestion) 
     EXPECT_EQ(entry->text(), "_ _");
 }
 
-TEST_F(ParentalLockTest, TheQuestionIsWrittenInTheDevicesLanguage) {
-    struct Case {
-        SystemLanguage language;
-        std::vector<std::string> words;
-    };
-    for (const Case& c : {Case{SystemLanguage::English, {"two", "nine"}},
-                          Case{SystemLanguage::German, {"two", "nine"}},
-                          Case{SystemLanguage::Russian, {"два", "девять"}}}) {
-        SCOPED_TRACE(std::string(languageName(c.language)));
-        UiText& text = menus.scene.createObject("Q").addComponent<UiText>();
-        ParentalLock& asking = menus.scene.createObject("L").addComponent<ParentalLock>(
-            ParentalLockDef{.question = &text,
-                            .questionText = {{"What is {0} plus {1}?", SystemLanguage::English},
-                                             {"{0} и {1}?", SystemLanguage::Russian}},
-                            .language = c.language});
+TEST_F(ParentalLockTest, TheQuestionIsWrittenInTheAppsLanguage) {
+    TempDir settings;
+    Settings::open(settings.path());
+    auto& translations = menus.scene.addService<Translations>(PJ_CATALOG_DIR);
+    auto& config = menus.scene.addService<AppConfig>();
+    config.setShippedLanguages(translations.languages());
+    UiText& text = menus.scene.createObject("Q").addComponent<UiText>();
+    ParentalLock& asking = menus.scene.createObject("L").addComponent<ParentalLock>(
+        ParentalLockDef{.question = &text, .questionText = translatable("What is {0} plus {1}?")});
+    for (const auto& [language, said] : {std::pair{"en", "What is two plus nine?"},
+                                         {"tlh", "What is two plus nine?"},
+                                         {"de", "Was ist zwei plus neun?"},
+                                         {"ru", "Сколько будет два плюс девять?"},
+                                         {"ja", "二たす九はいくつ？"}}) {
+        config.setDeviceLanguage(language);
         do asking.drawQuestion();
         while (asking.firstAddend() != 2 || asking.secondAddend() != 9);
-        const std::string expected = c.language == SystemLanguage::Russian
-                                         ? c.words[0] + " и " + c.words[1] + "?"
-                                         : "What is " + c.words[0] + " plus " + c.words[1] + "?";
-        EXPECT_EQ(text.text(), expected);
+        EXPECT_EQ(text.text(), said) << language;
     }
 }
 
@@ -215,7 +213,7 @@ TEST_F(ParentalLockTest, AGateBuiltAgainDuringAPauseRestsUntilItEnds) {
         .guarded = parents,
         .question = &menus.scene.createObject("Q", &again.transform()).addComponent<UiText>(),
         .note = &againNote,
-        .noteText = {{"Wait", SystemLanguage::English}}});
+        .noteText = translatable("Wait")});
     lock->close();
     rebuilt.open();
     EXPECT_NEAR(rebuilt.pauseLeft(), 2, 2 * Menus::kFrame);

@@ -4,6 +4,8 @@
 #include <glib-object.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -22,14 +24,25 @@ namespace artgen {
 namespace {
 
 constexpr const char* kFamily = "Comfortaa";
+// Where Comfortaa has no letters: Arabic, then Chinese and Japanese.
+constexpr const char* kFamilies = "Comfortaa,KacstOne,WenQuanYi Micro Hei";
 // In em: how much bolder than the font the letters are drawn, the border ring
 // around them and the white sticker outline around it all.
 constexpr double kBolder = 0.035;
 constexpr double kBorder = 0.025;
+// Chinese characters have many strokes close together, and Arabic letters
+// small dots: drawn bolder, or ringed as thick, their gaps would close.
+constexpr double kDenseBolder = 0;
+constexpr double kDenseBorder = 0.008;
 // Between letters, which are drawn bolder than the font spaces them.
 constexpr double kLetterSpacing = 0.05;
 constexpr double kOutline = kBolder + 2 * kBorder + 0.16;
 constexpr double kShadowDrop = 0.05;
+
+// Chinese characters (kanji in Japanese).
+bool isIdeograph(gunichar c) {
+    return (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff);
+}
 
 template <class T>
 struct GObjectFree {
@@ -56,21 +69,35 @@ public:
         cairo_font_options_destroy(options);
         pango_context_set_language(context_.get(), pango_language_from_string("en"));
         pango_context_set_base_dir(context_.get(), PANGO_DIRECTION_LTR);
-        pango_font_description_set_family(description_.get(), kFamily);
+        pango_font_description_set_family(description_.get(), kFamilies);
         pango_font_description_set_weight(description_.get(), PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(description_.get(), emPixels * PANGO_SCALE);
         checkFamily();
     }
 
-    GObjectPtr<PangoLayout> layout(std::string_view text) const {
+    // Joined letters (`cursive`) are set without the spacing, which would part them.
+    GObjectPtr<PangoLayout> layout(std::string_view text, bool cursive) const {
         GObjectPtr<PangoLayout> layout(pango_layout_new(context_.get()));
         pango_layout_set_font_description(layout.get(), description_.get());
         PangoAttrList* attributes = pango_attr_list_new();
-        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(
-                                               kLetterSpacing * emPixels_ * PANGO_SCALE)));
+        if (!cursive)
+            pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(
+                                                   kLetterSpacing * emPixels_ * PANGO_SCALE)));
+        // The CJK font has no bold: a made-up one would fill the gaps of dense letters.
+        for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p)) {
+            if (!isIdeograph(g_utf8_get_char(p))) continue;
+            PangoAttribute* regular = pango_attr_weight_new(PANGO_WEIGHT_NORMAL);
+            regular->start_index = static_cast<guint>(p - text.data());
+            regular->end_index = static_cast<guint>(g_utf8_next_char(p) - text.data());
+            pango_attr_list_insert(attributes, regular);
+        }
         pango_layout_set_attributes(layout.get(), attributes);
         pango_attr_list_unref(attributes);
         pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+        if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0)
+            throw std::runtime_error("no installed font has every letter of \"" +
+                                     std::string(text) +
+                                     "\"; install fonts-kacst-one and fonts-wqy-microhei");
         return layout;
     }
 
@@ -101,21 +128,51 @@ struct Letter {
     engine::Vec2 centre, size;
     double degrees = 0;
     LetterColors colors;
+    bool dense = false;
 };
 
 struct Line {
     std::string text;
     double width = 0, height = 0;
+    bool cursive = false;
 };
+
+// Arabic letters join their neighbours: a word of them is coloured, moved and
+// tilted as one.
+bool isCursive(gunichar c) {
+    return (c >= 0x0600 && c <= 0x06ff) || (c >= 0x0750 && c <= 0x077f) ||
+           (c >= 0xfb50 && c <= 0xfdff) || (c >= 0xfe70 && c <= 0xfeff);
+}
+
+bool hasCursive(std::string_view text) {
+    for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p))
+        if (isCursive(g_utf8_get_char(p))) return true;
+    return false;
+}
+
+// Where the bytes [from, to) of the line stand in its layout, whichever way they run.
+PangoRectangle rangeBox(PangoLayout* whole, const std::string& text, std::size_t from,
+                        std::size_t to) {
+    int left = INT_MAX, right = INT_MIN, y = 0, height = 0;
+    for (const char* p = text.c_str() + from; p < text.c_str() + to; p = g_utf8_next_char(p)) {
+        PangoRectangle at;
+        pango_layout_index_to_pos(whole, static_cast<int>(p - text.c_str()), &at);
+        left = std::min({left, at.x, at.x + at.width});
+        right = std::max({right, at.x, at.x + at.width});
+        y = at.y;
+        height = at.height;
+    }
+    return {left, y, right - left, height};
+}
 
 std::vector<Line> linesOf(const LetteringDef& def, const TextSetter& setter) {
     std::vector<Line> lines;
     std::string_view rest = def.text;
     while (true) {
         const auto end = rest.find('\n');
-        Line line{std::string(rest.substr(0, end)), 0, 0};
+        Line line{std::string(rest.substr(0, end)), 0, 0, hasCursive(rest.substr(0, end))};
         int w = 0, h = 0;
-        pango_layout_get_size(setter.layout(line.text).get(), &w, &h);
+        pango_layout_get_size(setter.layout(line.text, line.cursive).get(), &w, &h);
         line.width = static_cast<double>(w) / PANGO_SCALE;
         line.height = static_cast<double>(h) / PANGO_SCALE;
         lines.push_back(std::move(line));
@@ -141,23 +198,30 @@ std::vector<Letter> placeLetters(const LetteringDef& def, const TextSetter& sett
     int count = 0;
     double top = centre.y - box.y / 2;
     for (const Line& line : lines) {
-        const GObjectPtr<PangoLayout> whole = setter.layout(line.text);
+        const GObjectPtr<PangoLayout> whole = setter.layout(line.text, line.cursive);
         const double left = centre.x - line.width / 2;
-        for (const char* p = line.text.c_str(); *p; p = g_utf8_next_char(p)) {
-            const std::string glyph(p, static_cast<std::size_t>(g_utf8_next_char(p) - p));
+        const char* const start = line.text.c_str();
+        for (const char* p = start; *p;) {
+            // One letter, or a word of joined ones.
+            const char* next = g_utf8_next_char(p);
+            if (isCursive(g_utf8_get_char(p)))
+                while (*next && isCursive(g_utf8_get_char(next))) next = g_utf8_next_char(next);
+            const std::string glyph(p, static_cast<std::size_t>(next - p));
+            const auto from = static_cast<std::size_t>(p - start);
+            p = next;
             if (glyph == " ") continue;
-            PangoRectangle at;
-            pango_layout_index_to_pos(whole.get(), static_cast<int>(p - line.text.c_str()), &at);
+            const PangoRectangle at = rangeBox(whole.get(), line.text, from, from + glyph.size());
             const double w = static_cast<double>(at.width) / PANGO_SCALE;
             const double h = static_cast<double>(at.height) / PANGO_SCALE;
             const double wave = std::sin(count * 1.7 + 0.4);
             Letter letter{
-                setter.layout(glyph),
+                setter.layout(glyph, line.cursive),
                 {static_cast<float>(left + static_cast<double>(at.x) / PANGO_SCALE + w / 2),
                  static_cast<float>(top + h / 2 + wave * def.bounce * def.emPixels)},
                 {static_cast<float>(w), static_cast<float>(h)},
                 std::sin(count * 2.3 + 1.1) * def.tilt,
-                def.colors[static_cast<std::size_t>(count) % def.colors.size()]};
+                def.colors[static_cast<std::size_t>(count) % def.colors.size()],
+                isIdeograph(g_utf8_get_char(glyph.c_str())) || line.cursive};
             letters.push_back(std::move(letter));
             ++count;
         }
@@ -204,12 +268,12 @@ void sticker(cairo_t* cr, const std::vector<Letter>& letters, double em) {
     cairo_fill(cr);
 }
 
-// The letter's shape: its outline thickened by kBolder, so that the thin
-// strokes of the font hold colour and ring alike.
+// The letter's shape: its outline thickened by kBolder (a dense letter's by
+// kDenseBolder), so that the thin strokes of the font hold colour and ring alike.
 void letterShape(cairo_t* cr, const Letter& letter, double em, double extra) {
     cairo_new_path(cr);
     letterPath(cr, letter);
-    cairo_set_line_width(cr, (kBolder + extra) * em);
+    cairo_set_line_width(cr, ((letter.dense ? kDenseBolder : kBolder) + extra) * em);
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
 }
@@ -217,7 +281,7 @@ void letterShape(cairo_t* cr, const Letter& letter, double em, double extra) {
 // The border ring, the body lit from the top, a gloss on its upper part.
 void paintLetter(cairo_t* cr, const Letter& letter, double em) {
     setColor(cr, letter.colors.border);
-    letterShape(cr, letter, em, 2 * kBorder);
+    letterShape(cr, letter, em, 2 * (letter.dense ? kDenseBorder : kBorder));
 
     cairo_save(cr);
     cairo_translate(cr, letter.centre.x, letter.centre.y);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lettering in the figures' style: rounded letters (Comfortaa Bold, set by
-// pango), each in a figure colour, lit from the top and ringed by a darker
-// border, on one white sticker outline with a soft shadow, bouncing a little
-// along the line as if they were figures themselves.
+// pango; KacstOne for Arabic, WenQuanYi Micro Hei for Chinese and Japanese),
+// each in a figure colour (a word of joined Arabic letters in one), lit from the top and ringed by
+// a darker border, on one white sticker outline with a soft shadow, bouncing a little along the
+// line as if they were figures themselves.
 
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ struct LetteringDef {
 engine::Vec2 letteringSize(const LetteringDef& def);
 
 // Draws the lettering centred on `centre` (pixels), every line centred.
-// Throws when the font is not installed: a stand-in would change every picture.
+// Throws when the font is not installed (a stand-in would change every
+// picture) or no installed font has one of the letters.
 void paintLettering(cairo_t* cr, const LetteringDef& def, engine::Vec2 centre);
 
 }  // namespace artgen

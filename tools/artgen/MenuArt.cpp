@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "Compose.h"
@@ -50,16 +49,10 @@ std::vector<LetterColors> letterColors() {
     return colors;
 }
 
-std::string titleText(std::string_view language) {
-    if (language == "en") return "Pebble Jar";
-    if (language == "ru") return "Баночка\nкамушков";
-    throw std::runtime_error("no title in the language " + std::string(language));
-}
-
-void title(cairo_t* cr, std::string_view language) {
+void title(cairo_t* cr, const std::string& text) {
     // Room for the figures at the sides; the lettering takes the largest size that fits between.
     const double side = 260;
-    LetteringDef def{.text = titleText(language), .emPixels = 100, .colors = letterColors()};
+    LetteringDef def{.text = text, .emPixels = 100, .colors = letterColors()};
     const engine::Vec2 unit = letteringSize(def);
     def.emPixels =
         std::min((kTitleWidth - 2 * side) / unit.x, (kTitleHeight - 60.0) / unit.y) * 100;
@@ -188,10 +181,15 @@ void background(cairo_t* cr, const Ground& ground) {
 
 }  // namespace
 
-Image titleImage(std::string_view language) {
-    const std::string code(language);
-    return {"menu_title-" + code, kTitleWidth, kTitleHeight,
-            [code](cairo_t* cr) { title(cr, code); }};
+Message titleMessage() {
+    // Translators: the toy's name as the menu's lettered title shows it; a
+    // line break may split it in two.
+    return translatableIn("title picture", "Pebble Jar");
+}
+
+Image titleImage(std::string_view language, std::string text) {
+    return {"menu_title-" + std::string(language), kTitleWidth, kTitleHeight,
+            [text = std::move(text)](cairo_t* cr) { title(cr, text); }};
 }
 
 std::vector<Image> backgroundImages() {

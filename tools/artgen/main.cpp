@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// pj_artgen <resources folder> <icons folder>: draws every image of the toy
-// into the resources folder, laid out by resource path, and the app icon into
-// the icons folder as the hicolor icon theme lays it out.
+// pj_artgen <resources folder> <icons folder> <catalog folder> <language>...:
+// draws every image of the toy into the resources folder, laid out by
+// resource path, the title in each language, its words from that language's
+// catalog (English, the words' own language, needs none), and the app icon
+// into the icons folder as the hicolor icon theme lays it out.
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "AppImages.h"
 #include "Atlas.h"
@@ -15,6 +19,8 @@
 #include "MenuArt.h"
 #include "MenuShapeArt.h"
 #include "ParticleArt.h"
+#include "config/LanguageCode.h"
+#include "engine/platform/MessageCatalog.h"
 
 namespace {
 
@@ -24,7 +30,20 @@ constexpr int kFaceAtlasWidth = 512;
 // No banding in the soft gradients, no rings around the bubbles.
 constexpr int kBackgroundJpegQuality = 90;
 
-void generate(const std::filesystem::path& resources) {
+// The title's words in `language`, from its catalog.
+std::string titleText(const std::filesystem::path& catalogs, const std::string& language) {
+    const Message message = artgen::titleMessage();
+    if (language == kSourceLanguage) return std::string(message.id);
+    const std::filesystem::path file = engine::catalogFile(catalogs, language, "pebblejar");
+    const auto catalog = engine::MessageCatalog::load(file);
+    if (!catalog) throw std::runtime_error("no catalog at " + file.string());
+    const auto text = catalog->find(message.context, message.id);
+    if (!text) throw std::runtime_error(file.string() + " does not translate the title");
+    return std::string(*text);
+}
+
+void drawAll(const std::filesystem::path& resources, const std::filesystem::path& catalogs,
+             const std::vector<std::string>& languages) {
     using namespace artgen;
     writeAtlas(packAtlas("figures", figureImages(), kFigureAtlasWidth), resources);
     writeAtlas(packAtlas("face", faceImages(), kFaceAtlasWidth), resources);
@@ -32,8 +51,8 @@ void generate(const std::filesystem::path& resources) {
         writeImage(particle, resources / "Images" / "Atlas" / particle.name, true);
     writeImage(emptyImage(), resources / "Empty", false);
     writeImage(iconImage(), resources / "Images" / "icon", false);
-    for (const char* language : {"en", "ru"}) {
-        const Image title = titleImage(language);
+    for (const std::string& language : languages) {
+        const Image title = titleImage(language, titleText(catalogs, language));
         writeImage(title, resources / "Images" / title.name, false);
     }
     // The backgrounds are opaque, soft and large: as JPEG a third of their PNG size.
@@ -63,12 +82,13 @@ void generateIcons(const std::filesystem::path& icons) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: pj_artgen <resources folder> <icons folder>\n";
+    if (argc < 4) {
+        std::cerr << "usage: pj_artgen <resources folder> <icons folder> <catalog folder> "
+                     "<language>...\n";
         return 2;
     }
     try {
-        generate(argv[1]);
+        drawAll(argv[1], argv[3], std::vector<std::string>(argv + 4, argv + argc));
         generateIcons(argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "pj_artgen: " << e.what() << '\n';

@@ -178,7 +178,9 @@ std::shared_ptr<const Font> Font::find(const FontDef& def, std::string& error) {
     pango_context_set_base_dir(impl->context, PANGO_DIRECTION_LTR);
 
     impl->description = pango_font_description_new();
-    pango_font_description_set_family(impl->description, impl->family.c_str());
+    std::string families = impl->family;
+    for (const std::string& fallback : def.fallbacks) families += "," + fallback;
+    pango_font_description_set_family(impl->description, families.c_str());
     pango_font_description_set_weight(impl->description, pangoWeight(def.weight));
     return std::shared_ptr<const Font>(new Font(std::move(impl)));
 }
@@ -191,6 +193,15 @@ const std::string& Font::family() const {
 }
 const std::filesystem::path& Font::file() const {
     return impl_->file;
+}
+
+int Font::missingGlyphs(std::string_view utf8) const {
+    PangoLayout* layout = pango_layout_new(impl_->context);
+    pango_layout_set_font_description(layout, impl_->description);
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    const int missing = pango_layout_get_unknown_glyphs_count(layout);
+    g_object_unref(layout);
+    return missing;
 }
 
 std::shared_ptr<Texture> Font::render(std::string_view utf8, const TextStyle& style) const {

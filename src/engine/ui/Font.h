@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -20,13 +21,19 @@ struct FontDef {
     std::string family{};  // a fontconfig family name ("Comfortaa")
     FontWeight weight = FontWeight::Regular;
     std::filesystem::path file{};  // used when fontconfig does not know the family
+    // Families asked first, in order, for a character the family lacks; after
+    // them fontconfig's own choice. One that is not installed is passed over.
+    std::vector<std::string> fallbacks{};
 };
 
-// The rounded face the UI is drawn in, with Latin and Cyrillic (fonts-comfortaa).
+// The rounded face the UI is drawn in, with Latin, Cyrillic and Greek
+// (fonts-comfortaa); Arabic from KacstOne (fonts-kacst-one), Chinese and
+// Japanese from WenQuanYi Micro Hei (fonts-wqy-microhei).
 inline const FontDef kRoundedUiFont{
     .family = "Comfortaa",
     .weight = FontWeight::Bold,
     .file = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+    .fallbacks = {"KacstOne", "WenQuanYi Micro Hei"},
 };
 
 enum class TextAlignment { Left, Center, Right };
@@ -58,6 +65,10 @@ public:
     // are not UTF-8 are shown as replacement characters. Cost: shaping and
     // rasterising every glyph; callers keep the result while the text stays.
     std::shared_ptr<Texture> render(std::string_view utf8, const TextStyle& style) const;
+
+    // How many characters of the text no font at hand can draw (they would show
+    // as boxes).
+    int missingGlyphs(std::string_view utf8) const;
 
 private:
     struct Impl;

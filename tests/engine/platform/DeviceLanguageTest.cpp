@@ -20,68 +20,40 @@ Environment with(std::map<std::string, std::string> vars) {
 
 }  // namespace
 
-TEST(DeviceLanguage, TheFirstVariableSetDecidesInTheDesktopsOrder) {
+TEST(DeviceLanguage, LanguageComesFirstThenTheFirstLocaleVariableSet) {
+    using List = std::vector<std::string>;
     struct Case {
         const char* what;
         std::map<std::string, std::string> vars;
-        SystemLanguage expected;
+        List expected;
     };
     const Case cases[] = {
-        {"LANG alone", {{"LANG", "ru_RU.UTF-8"}}, SystemLanguage::Russian},
+        {"LANG alone", {{"LANG", "ru_RU.UTF-8"}}, {"ru_RU.UTF-8"}},
         {"LC_MESSAGES over LANG",
          {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}},
-         SystemLanguage::German},
+         {"de_DE.UTF-8"}},
         {"LC_ALL over both",
          {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}, {"LC_ALL", "fr_FR.UTF-8"}},
-         SystemLanguage::French},
-        {"LANGUAGE over the locale",
-         {{"LANGUAGE", "uk:ru"}, {"LANG", "en_US.UTF-8"}},
-         SystemLanguage::Ukrainian},
-        {"LANGUAGE's first known entry",
-         {{"LANGUAGE", "xx:tlh:ru_RU"}, {"LANG", "en_US.UTF-8"}},
-         SystemLanguage::Russian},
-        {"LANGUAGE with no known entry falls to the locale",
-         {{"LANGUAGE", "xx"}, {"LANG", "pl_PL.UTF-8"}},
-         SystemLanguage::Polish},
+         {"fr_FR.UTF-8"}},
+        {"LANGUAGE's entries in order before the locale",
+         {{"LANGUAGE", "de:ru"}, {"LANG", "en_US.UTF-8"}},
+         {"de", "ru", "en_US.UTF-8"}},
+        {"empty entries of LANGUAGE are skipped",
+         {{"LANGUAGE", ":uk::pl:"}, {"LANG", "en_US.UTF-8"}},
+         {"uk", "pl", "en_US.UTF-8"}},
         {"an empty variable counts as unset",
-         {{"LC_ALL", ""}, {"LANG", "ru_RU.UTF-8"}},
-         SystemLanguage::Russian},
-        {"a C locale is English and silences LANGUAGE",
+         {{"LC_ALL", ""}, {"LANGUAGE", ""}, {"LANG", "ru_RU.UTF-8"}},
+         {"ru_RU.UTF-8"}},
+        {"a C locale asks for nothing and silences LANGUAGE",
          {{"LANGUAGE", "ru"}, {"LC_ALL", "C"}},
-         SystemLanguage::English},
-        {"C.UTF-8 and POSIX too", {{"LANG", "C.UTF-8"}}, SystemLanguage::English},
-        {"nothing set is the C locale", {}, SystemLanguage::English},
-        {"a language outside the list", {{"LANG", "tlh_001.UTF-8"}}, SystemLanguage::Unknown},
+         {}},
+        {"C.UTF-8 and POSIX too", {{"LANGUAGE", "ru"}, {"LANG", "C.UTF-8"}}, {}},
+        {"nothing set is the C locale", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(deviceLanguage(with(c.vars)), c.expected);
+        EXPECT_EQ(deviceLanguages(with(c.vars)), c.expected);
     }
-}
-
-TEST(DeviceLanguage, LocaleNamesMapToLanguagesWithTheirTerritoriesAndOldCodes) {
-    struct Case {
-        const char* locale;
-        SystemLanguage expected;
-    };
-    for (const Case& c : {
-             Case{"en", SystemLanguage::English},
-             Case{"en_GB.ISO-8859-1", SystemLanguage::English},
-             Case{"RU_ru", SystemLanguage::Russian},
-             Case{"pt_BR.UTF-8", SystemLanguage::Portuguese},
-             Case{"sr_RS@latin", SystemLanguage::Serbian},
-             Case{"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
-             Case{"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-             Case{"zh_HK", SystemLanguage::ChineseTraditional},
-             Case{"nb_NO.UTF-8", SystemLanguage::Norwegian},
-             Case{"iw_IL", SystemLanguage::Hebrew},
-             Case{"", SystemLanguage::Unknown},
-         }) {
-        SCOPED_TRACE(c.locale);
-        EXPECT_EQ(languageOfLocale(c.locale), c.expected);
-    }
-    EXPECT_EQ(languageName(SystemLanguage::Russian), "Russian");
-    EXPECT_EQ(languageName(SystemLanguage::Unknown), "Unknown");
 }
 
 TEST(DeviceLanguage, TheProcessEnvironmentIsReadAsIs) {
