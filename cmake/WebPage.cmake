@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # pj_web_page(<target> <folder>): links <target> as a page's program,
 # pebblejar.js and pebblejar.wasm in <folder>, with the resources packed beside
-# them (pebblejar.data, mounted at /Resources). scripts/web.sh touches the
-# pack's stamp beside the resources when they change and adds the page,
-# manifest and service worker around the program.
+# them (pebblejar.data: the resources mounted at /Resources, the translations'
+# catalogues at /locale, where the program looks for them). scripts/web.sh
+# touches the pack's stamp beside the resources when they change and adds the
+# page, manifest and service worker around the program.
 function(pj_web_page target folder)
   set(stamp ${PEBBLEJAR_WEB_RESOURCES}/../pack.stamp)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME pebblejar RUNTIME_OUTPUT_DIRECTORY ${folder}
@@ -16,7 +17,8 @@ function(pj_web_page target folder)
     # The page starts the program once its fonts have loaded.
     -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency
     "--preload-file=${PEBBLEJAR_WEB_RESOURCES}@/Resources"
-    # The page packs no translations, so it speaks English: the other titles
-    # (menu_title-de …, every code but "en") would only weigh on the first load.
+    "--preload-file=${PEBBLEJAR_WEB_RESOURCES}/../locale@/locale"
+    # Every language's captions, but only the English title: the other titles
+    # (menu_title-de …, every code but "en") would take the first load past 8 MB.
     "--exclude-file=*/menu_title-?[!n]*")
 endfunction()

@@ -85,15 +85,16 @@ build_deps() {
 }
 [ -f "$prefix/.built" ] || build_deps
 
-# Pictures and sounds (Ogg Vorbis) come from the native generators, as for the desktop.
+# Pictures, sounds (Ogg Vorbis) and the translations' catalogues come from the
+# native build, as for the desktop.
 cmake -S . -B build/web-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEBBLEJAR_TESTS=OFF -DPEBBLEJAR_BENCH=OFF >/dev/null
-cmake --build build/web-native -j "$jobs" --target pj_resources pj_sounds pj_voices pj_data
+cmake --build build/web-native -j "$jobs" --target pj_resources pj_sounds pj_voices pj_data pj_catalogs
 
 # The pack is the generators' Resources/ as it is; the program relinks when any
 # of it changed.
 resources=$root/build/web-native/Resources
 stamp=$root/build/web-native/pack.stamp
-if [ ! -f "$stamp" ] || [ -n "$(find "$resources" -newer "$stamp" -print -quit)" ]; then
+if [ ! -f "$stamp" ] || [ -n "$(find "$resources" build/web-native/locale -newer "$stamp" -print -quit)" ]; then
   touch "$stamp"
 fi
 
