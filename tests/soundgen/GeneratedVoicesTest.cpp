@@ -15,8 +15,8 @@
 #include "audio/VoiceLanguages.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Resources.h"
+#include "synth/BandEnergy.h"
 #include "synth/Loudness.h"
-#include "synth/Spectrum.h"
 
 using engine::AudioClip;
 

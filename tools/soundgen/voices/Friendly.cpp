@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Recipe.h"
+#include "synth/BandEnergy.h"
 #include "synth/Filter.h"
 #include "synth/Loudness.h"
-#include "synth/Spectrum.h"
 
 namespace soundgen {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "synth/Spectrum.h"
+#include "synth/BandEnergy.h"
 
 #include <cmath>
 #include <complex>
