@@ -60,20 +60,10 @@ float MenuMonkey::range(float a, float b) {
 void MenuMonkey::update() {
     const bool busy = pointerBusy();
     engine::InputFrame& next = scene().service<engine::Input>().next();
-    if (mouseFramesLeft_ > 0) {
-        const engine::Vec2 screen = screenSize();
-        mousePosition_ += mouseVelocity_;
-        mousePosition_ = {std::clamp(mousePosition_.x, 0.0f, screen.x - 1),
-                          std::clamp(mousePosition_.y, 0.0f, screen.y - 1)};
-        next.mousePosition = mousePosition_;
-        if (--mouseFramesLeft_ == 0) {
-            next.mouseUp = true;
-            next.mouseHeld = false;
-        }
-    }
+    hands_.moveMouse(next, screenSize());
     // Hands rest while the scenes change and in play; what they hold they let go.
     if (!busy && inMenu_ && !flow_->switching() && range(0, kGestureEvery) == 0) startGesture();
-    writeFingers();
+    hands_.writeFingers(next, screenSize());
 }
 
 void MenuMonkey::startGesture() {
@@ -97,10 +87,8 @@ void MenuMonkey::startGesture() {
                     const engine::Vec2 velocity =
                         chance(50) ? engine::Vec2{range(-15.0f, 15.0f), range(-15.0f, 15.0f)}
                                    : engine::Vec2{};
-                    fingers_.push_back({.id = nextFingerId_++,
-                                        .position = target(),
-                                        .velocity = velocity,
-                                        .framesLeft = range(5, 121)});
+                    const engine::Vec2 at = target();
+                    hands_.addFinger(at, velocity, range(5, 121));
                 }
                 break;
             }
@@ -129,38 +117,10 @@ void MenuMonkey::startGesture() {
 
 void MenuMonkey::press(engine::Vec2 at, engine::Vec2 velocity, int frames) {
     if (scene().service<engine::Input>().device() == engine::DeviceType::Handheld) {
-        fingers_.push_back(
-            {.id = nextFingerId_++, .position = at, .velocity = velocity, .framesLeft = frames});
+        hands_.addFinger(at, velocity, frames);
         return;
     }
-    engine::InputFrame& next = scene().service<engine::Input>().next();
-    mousePosition_ = at;
-    mouseVelocity_ = velocity;
-    mouseFramesLeft_ = frames;
-    next.mousePosition = at;
-    next.mouseDown = true;
-    next.mouseHeld = true;
-}
-
-void MenuMonkey::writeFingers() {
-    engine::InputFrame& next = scene().service<engine::Input>().next();
-    next.touches.clear();
-    const engine::Vec2 screen = screenSize();
-    for (Finger& f : fingers_) {
-        engine::TouchPhase phase = engine::TouchPhase::Stationary;
-        if (f.isNew) {
-            phase = engine::TouchPhase::Began;
-            f.isNew = false;
-        } else if (--f.framesLeft <= 0) {
-            phase = engine::TouchPhase::Ended;
-        } else if (f.velocity.sqrMagnitude() > 0) {
-            f.position = {std::clamp(f.position.x + f.velocity.x, 0.0f, screen.x - 1),
-                          std::clamp(f.position.y + f.velocity.y, 0.0f, screen.y - 1)};
-            phase = engine::TouchPhase::Moved;
-        }
-        next.touches.push_back({f.id, f.position, phase});
-    }
-    std::erase_if(fingers_, [](const Finger& f) { return !f.isNew && f.framesLeft <= 0; });
+    hands_.pressMouse(scene().service<engine::Input>().next(), at, velocity, frames);
 }
 
 engine::Vec2 MenuMonkey::target() {

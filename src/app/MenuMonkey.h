@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MonkeyHands.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Pcg32.h"
@@ -53,14 +54,6 @@ public:
     std::string summary() const;
 
 private:
-    struct Finger {
-        int id;
-        engine::Vec2 position;
-        engine::Vec2 velocity;  // pixels per frame
-        int framesLeft;
-        bool isNew = true;
-    };
-
     std::uint32_t draw() { return pcg_.next(); }
     int range(int a, int b);  // a to b − 1
     float range(float a, float b);
@@ -70,8 +63,7 @@ private:
     void press(engine::Vec2 at, engine::Vec2 velocity, int frames);
     engine::Vec2 target();
     engine::Vec2 screenSize() const;
-    void writeFingers();
-    bool pointerBusy() const { return mouseFramesLeft_ > 0 || !fingers_.empty(); }
+    bool pointerBusy() const { return hands_.busy(); }
     // The three stored switches, as one number.
     int switches() const;
     long opened() const;
@@ -80,11 +72,8 @@ private:
     engine::Pcg32 pcg_;
     MenuMonkeyCounts counts_;
 
-    int mouseFramesLeft_ = 0;
-    engine::Vec2 mousePosition_;
-    engine::Vec2 mouseVelocity_;
-    std::vector<Finger> fingers_;
-    int nextFingerId_ = 1;
+    // Fingers stop at the screen's edge.
+    MonkeyHands hands_{false};
 
     double visitFrom_ = 0;  // when the menu came up, on the scene's real clock
     long inPlayFrames_ = 0;

@@ -86,42 +86,12 @@ void Monkey::update() {
     if (draws_.range(0, kOtherEvery) == 0) startEvent(pick(kOthers, draws_.range(0, 100)));
 
     // The fingers, as the window would report them this frame.
-    engine::InputFrame& next = scene().service<engine::Input>().next();
-    next.touches.clear();
-    const engine::Vec2 screen = screenSize();
-    for (Finger& f : fingers_) {
-        engine::TouchPhase phase = engine::TouchPhase::Stationary;
-        if (f.isNew) {
-            phase = engine::TouchPhase::Began;
-            f.isNew = false;
-        } else if (--f.framesLeft <= 0) {
-            phase = f.cancels ? engine::TouchPhase::Cancelled : engine::TouchPhase::Ended;
-        } else if (f.velocity.sqrMagnitude() > 0) {
-            f.position += f.velocity;
-            if (f.position.x < 0 || f.position.x >= screen.x) f.velocity.x = -f.velocity.x;
-            if (f.position.y < 0 || f.position.y >= screen.y) f.velocity.y = -f.velocity.y;
-            f.position = {std::clamp(f.position.x, 0.0f, screen.x - 1),
-                          std::clamp(f.position.y, 0.0f, screen.y - 1)};
-            phase = engine::TouchPhase::Moved;
-        }
-        next.touches.push_back({f.id, f.position, phase});
-    }
-    std::erase_if(fingers_, [](const Finger& f) { return !f.isNew && f.framesLeft <= 0; });
+    hands_.writeFingers(scene().service<engine::Input>().next(), screenSize());
 }
 
 void Monkey::advance() {
     engine::InputFrame& next = scene().service<engine::Input>().next();
-    if (mouseFramesLeft_ > 0) {
-        const engine::Vec2 screen = screenSize();
-        mousePosition_ += mouseVelocity_;
-        mousePosition_ = {std::clamp(mousePosition_.x, 0.0f, screen.x - 1),
-                          std::clamp(mousePosition_.y, 0.0f, screen.y - 1)};
-        next.mousePosition = mousePosition_;
-        if (--mouseFramesLeft_ == 0) {
-            next.mouseUp = true;
-            next.mouseHeld = false;
-        }
-    }
+    hands_.moveMouse(next, screenSize());
     for (HeldKey& k : keys_)
         if (--k.framesLeft <= 0) next.setKey(static_cast<engine::Key>(k.key), false);
     std::erase_if(keys_, [](const HeldKey& k) { return k.framesLeft <= 0; });
@@ -189,23 +159,13 @@ void Monkey::press(engine::Vec2 at, engine::Vec2 velocity, int frames) {
         addFinger(at, velocity, frames);
         return;
     }
-    engine::InputFrame& next = scene().service<engine::Input>().next();
-    mousePosition_ = at;
-    mouseVelocity_ = velocity;
-    mouseFramesLeft_ = frames;
-    next.mousePosition = at;
-    next.mouseDown = true;
-    next.mouseHeld = true;
+    hands_.pressMouse(scene().service<engine::Input>().next(), at, velocity, frames);
 }
 
 void Monkey::addFinger(engine::Vec2 at, engine::Vec2 velocity, int frames) {
     const bool cancels = draws_.chance(kCancelChance);
     counts_.cancelledTouches += cancels;
-    fingers_.push_back({.id = nextFingerId_++,
-                        .position = at,
-                        .velocity = velocity,
-                        .framesLeft = frames,
-                        .cancels = cancels});
+    hands_.addFinger(at, velocity, frames, cancels);
 }
 
 void Monkey::startMultiTouch() {

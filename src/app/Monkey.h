@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MonkeyHands.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Pcg32.h"
@@ -79,14 +80,6 @@ private:
     private:
         engine::Pcg32 pcg_;
     };
-    struct Finger {
-        int id;
-        engine::Vec2 position;
-        engine::Vec2 velocity;  // pixels per frame
-        int framesLeft;
-        bool cancels = false;  // ends cancelled rather than lifted
-        bool isNew = true;
-    };
     struct HeldKey {
         int key;
         int framesLeft;
@@ -94,7 +87,7 @@ private:
 
     void advance();
     void startEvent(int event);  // an Event of the .cpp
-    bool pointerBusy() const { return mouseFramesLeft_ > 0 || !fingers_.empty(); }
+    bool pointerBusy() const { return hands_.busy(); }
     void startTap();
     void startDrag();
     // A finger on a handheld, the mouse button elsewhere, held for `frames` while moving by
@@ -119,11 +112,7 @@ private:
     Draws draws_;
     MonkeyCounts counts_;
 
-    int mouseFramesLeft_ = 0;
-    engine::Vec2 mousePosition_;
-    engine::Vec2 mouseVelocity_;
-    std::vector<Finger> fingers_;
-    int nextFingerId_ = 1;
+    MonkeyHands hands_{true};
     std::vector<HeldKey> keys_;
     engine::Vec3 tilt_{0, 0, -1};
     engine::Vec3 tiltStep_;
